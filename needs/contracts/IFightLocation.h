@@ -1,0 +1,7 @@
+/// Marks a place where units gather and may start fighting.
+#pragma once
+
+class IFightLocation {
+public:
+    virtual ~IFightLocation() = default;
+};
