@@ -1,0 +1,22 @@
+/// An upright capsule that is moved by hand, slides along walls and climbs low steps. It pushes nothing.
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+/// Its object's origin is at its feet. Writing the object's position is a teleport.
+class CharacterController final : public CapsuleCollider {
+public:
+    float stepHeight = 0.25f;
+    /// The steepest slope, in degrees, that counts as ground.
+    float slopeLimit = 50;
+
+    explicit CharacterController(float radius = 0.3f, float height = 1.75f);
+
+    /// Goes as far as it can. It can always move out of something that has come to overlap it.
+    void Move(Vec3 motion);
+    /// Whether the last move ended on the ground.
+    bool IsGrounded() const { return _isGrounded; }
+
+private:
+    bool _isGrounded = false;
+};
