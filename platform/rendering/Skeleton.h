@@ -1,0 +1,29 @@
+/// The bones of a figure. All of its visible parts, skinned or hung on a bone, cost one draw call together.
+#pragma once
+
+#include <vector>
+
+#include "platform/rendering/MeshGroup.h"
+
+/// Put it on an object above the bones and the parts. Model skinned parts in that object's space, around the bones
+/// as they stand at `Bind`. Parts are switched, and given materials, like any other renderer.
+class Skeleton final : public MeshGroup {
+public:
+    /// Bones and visible rigid parts together; further rigid parts are drawn by themselves.
+    static constexpr int MaxBones = 72;
+
+    /// `MeshBuilder::Bone(i)` means `bones[i]`. Their present pose becomes the rest pose.
+    void Bind(const std::vector<SceneObject*>& bones);
+
+    /// From the rest pose to the world, for the bones and then for this frame's rigid parts.
+    std::vector<Mat4> Pose() const;
+    /// Generous enough for any pose.
+    Bounds WorldBounds() const;
+
+protected:
+    bool Place(const MeshRenderer& renderer, Part& part) override;
+
+private:
+    std::vector<Ref<SceneObject>> _bones;
+    std::vector<Mat4> _inverseRest;
+};
