@@ -2,7 +2,11 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/NamedEnum.h"
 #include "platform/scene/Component.h"
+
+/// How a spatial source fades between its two distances. `Custom` is an S-shaped curve.
+NAMED_ENUM(RolloffMode, Logarithmic, Linear, Custom);
 
 class AudioSource final : public Component {
 public:
@@ -14,6 +18,7 @@ public:
     bool playWhenEnabled = false;
     /// A spatial source is at full volume within `minDistance` and fades to silence at `maxDistance`.
     bool isSpatial = false;
+    RolloffMode rolloffMode = RolloffMode::Linear;
     float minDistance = 1;
     float maxDistance = 20;
 

@@ -1,9 +1,9 @@
 /// Something that is tidied away when it is left lying where the player is not.
 #pragma once
 
-#include "MovementTracker.h"
 #include "PickableObject.h"
 #include "foundation/patterns/Observator.h"
+#include "foundation/tracking/MovementTracker.h"
 #include "platform/scene/Component.h"
 
 class CollectableObject;

@@ -1,7 +1,7 @@
 /// Opens the door on its object when the player comes near, while its camera is active.
 #pragma once
 
-#include "MovingDetector.h"
+#include "foundation/tracking/MovingDetector.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Required.h"

@@ -1,7 +1,7 @@
 /// Closes the door on its object a while after the last body has left its surroundings.
 #pragma once
 
-#include "MovingDetector.h"
+#include "foundation/tracking/MovingDetector.h"
 #include "platform/physics/LayerMask.h"
 #include "world/doors/Door.h"
 

@@ -1,7 +1,7 @@
 /// Holds the door on its object open while anybody is in the room behind it.
 #pragma once
 
-#include "MovingDetector.h"
+#include "foundation/tracking/MovingDetector.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Required.h"

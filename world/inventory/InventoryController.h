@@ -1,7 +1,7 @@
 /// Where the things that prisoners wish for come from: the shelves, and the single objects with their home places.
 #pragma once
 
-#include "GameObjectPool.h"
+#include "foundation/patterns/GameObjectPool.h"
 #include "platform/scene/Template.h"
 #include "world/rooms/PrisonController.h"
 

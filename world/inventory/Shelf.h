@@ -1,8 +1,8 @@
 /// A row of supplies that fills itself up again while the player is elsewhere.
 #pragma once
 
-#include "MovementTracker.h"
 #include "PickableObject.h"
+#include "foundation/tracking/MovementTracker.h"
 #include "platform/scene/Required.h"
 #include "platform/scene/Template.h"
 
