@@ -1,7 +1,7 @@
 /// Swaps the weapon in the player's hand for one from the stands, after an advertisement if it is locked.
 #pragma once
 
-#include "ArmoryWeapon.h"
+#include "world/armory/ArmoryWeapon.h"
 
 class ArmoryDataProvider;
 class ArmoryStand;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "IActionObject.h"
-#include "WorldInteractable.h"
 #include "platform/rendering/Material.h"
 #include "platform/scene/Required.h"
 #include "world/construction/IPurchasablePrisonObjectHandler.h"
+#include "world/furniture/WorldInteractable.h"
 
 class Door;
 class MeshRenderer;

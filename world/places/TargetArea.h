@@ -25,7 +25,7 @@ public:
     ::OffScreenTarget* OffScreenTarget() const { return offScreenTarget; }
     void SetActive(bool isActive);
 
-    void WhenTriggerEntered(Collider& other) override;
+    void OnTriggerEnter(Collider& other) override;
 
 private:
     bool _isActive = false;

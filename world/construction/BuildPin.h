@@ -1,0 +1,44 @@
+/// The pin that floats over a building that can be bought at this level.
+#pragma once
+
+#include "GameObjectPool.h"
+#include "platform/scene/Required.h"
+#include "world/furniture/WorldInteractable.h"
+
+class OffScreenTarget;
+class ParticleEmitter;
+class ScaleAnimator;
+struct BuildingConfig;
+
+class BuildPin final : public WorldInteractable, public IPoolableObject {
+public:
+    /// Shown only for the selected pin.
+    Required<OffScreenTarget> offScreenTarget{"offScreenTarget"};
+    /// Plays while the building is affordable.
+    Required<ParticleEmitter> readyVfx{"readyVfx"};
+    Required<ScaleAnimator> scaleAnimator{"scaleAnimator"};
+    LocalizedString buyCommandLabel;
+
+    const ::BuildingConfig* BuildingConfig() const { return _config; }
+    bool IsInteractionDataEnabled() const { return _isInteractionDataEnabled; }
+
+    void Init(const ::BuildingConfig& config, Callback<const ::BuildingConfig&, BuildPin&> onAction);
+    void SetCanBuild(bool canBuild);
+    void SetInteractionDataEnabled(bool isEnabled) { _isInteractionDataEnabled = isEnabled; }
+    void SetMarkerShown(bool isShown);
+    /// Shrinks away, then switches off.
+    void Hide(Callback<> action);
+
+    void Init() override;
+    void Dispose() override;
+    InteractionIcon GetInteractionIconForInteractor(PlayerObjectsInteractor&) override;
+    Commands GetCommandsForInteractor(PlayerObjectsInteractor&) override;
+
+private:
+    bool IsOffered() const { return _canBuild && _isInteractionDataEnabled; }
+
+    const ::BuildingConfig* _config = nullptr;
+    Callback<const ::BuildingConfig&, BuildPin&> _onAction;
+    bool _canBuild = true;
+    bool _isInteractionDataEnabled = true;
+};

@@ -1,0 +1,27 @@
+/// A bundle of money that is paid for watching an advertisement.
+#pragma once
+
+#include "GameObjectPool.h"
+#include "world/furniture/WorldInteractable.h"
+
+class RewardableMoney final : public WorldInteractable, public IPoolableObject {
+public:
+    Ref<SceneObject> lookAtTarget;
+    LocalizedString commandLabel;
+
+    Event<RewardableMoney&> OnInteract;
+
+    SceneObject* LookAtTarget() const { return lookAtTarget; }
+    int MoneyReward() const { return _moneyReward; }
+
+    void Init(int moneyCount, SceneObject& container);
+
+    void Init() override { Node().SetActive(true); }
+    void Dispose() override { Node().SetActive(false); }
+    InteractionIcon GetInteractionIconForInteractor(PlayerObjectsInteractor&) override { return InteractionIcon::Take; }
+    Commands GetCommandsForInteractor(PlayerObjectsInteractor&) override;
+    std::shared_ptr<IInteractionData> GetInteractionData() override;
+
+private:
+    int _moneyReward = 0;
+};
