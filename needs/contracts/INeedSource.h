@@ -2,10 +2,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Event.h"
+
+class IRoom;
 
 class INeedSource {
 public:
@@ -23,6 +26,10 @@ public:
     virtual const std::vector<NeedsTypes>& GetAvailableNeeds() const = 0;
     virtual void OnNeedStarted() {}
     virtual void OnNeedCompleted() {}
+    /// A transit is about to be handed over. A unit that cannot walk may change rooms here.
+    virtual void OnTransitChosen(IRoom& /*targetRoom*/) {}
+    /// For log lines.
+    virtual std::string LogName() const { return std::to_string(ID()); }
 
     bool HasNeed(NeedsTypes type) const { return CurrentNeed() == PrisonerNeed(type); }
 };

@@ -1,0 +1,33 @@
+/// A prisoner walks to a point. While there is no complete path he idles and keeps looking for one.
+#pragma once
+
+#include "characters/states/PrisonerState.h"
+#include "platform/routines/Routine.h"
+
+class MovingState final : public PrisonerState {
+public:
+    /// An `idleTrigger` of `Idle0` means the default pair. A follower is not called back on arrival.
+    MovingState(Prisoner& prisoner, Vec3 targetPosition, Callback<> onMoveDone,
+                PrisonerAnimatorTrigger movingTrigger = PrisonerAnimatorTrigger::Moving,
+                PrisonerAnimatorTrigger idleTrigger = PrisonerAnimatorTrigger::Idle0, bool isFollowing = false);
+
+    void OnEnter() override;
+    void OnExit() override;
+    void UpdateTargetPos(Vec3 position);
+
+private:
+    void Tick(float deltaTime) override;
+    bool TryStartWalking();
+    void GoIdle();
+    void StartRetrying();
+    Routine RetryPath();
+
+    Vec3 _targetPos;
+    Callback<> _onMoveDone;
+    PrisonerAnimatorTrigger _movingTrigger;
+    State _idleState;
+    Routine _retries;
+    bool _isFollowing;
+    bool _isMoving = false;
+    bool _isExit = false;
+};

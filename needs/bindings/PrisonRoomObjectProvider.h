@@ -1,0 +1,26 @@
+/// Tells need generation which objects of the prison are taken and which room belongs to a need.
+#pragma once
+
+#include "needs/contracts/INeedObject.h"
+#include "needs/contracts/IRoomObjectProvider.h"
+#include "platform/core/Ref.h"
+
+class PrisonController;
+
+class PrisonRoomObjectProvider final : public Object, public IRoomObjectProvider {
+public:
+    /// Registers the rooms that are need objects themselves.
+    explicit PrisonRoomObjectProvider(PrisonController& prisonController);
+
+    void RegisterNeedObject(INeedObject& needObject);
+
+    bool IsNeedObjectBusy(NeedsTypes type) const override;
+    /// Reaches only the first object that serves the kind.
+    void SetNeedObjectBusy(NeedsTypes type, bool isBusy) override;
+    IRoom* GetRoomForNeed(NeedsTypes needType) const override;
+    IRoom* GetTargetTransitRoom(NeedsTypes needType) const override;
+
+private:
+    PrisonController& _prisonController;
+    std::vector<Ref<INeedObject>> _needObjects;
+};
