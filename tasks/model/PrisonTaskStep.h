@@ -4,20 +4,18 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/config/TaskViewIconsConfig.h"
 #include "foundation/patterns/Observator.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
-#include "platform/routines/Routine.h"
 #include "platform/text/LocalizedString.h"
 #include "tasks/model/Subscriptions.h"
 
+class Cell;
 class Door;
 class OffScreenTarget;
 class PickableObject;
 class PrisonTaskStep;
-class Cell;
 class Prisoner;
 
 NAMED_ENUM(PrisonersTaskStepStatus, InProgress, Completed, Cancelled, Failed);

@@ -1,0 +1,8 @@
+/// What can ail a prisoner, and what cures it.
+#pragma once
+
+enum class MedicalType;
+
+enum class DiseaseType { Stomach, Head };
+
+MedicalType CureFor(DiseaseType disease);

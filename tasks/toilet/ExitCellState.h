@@ -1,0 +1,19 @@
+/// A prisoner opens his cell and steps out.
+#pragma once
+
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/tracking/CellEntranceTracker.h"
+#include "tasks/model/PrisonerTaskState.h"
+
+class ExitCellState final : public PrisonerTaskState, public ICellEntranceTrackerObserver {
+public:
+    ExitCellState(Prisoner& prisoner, Callback<> onCompleted);
+
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    void CellEntranceTrackerChangedStatus(CellEntranceTracker& tracker) override;
+
+    bool _isHoldingDoor = false;
+};

@@ -1,0 +1,15 @@
+/// What a prisoner reports on his way to the toilet.
+#pragma once
+
+struct PrisonerReceivedPaperEvent : PrisonerBehaviorEvent {
+    using PrisonerBehaviorEvent::PrisonerBehaviorEvent;
+};
+
+struct PrisonerCameToToilet : PrisonerBehaviorEvent {
+    using PrisonerBehaviorEvent::PrisonerBehaviorEvent;
+};
+
+/// He lost the paper in a fight, and gives up.
+struct PrisonerSkippedToiletEvent : PrisonerBehaviorEvent {
+    using PrisonerBehaviorEvent::PrisonerBehaviorEvent;
+};
