@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "ActionTaskData.h"
 #include "IDialogueStateHandler.h"
 #include "characters/behavior/IPrisonerState.h"
 #include "characters/behavior/PrisonerBehaviorEvent.h"
 #include "characters/behavior/PrisonerRegularAction.h"
 #include "characters/combat/IFighter.h"
+#include "foundation/config/prisoners/ActionTaskData.h"
 #include "foundation/patterns/Observator.h"
 #include "foundation/patterns/StateMachine.h"
 #include "platform/scene/Component.h"

@@ -1,13 +1,10 @@
 /// Plays a prisoner's animations one at a time, and keeps the collider that the player aims at in step with his pose.
 #pragma once
 
-#include <string>
-
 #include "foundation/animation/PrisonerAnimatorTrigger.h"
-#include "platform/core/Callback.h"
+#include "foundation/animation/TriggerPlayer.h"
 #include "platform/scene/Component.h"
 
-class Animator;
 class Collider;
 enum class AttackType;
 enum class BodyPosition;
@@ -34,7 +31,7 @@ public:
     /// replaces this one before any report.
     void SetTrigger(PrisonerAnimatorTrigger trigger, Callback<> onCompleted = {}, Callback<> onCancelled = {},
                     Callback<PrisonerAnimationEvent> onAnimationEvent = {});
-    PrisonerAnimatorTrigger CurrentTrigger() const { return _currentTrigger; }
+    PrisonerAnimatorTrigger CurrentTrigger() const { return _triggers.Current(); }
 
     // Called by the clips.
     void OnTriggerCompleted(PrisonerAnimatorTrigger trigger);
@@ -63,15 +60,11 @@ public:
 
 private:
     void WhenCreated() override;
-    void OnClipCompleted(const std::string& state);
-    void OnClipEvent(const std::string& name);
     SceneObject* ColliderContainerFor(PrisonerAnimatorTrigger trigger) const;
     void MoveInteractionCollider(SceneObject* container);
 
     int _layingAnimIndex = 0;
     bool _isDefeated = false;
-    PrisonerAnimatorTrigger _currentTrigger = PrisonerAnimatorTrigger::Idle0;
-    Callback<> _onCompleted;
-    Callback<> _onCancelled;
-    Callback<PrisonerAnimationEvent> _onAnimationEvent;
+    TriggerPlayer<PrisonerAnimatorTrigger, PrisonerAnimationEvent> _triggers{
+        &PrisonerAnimatorTriggerExtension::GetAnimationName};
 };

@@ -1,9 +1,9 @@
 /// The base of the states that act on one prisoner, with the moves that they all make.
 #pragma once
 
-#include "PrisonerAnimatorController.h"
 #include "characters/behavior/IPrisonerState.h"
 #include "characters/behavior/PrisonerBehaviorEvent.h"
+#include "characters/body/PrisonerAnimatorController.h"
 #include "characters/states/BasicState.h"
 #include "platform/math/Math.h"
 

@@ -1,8 +1,8 @@
 /// Gives a prison task the face of an `ITask`.
 #pragma once
 
-#include "PrisonTask.h"
 #include "needs/contracts/ITask.h"
+#include "tasks/model/PrisonTask.h"
 
 class Prisoner;
 class PrisonersTask;

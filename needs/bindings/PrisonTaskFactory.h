@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "TaskGeneratorDeps.h"
 #include "needs/contracts/ITask.h"
+#include "tasks/builders/TaskGeneratorDeps.h"
 
 class FightTask;
 class IPrisonerTaskBuilder;

@@ -1,7 +1,7 @@
 /// A weapon as it hangs on the stand, locked or unlocked.
 #pragma once
 
-#include "GameObjectPool.h"
+#include "foundation/patterns/GameObjectPool.h"
 #include "platform/rendering/Material.h"
 #include "platform/scene/Required.h"
 #include "world/furniture/WorldInteractable.h"

@@ -1,7 +1,7 @@
 /// The pin that floats over a building that can be bought at this level.
 #pragma once
 
-#include "GameObjectPool.h"
+#include "foundation/patterns/GameObjectPool.h"
 #include "platform/scene/Required.h"
 #include "world/furniture/WorldInteractable.h"
 

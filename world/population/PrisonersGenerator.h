@@ -3,8 +3,8 @@
 
 #include "IPlayerCombatControllerEnemyObserver.h"
 #include "IPrisonerBehaviorEventsObserver.h"
-#include "IRehabilitationUnitProvider.h"
 #include "foundation/patterns/Observator.h"
+#include "needs/rehabilitation/IRehabilitationUnitProvider.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Required.h"

@@ -1,7 +1,7 @@
 /// A bundle of money that is paid for watching an advertisement.
 #pragma once
 
-#include "GameObjectPool.h"
+#include "foundation/patterns/GameObjectPool.h"
 #include "world/furniture/WorldInteractable.h"
 
 class RewardableMoney final : public WorldInteractable, public IPoolableObject {

@@ -1,7 +1,7 @@
 /// A piece of clothing on display. Taking it gives a copy that can be carried.
 #pragma once
 
-#include "GameObjectPool.h"
+#include "foundation/patterns/GameObjectPool.h"
 #include "platform/pictures/Sprite.h"
 #include "platform/scene/Template.h"
 #include "world/furniture/WorldInteractable.h"
