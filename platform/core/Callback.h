@@ -20,6 +20,8 @@ public:
     /// True when set and the owner still lives.
     explicit operator bool() const { return _target != nullptr && _target->owner.IsAlive(); }
 
+    Lifetime OwnerLifetime() const { return _target ? _target->owner : Lifetime(); }
+
     /// The same object and method. A lambda equals only copies of its own callback.
     bool operator==(const CallbackBase& other) const;
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Event.h"
 
@@ -43,6 +44,9 @@ public:
 
     /// Runs one frame that lasted `realSeconds`. Only an exception in a scene's start-up gets out of it.
     static void RunFrame(float realSeconds = 1.0f / 60);
+
+    /// True while an engine exists and is not shutting down.
+    static bool IsRunning();
 
     /// The one `T` of this engine: made on first use, destroyed after the scene, newest first.
     template <class T>

@@ -32,6 +32,8 @@ std::shared_ptr<SceneLoading> LoadAsync(const std::string& name);
 /// Replaces the scene now. Only between frames.
 void LoadNow(const std::string& name);
 const std::string& Name();
+/// True from the start of a scene's building until its start hooks have run.
+bool IsStartingUp();
 /// Raised after the old scene is gone and before the new one is built.
 Event<>& OnUnloaded();
 

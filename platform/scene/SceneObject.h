@@ -179,6 +179,7 @@ private:
     bool _isActiveSelf = true;
     bool _isActive = true;
     bool _isDoomed = false;
+    bool _isDying = false;
     bool _isKept = false;
 
     Vec3 _localPosition{0};

@@ -21,6 +21,9 @@ public:
     /// Replaces an earlier definition of the name.
     static Template Define(std::string name, Builder builder);
 
+    /// Logs an error for each name read from JSON so far that has no definition.
+    static void ReportUndefined();
+
     const std::string& Name() const { return _name; }
     bool IsDefined() const;
     explicit operator bool() const { return !_name.empty(); }

@@ -2,14 +2,9 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-/// Names the file or folder and what the system said.
-class StorageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "platform/storage/WholeFile.h"
 
 /// Every failure throws `StorageError`.
 namespace DataFiles {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-/// A key that is missing, or holds another type, reads as the fallback. Changes reach the disk on `Flush`.
+/// A missing key reads as the fallback. One of another type throws, naming the file: taking it for missing could cost
+/// the player his saves. Changes reach the disk on `Flush`.
 namespace StoredKeys {
 
 /// Reads the file now instead of on first use. Throws, naming it, if it exists but cannot be understood.

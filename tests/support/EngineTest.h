@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/TemporaryFolder.h"
 
 /// A test fails if an error line is left that it did not take. The fixture is an `Object`, so it can own callbacks.
 class EngineTest : public testing::Test, public Object {
@@ -49,6 +50,7 @@ protected:
 private:
     void OnLogLine(LogLevel level, const std::string& text);
 
+    TemporaryFolder _folder;
     EngineOptions _options;
     std::optional<Engine> _engine;
     std::vector<std::string> _errors;
