@@ -1,7 +1,7 @@
 /// The prisoners' lines for each situation of the prison day.
 #pragma once
 
-#include "DialogueData.h"
+#include "player/dialogues/DialogueData.h"
 
 class JsonMembers;
 

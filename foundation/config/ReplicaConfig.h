@@ -1,7 +1,7 @@
 /// What a prisoner says when he voices a need.
 #pragma once
 
-#include "DialogueData.h"
+#include "player/dialogues/DialogueData.h"
 
 class JsonMembers;
 

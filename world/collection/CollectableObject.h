@@ -1,10 +1,10 @@
 /// Something that is tidied away when it is left lying where the player is not.
 #pragma once
 
-#include "PickableObject.h"
 #include "foundation/patterns/Observator.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "platform/scene/Component.h"
+#include "player/objects/PickableObject.h"
 
 class CollectableObject;
 class PrisonRoom;

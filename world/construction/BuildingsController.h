@@ -1,12 +1,12 @@
 /// Owns the pins of the current prison level, and runs the purchase of a building from pin to celebration.
 #pragma once
 
-#include "IPlayerCombatControllerEnemyObserver.h"
 #include "foundation/patterns/Observator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Required.h"
 #include "platform/scene/Template.h"
 #include "platform/text/LocalizedString.h"
+#include "player/combat/IPlayerCombatControllerEnemyObserver.h"
 
 class BuildPin;
 class Building;

@@ -1,8 +1,8 @@
 /// What the prison's aimable fittings share: a title, an outline and the one command that most of them offer.
 #pragma once
 
-#include "IInteractableObject.h"
 #include "platform/scene/Component.h"
+#include "player/interaction/IInteractableObject.h"
 
 class ObjectHighligher;
 

@@ -1,10 +1,10 @@
 /// A row of supplies that fills itself up again while the player is elsewhere.
 #pragma once
 
-#include "PickableObject.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "platform/scene/Required.h"
 #include "platform/scene/Template.h"
+#include "player/objects/PickableObject.h"
 
 class GameObjectPool;
 class OffScreenTarget;

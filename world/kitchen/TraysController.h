@@ -1,8 +1,8 @@
 /// The stack of empty trays, which also clears the canteen's used ones when its door closes.
 #pragma once
 
-#include "PickableObject.h"
 #include "platform/scene/Template.h"
+#include "player/objects/PickableObject.h"
 #include "world/doors/Door.h"
 
 class GameObjectPool;

@@ -1,7 +1,6 @@
 /// Owns the live prisoners: the start population or the saved one, arrivals and releases.
 #pragma once
 
-#include "IPlayerCombatControllerEnemyObserver.h"
 #include "IPrisonerBehaviorEventsObserver.h"
 #include "foundation/patterns/Observator.h"
 #include "needs/rehabilitation/IRehabilitationUnitProvider.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/Required.h"
 #include "platform/scene/Template.h"
 #include "platform/text/LocalizedString.h"
+#include "player/combat/IPlayerCombatControllerEnemyObserver.h"
 
 class Cell;
 class DataProvider;

@@ -1,7 +1,7 @@
 /// Has the boss offer a quest every few tasks, and keeps the accepted ones running and saved.
 #pragma once
 
-#include "DialogueController.h"
+#include "player/dialogues/DialogueController.h"
 
 class BossQuestProvider;
 class BuildingsController;

@@ -1,7 +1,7 @@
 /// The kinds of carried clothes that the hands hold in a way of their own.
 #pragma once
 
-#include "Clothes.h"
+#include "player/objects/Clothes.h"
 
 class Hat final : public Clothes {
 public:

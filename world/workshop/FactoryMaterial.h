@@ -1,8 +1,8 @@
 /// An armful of raw material.
 #pragma once
 
-#include "PickableObject.h"
 #include "platform/scene/Required.h"
+#include "player/objects/PickableObject.h"
 
 enum class FactoryType;
 

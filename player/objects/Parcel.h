@@ -1,0 +1,24 @@
+/// A prisoner's parcel, on its way to or from the post box.
+#pragma once
+
+#include "player/objects/PickableObject.h"
+
+class GameObjectPool;
+class Prisoner;
+
+class Parcel final : public PickableObject {
+public:
+    /// A parcel comes from the pool hidden.
+    void Init() override;
+    void Init(Prisoner& owner, GameObjectPool& pool);
+
+    /// None once he has been released.
+    Prisoner* Owner() const { return _owner; }
+    void Deactivate();
+    /// Back to the pool.
+    void Collect();
+
+private:
+    Ref<Prisoner> _owner;
+    Ref<GameObjectPool> _pool;
+};
