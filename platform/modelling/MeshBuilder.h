@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/rendering/MeshRenderer.h"
@@ -109,6 +110,7 @@ public:
     /// Lays the picture over each face along its nearest axis, repeating every `metres`.
     MeshBuilder& ProjectPicture(float metres, int first = 0);
 
+    std::span<MeshVertex> Vertices() { return _vertices; }
     int VertexCount() const { return static_cast<int>(_vertices.size()); }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
 

@@ -9,6 +9,8 @@
 /// Of the active and enabled cameras the highest `priority` draws, and of those the one switched on last.
 class Camera final : public Component {
 public:
+    Camera();
+
     float nearPlane = 0.05f;
     float farPlane = 300;
     int priority = 0;
@@ -40,7 +42,6 @@ public:
     Mat4 ProjectionMatrix() const;
 
 protected:
-    void WhenCreated() override;
     void WhenEnabled() override;
 
 private:

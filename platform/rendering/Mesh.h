@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Shapes.h"
 
 /// Laid out as the shaders read it.
@@ -25,7 +26,10 @@ struct MeshVertex {
     std::uint8_t glow = 0;
 
     Vec3 Normal() const { return Vec3(normal[0], normal[1], normal[2]) / 127.0f; }
-    void SetNormal(Vec3 unit);
+    /// Of any length.
+    void SetNormal(Vec3 direction);
+    Color GetColor() const { return {color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, color[3] / 255.0f}; }
+    void SetColor(Color value);
 };
 
 struct MeshData {
@@ -57,3 +61,7 @@ private:
 
 /// The axis-aligned box around a transformed one.
 Bounds TransformBounds(const Bounds& bounds, const Mat4& transform);
+/// Turns normals as `transform` turns a surface, without keeping their length. It bears a scale of 0.
+glm::mat3 NormalMatrix(const Mat4& transform);
+void AppendTransformed(const MeshData& mesh, const Mat4& transform, std::vector<MeshVertex>& vertices,
+                       std::vector<std::uint32_t>& indices);

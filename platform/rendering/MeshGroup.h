@@ -5,7 +5,7 @@
 
 #include "platform/rendering/MeshRenderer.h"
 
-/// A renderer with an `Outline` of its own between it and the group is left alone.
+/// A rigid renderer with an `Outline` of its own between it and the group, such as a held object, is left alone.
 class MeshGroup : public Component {
 public:
     /// Offers a renderer for this frame. False if it has to be drawn by itself.

@@ -1,6 +1,8 @@
 /// Draws a mesh at its object's pose while it is active and enabled: `object.Add<MeshRenderer>(builder.Build())`.
 #pragma once
 
+#include <optional>
+
 #include "platform/rendering/Material.h"
 #include "platform/rendering/Mesh.h"
 #include "platform/scene/Component.h"
@@ -21,7 +23,7 @@ public:
     explicit MeshRenderer(Mesh mesh = {}, Material material = {}, MeshMotion motion = MeshMotion::Rigid);
 
     const Mesh& GetMesh() const { return _mesh; }
-    void SetMesh(Mesh mesh) { _mesh = std::move(mesh); }
+    void SetMesh(Mesh mesh);
     const Material& GetMaterial() const { return _material; }
     void SetMaterial(Material material) { _material = std::move(material); }
     MeshMotion Motion() const { return _motion; }
@@ -34,7 +36,8 @@ public:
     bool IsFirstPerson() const;
 
 protected:
-    void WhenEnabled() override;
+    void WhenCreated() override;
+    void WhenEnabled() override { _isPlaceKnown = false; }
     void WhenHierarchyChanged() override { _isPlaceKnown = false; }
 
 private:
@@ -43,7 +46,8 @@ private:
     Mesh _mesh;
     Material _material;
     MeshMotion _motion;
-    bool _isListed = false;
+    mutable Bounds _worldBounds;
+    mutable std::optional<std::uint32_t> _boundsPose;
     mutable bool _isPlaceKnown = false;
     mutable bool _isFirstPerson = false;
     mutable Ref<MeshGroup> _group;
