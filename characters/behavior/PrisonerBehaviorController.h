@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "IDialogueStateHandler.h"
 #include "characters/behavior/IPrisonerState.h"
 #include "characters/behavior/PrisonerBehaviorEvent.h"
 #include "characters/behavior/PrisonerRegularAction.h"
@@ -14,6 +13,7 @@
 #include "foundation/patterns/Observator.h"
 #include "foundation/patterns/StateMachine.h"
 #include "platform/scene/Component.h"
+#include "player/dialogues/IDialogueObject.h"
 
 class DialogueController;
 class DialogueState;
