@@ -1,0 +1,28 @@
+#include "platform/sdk/Sdk.h"
+
+#include "platform/core/Engine.h"
+#include "platform/sdk/LocalAnalytics.h"
+
+namespace Sdk {
+
+IAppMetrica& AppMetrica() {
+    return Engine::Get<LocalAnalytics>();
+}
+
+IFacebook& Facebook() {
+    return Engine::Get<LocalAnalytics>();
+}
+
+IFirebase& Firebase() {
+    return Engine::Get<LocalAnalytics>();
+}
+
+ICrashReporter& CrashReporter() {
+    return Engine::Get<LocalAnalytics>();
+}
+
+ITenjin& Tenjin() {
+    return Engine::Get<LocalAnalytics>();
+}
+
+} // namespace Sdk
