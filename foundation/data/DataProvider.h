@@ -174,6 +174,8 @@ public:
 private:
     void RefuseImpossibleContent() const;
     void ForgetUnknownPrisoners();
+    bool IsCurrentLevelBuilt() const;
+    bool HasNextPrisonLevel() const { return _game.prisonLevel + 1 < GetPrisonLevelsNumber(); }
     GameDatas::PrisonerData& StoredPrisoner(int prisonerID) const;
     Cells CellsWithFreeSlots(int atLeast) const;
     std::vector<const IncomeObjectConfig*> IncomeObjectsConfigs(bool built) const;

@@ -52,7 +52,8 @@ private:
     void EachFrame(float deltaTime) override;
     TimerData* FindTimer(const std::string& key) const;
     TimerData& Timer(const std::string& key) const;
-    void Tell(const TimerData& timer);
+    /// Of a copy, as a handler may remove the timer.
+    void Tell(TimerData timer);
 
     SlotList<std::shared_ptr<TimerData>> _timers;
     std::vector<Ref<IPlayfieldTimerHandler>> _handlers;

@@ -38,5 +38,4 @@ private:
     Ref<AudioSource> _audioSource;
     const SFXAudioConfig* _config = nullptr;
     Ref<SFXSoundSystem> _soundSystem;
-    bool _isInit = false;
 };

@@ -1,0 +1,12 @@
+#include "foundation/config/minigames/MiniGameConfig.h"
+
+#include "foundation/config/Configs.h"
+
+void MiniGameConfig::Members(JsonMembers& member) {
+    Configs::ReadNonEmpty(member, "id", id);
+    Configs::ReadRange(member, "correctObjectsCount", correctObjectsCount, "maxItemsCount", maxItemsCount);
+    Configs::ReadNonEmpty(member, "correctObjects", correctObjects);
+    member("otherObjects", otherObjects);
+    member("gameLabel", gameLabel);
+    member("descriptionLabel", descriptionLabel);
+}

@@ -1,0 +1,14 @@
+#include "foundation/config/prison/BuildingConfig.h"
+
+#include "foundation/config/Configs.h"
+
+void BuildingConfig::Members(JsonMembers& member) {
+    Configs::ReadNonEmpty(member, "id", id);
+    member("icon", icon);
+    member("buildingPinText", buildingPinText);
+    member("localizedName", localizedName);
+    member("name", name);
+    member("price", price);
+    member.Check("price", price >= 0, "must not be negative");
+    member("type", type);
+}

@@ -1,0 +1,16 @@
+#include "foundation/config/production/FactoryConfig.h"
+
+#include "foundation/config/Configs.h"
+
+void FactoryConfig::Members(JsonMembers& member) {
+    member("id", id);
+    member("type", type);
+    Configs::ReadPositive(member, "maxProductCount", maxProductCount);
+    Configs::ReadPositive(member, "productPerIterationCount", productPerIterationCount);
+    member("level", level);
+    member("productPrefab", productPrefab);
+    member("containerPrefab", containerPrefab);
+    Configs::ReadPositive(member, "productionTime", productionTime);
+    member("title", title);
+    member("pickUpCommandLabel", pickUpCommandLabel);
+}

@@ -1,0 +1,22 @@
+#include "foundation/config/production/FoodsConfig.h"
+
+#include "foundation/config/Configs.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+
+void FoodSettings::Members(JsonMembers& member) {
+    member("foodType", foodType);
+    Configs::ReadNonEmpty(member, "foodPrefabs", foodPrefabs);
+}
+
+Template FoodsConfig::GetRandomFoodPrefabByType(FoodType foodType) const {
+    const FoodSettings* settings = ListExtensions::FindBy(foodSettings, &FoodSettings::foodType, foodType);
+    return settings ? EnumerableExtensions::RandomObject(settings->foodPrefabs) : Template();
+}
+
+void FoodsConfig::Members(JsonMembers& member) {
+    member("foodSettings", foodSettings);
+    for (FoodType type : EnumValues<FoodType>()) {
+        member.Check("foodSettings", ListExtensions::FindBy(foodSettings, &FoodSettings::foodType, type) != nullptr,
+                     "has no " + EnumName(type));
+    }
+}

@@ -1,0 +1,61 @@
+#include "foundation/data/ArmoryDataProvider.h"
+
+#include "foundation/config/production/ArmoryConfig.h"
+#include "foundation/data/SaveFiles.h"
+#include "foundation/extensions/ListExtensions.h"
+#include "platform/core/Log.h"
+
+void ArmoryDataProvider::Init() {
+    if (DataFiles::Exists(SaveFiles::Armory)) {
+        _armoryData = SaveFiles::Load<ArmoryData>(SaveFiles::Armory);
+    } else {
+        _armoryData = {.currentWeaponId = armoryConfig->weapons.at(0).id};
+    }
+    Repair();
+    SaveData();
+}
+
+void ArmoryDataProvider::Repair() {
+    for (ArmoryWeaponData& stored : std::exchange(_armoryData.weapons, {})) {
+        if (armoryConfig->FindWeapon(stored.id) && !FindListed(stored.id)) _armoryData.weapons.push_back(stored);
+    }
+    for (const WeaponConfig& weapon : armoryConfig->weapons) {
+        if (!FindListed(weapon.id)) _armoryData.weapons.push_back({weapon.id, false});
+    }
+
+    std::string& current = _armoryData.currentWeaponId;
+    if (!armoryConfig->FindWeapon(current)) {
+        const auto* unlocked = ListExtensions::FindBy(_armoryData.weapons, &ArmoryWeaponData::isUnlocked, true);
+        if (!unlocked) Log::Error("Player has no unlocked weapons, setting first.");
+        current = unlocked ? unlocked->id : armoryConfig->weapons.at(0).id;
+    }
+    std::erase_if(_armoryData.weapons, [&](const ArmoryWeaponData& weapon) { return weapon.id == current; });
+}
+
+ArmoryWeaponData* ArmoryDataProvider::FindListed(const std::string& weaponId) {
+    return ListExtensions::FindBy(_armoryData.weapons, &ArmoryWeaponData::id, weaponId);
+}
+
+void ArmoryDataProvider::SetWeaponUnlocked(const std::string& weaponId) {
+    ArmoryWeaponData* weapon = FindListed(weaponId);
+    if (!weapon) return Log::Error("Weapon {} not present in on data.", weaponId);
+    weapon->isUnlocked = true;
+    SaveData();
+}
+
+void ArmoryDataProvider::SetAllWeaponsUnlocked() {
+    for (ArmoryWeaponData& weapon : _armoryData.weapons) weapon.isUnlocked = true;
+    SaveData();
+}
+
+void ArmoryDataProvider::ChangeWeapon(std::string oldWeaponId, std::string newWeaponId) {
+    ArmoryWeaponData* place = FindListed(newWeaponId);
+    if (!place) return Log::Error("Cannot change weapon, weapon {} not found in list.", newWeaponId);
+    *place = {std::move(oldWeaponId), true};
+    _armoryData.currentWeaponId = std::move(newWeaponId);
+    SaveData();
+}
+
+void ArmoryDataProvider::SaveData() {
+    SaveFiles::Save(SaveFiles::Armory, _armoryData);
+}

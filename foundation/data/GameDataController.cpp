@@ -1,0 +1,37 @@
+#include "foundation/data/GameDataController.h"
+
+#include "foundation/data/SaveFiles.h"
+#include "foundation/logging/DTDebug.h"
+#include "foundation/settings/SettingsDataProvider.h"
+#include "platform/storage/StoredKeys.h"
+
+namespace {
+
+void DeleteFile(const char* name, const char* deletedText, const char* notFoundText) {
+    const bool exists = DataFiles::Exists(name);
+    DataFiles::Delete(name);
+    DTDebug::Log((exists ? deletedText : notFoundText) + DataFiles::PathOf(name).string(), DTLogLayers::FileSystem);
+}
+
+} // namespace
+
+void GameDataController::ClearAllData() {
+    DeleteGameDataFile();
+    StoredKeys::DeleteAll();
+    StoredKeys::Flush();
+}
+
+void GameDataController::DeleteGameDataFile() {
+    DeleteFile(SaveFiles::Game, "Game data file deleted: ", "No save file found at: ");
+    DeleteFile(SaveFiles::DayProgress, "Day data file deleted: ", "No save day data file found at: ");
+    DeleteFile(SaveFiles::Armory, "Armory data file deleted: ", "No save armory data file found at: ");
+    DeleteFile(SaveFiles::Rehabilitation,
+               "Rehabilitation data file deleted: ", "No save rehabilitation data file found at: ");
+    DeleteFile(SaveFiles::Quests, "Quests data file deleted: ", "No save quests data file found at: ");
+    DeleteFile(SaveFiles::Resources, "Resources data file deleted: ", "No resources data file found at: ");
+    DeleteFile(SaveFiles::Suits, "Suit data file deleted: ", "No Suit data file found at: ");
+}
+
+void GameDataController::SkipTutorial() {
+    KeyValueStorage().SetBool(SettingsDataProvider::TutorialKey, true);
+}

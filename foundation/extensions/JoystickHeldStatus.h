@@ -1,0 +1,10 @@
+/// Whether a finger is on the virtual joystick.
+#pragma once
+
+class Joystick;
+
+namespace JoystickHeldStatus {
+
+bool IsHeld(const Joystick& joystick);
+
+} // namespace JoystickHeldStatus

@@ -1,0 +1,49 @@
+/// Keeps a marker on every active `OffScreenTarget` in view, and an arrow on the screen's edge for the others.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Shapes.h"
+#include "platform/scene/Component.h"
+
+class Camera;
+class IndicatorView;
+class OffScreenFactory;
+class OffScreenIndicator;
+class OffScreenTarget;
+class RectTransform;
+enum class AlignmentType;
+
+class OffScreenController final : public Component {
+public:
+    /// The arrows' margins, in canvas units.
+    float topOffset = 100, bottomOffset = 100, leftOffset = 100, rightOffset = 100;
+    Required<OffScreenFactory> factory{"factory"};
+    Required<RectTransform> offScreenContainer{"offScreenContainer"};
+    Required<RectTransform> onScreenContainer{"onScreenContainer"};
+
+private:
+    struct Marker {
+        Ref<OffScreenTarget> target;
+        Ref<OffScreenIndicator> onScreen;
+        Ref<OffScreenIndicator> offScreen;
+    };
+
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+    void AfterUpdates(float deltaTime) override;
+
+    void OnTargetStateChanged(OffScreenTarget& target, bool isActive);
+    void AddNewTarget(OffScreenTarget& target);
+    void RemoveTarget(OffScreenTarget& target);
+    OffScreenIndicator& MakeIndicator(const OffScreenTarget& target, RectTransform& container, IndicatorView& view,
+                                      AlignmentType alignment);
+    void MakeArrow(Marker& marker);
+    void UpdateOnScreen(Marker& marker, const Camera& camera, Vec3 screenPosition);
+    void UpdateOnEdge(Marker& marker, const Camera& camera, Vec3 screenPosition);
+    void SortByDistance();
+    Rect ArrowBounds() const;
+
+    std::vector<Marker> _targets;
+    std::vector<OffScreenIndicator*> _targetsToSort;
+};
