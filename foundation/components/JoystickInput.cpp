@@ -14,7 +14,7 @@ void JoystickInput::WhenStarted() {
 void JoystickInput::EachFrame(float deltaTime) {
     const bool isHeld = JoystickHeldStatus::IsHeld(*joystick);
     if (_handler) _handler->SetIsMoving(isHeld);
-    const Vec2 axes = joystick->Axes();
+    const Vec2 axes = joystick->Direction();
     if (isHeld) Node().SetPosition(Node().Position() + Vec3(axes.x, 0, axes.y) * speed * deltaTime);
 }
 
@@ -25,7 +25,7 @@ void JoystickCharacterInput::WhenStarted() {
 }
 
 void JoystickCharacterInput::EachFrame(float deltaTime) {
-    const Vec2 axes = joystick->Axes();
+    const Vec2 axes = joystick->Direction();
     const Vec3 forward = Math::Normalized(Math::Flat(_camera->Node().Forward()));
     const Vec3 right = Math::Normalized(Math::Flat(_camera->Node().Right()));
     const Vec3 direction = Math::Normalized(forward * axes.y + right * axes.x);

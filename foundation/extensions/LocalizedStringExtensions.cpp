@@ -6,13 +6,13 @@
 namespace LocalizedStringExtensions {
 
 LocalizedString WithPrisonerName(const LocalizedString& baseLabel, const Prisoner& prisoner) {
-    return baseLabel.With(prisoner.Data()->name.Resolve());
+    return baseLabel.With(prisoner.Data().name.Resolve());
 }
 
 LocalizedString WithPrisonerNames(const LocalizedString& baseLabel, const std::vector<Ref<Prisoner>>& prisoners) {
     std::string names;
     for (const Prisoner* prisoner : prisoners) {
-        if (prisoner) names += (names.empty() ? "" : ", ") + prisoner->Data()->name.Resolve();
+        if (prisoner) names += (names.empty() ? "" : ", ") + prisoner->Data().name.Resolve();
     }
     return baseLabel.With(names);
 }

@@ -21,7 +21,7 @@ std::optional<std::vector<PrisonersCollectionArea*>> PrisonPathFinder::FindPath(
     for (std::size_t next = 0; next < reached.size(); ++next) {
         const Route route = reached[next];
         if (route.room == target) return route.areas;
-        for (PrisonersCollectionArea* area : route.room->areas) {
+        for (PrisonersCollectionArea* area : route.room->Areas()) {
             const PrisonRoom* neighbour = area->targetRoom;
             if (!neighbour || ListExtensions::FindBy(reached, &Route::room, neighbour)) continue;
             reached.push_back({neighbour, route.areas});
