@@ -4,7 +4,7 @@
 #include "platform/navigation/NavPath.h"
 #include "platform/scene/Component.h"
 
-struct NavWalker;
+class NavWalker;
 
 /// A disabled agent leaves its object alone and ignores every order. Enabling it snaps it to the mesh, and so does
 /// writing its object's position. An agent with no path is never pushed from its place.
@@ -38,7 +38,7 @@ public:
     bool HasPath() const;
     /// Only while the agent has a destination and no mesh to stand on yet: otherwise paths are found at once.
     bool IsPathPending() const;
-    /// Kept up to date as doors close and open. `Complete` with no path.
+    /// Kept up to date as doors close and open. `Complete` with no path, and `Invalid` while the agent is off.
     NavPathStatus PathStatus() const;
     Vec3 Destination() const;
     /// Along the path; below 0.1 is arrival. It is 0 with no path, and infinite while the path is pending, partial or
@@ -61,5 +61,8 @@ protected:
     void WhenDisabled() override;
 
 private:
+    /// The walker, brought up to date; null while the agent is off.
+    NavWalker* Synced() const;
+
     std::unique_ptr<NavWalker> _walker;
 };

@@ -6,7 +6,7 @@
 /// Its object's origin is at its feet. Writing the object's position is a teleport.
 class CharacterController final : public CapsuleCollider {
 public:
-    float stepHeight = 0.25f;
+    float stepHeight = 0.2f;
     /// The steepest slope, in degrees, that counts as ground.
     float slopeLimit = 50;
 

@@ -29,7 +29,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unbounded,
 /// One hit for each collider, nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unbounded,
                                    LayerMask layers = LayerMask::Everything());
-/// In the order in which the colliders were first switched on.
+/// In the order in which the colliders were switched on.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::Everything());
 
 /// Whether the two layers collide and trigger each other. At first all do.

@@ -37,10 +37,6 @@ protected:
     void WhenCreated() override;
 
 private:
-    friend class PhysicsWorld;
-
-    void NotifyColliders() const;
-
     bool _isKinematic;
     Vec3 _velocity{0};
     Vec3 _angularVelocity{0};

@@ -1,8 +1,8 @@
 /// What a buildable object shows to construction.
 #pragma once
 
-#include "InteractionIcon.h"
 #include "platform/text/LocalizedString.h"
+#include "player/interaction/IInteractableObject.h"
 
 /// What the player is told about something that is not built yet.
 struct BuildingInteractionData {

@@ -1,9 +1,9 @@
 /// The lock panel at which the player opens and closes a door.
 #pragma once
 
-#include "IActionObject.h"
 #include "platform/rendering/Material.h"
 #include "platform/scene/Required.h"
+#include "player/interaction/IInteractableObject.h"
 #include "world/construction/IPurchasablePrisonObjectHandler.h"
 #include "world/furniture/WorldInteractable.h"
 

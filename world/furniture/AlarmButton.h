@@ -1,10 +1,10 @@
 /// The call button beside a door: it rings, sinks in and springs back.
 #pragma once
 
-#include "IActionObject.h"
 #include "foundation/patterns/Observator.h"
 #include "platform/scene/Required.h"
 #include "platform/tweens/Tween.h"
+#include "player/interaction/IInteractableObject.h"
 #include "world/furniture/WorldInteractable.h"
 
 class AlarmButton;

@@ -1,0 +1,94 @@
+#include "platform/physics/CharacterController.h"
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+constexpr int SlidePasses = 4;
+/// How much deeper than before a move may end before it is refused.
+constexpr float Tolerance = 0.002f;
+/// How far each move pushes the capsule out of a wall that has come to overlap it.
+constexpr float Recovery = 0.03f;
+
+using Solids = std::vector<PhysicsProxy*>;
+
+/// Moves `torso` level by `motion`, which is shorter than its radius, and out of whatever that takes it into.
+void Slide(Volume& torso, Vec3 motion, const Solids& solids) {
+    std::vector<float> gapsBefore;
+    for (const PhysicsProxy* solid : solids) gapsBefore.push_back(solid->volume.ContactWith(torso).gap);
+
+    const Vec3 start = torso.center;
+    torso.center += motion;
+    for (int pass = 0; pass < SlidePasses; ++pass) {
+        bool isClear = true;
+        for (std::size_t index = 0; index < solids.size(); ++index) {
+            // Somebody who walks into the capsule must not shove it through a wall.
+            const float recovery = solids[index]->isBody ? 0 : Recovery;
+            const Volume::Contact contact = solids[index]->volume.ContactWith(torso);
+            const float depth = std::min(gapsBefore[index] + recovery, 0.0f) - contact.gap;
+            if (depth < 1e-4f) continue;
+            const Vec3 level = Math::Flat(contact.normal);
+            torso.center += level * (depth / std::max(glm::dot(level, level), 0.25f));
+            isClear = false;
+        }
+        if (isClear) return;
+    }
+    for (std::size_t index = 0; index < solids.size(); ++index) {
+        if (solids[index]->volume.ContactWith(torso).gap < std::min(gapsBefore[index], 0.0f) - Tolerance) {
+            torso.center = start;
+            return;
+        }
+    }
+}
+
+/// How far a disc round `center` can go up or down before it meets a surface at most `steepest` degrees off level.
+std::optional<float> Clearance(Vec3 center, float radius, Vec3 direction, float reach, float steepest,
+                               const Solids& solids) {
+    std::optional<float> nearest;
+    for (Vec3 offset : {Vec3(0), Math::Right, -Math::Right, Math::Forward, -Math::Forward}) {
+        for (const PhysicsProxy* solid : solids) {
+            if (solid->isBody) continue;
+            const auto hit = solid->volume.Intersect({center + offset * radius, direction}, nearest.value_or(reach));
+            if (hit && Math::Angle(hit->normal, -direction) <= steepest) nearest = hit->distance;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+CharacterController::CharacterController(float radius, float height)
+    : CapsuleCollider(radius, height, {0, height / 2, 0}) {}
+
+void CharacterController::Move(Vec3 motion) {
+    if (!IsActiveAndEnabled()) return;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    const Bounds own = WorldBounds();
+    const Vec3 reach = glm::abs(motion) + stepHeight + Recovery;
+    Solids solids = world.Near({own.min - reach, own.max + reach}, world.LayersMet(Node().Layer()));
+    std::erase_if(solids, [&](const PhysicsProxy* other) { return other->isTrigger || other->node.IsWithin(Node()); });
+
+    // The torso floats a step's height above the feet, which follow the ground.
+    const Vec3 feetToTorso{0, (height + stepHeight) / 2, 0};
+    Volume torso{{ColliderShape::Kind::Capsule, {radius, (height - stepHeight) / 2, radius}}};
+    const Vec3 start = Node().Position();
+    Vec3 feet = start;
+    const int steps = 1 + static_cast<int>(glm::length(Math::Flat(motion)) / (radius / 2));
+    const Vec3 step = motion / static_cast<float>(steps);
+    for (int index = 0; index < steps; ++index) {
+        torso.center = feet + feetToTorso;
+        Slide(torso, Math::Flat(step), solids);
+        feet = {torso.center.x, feet.y, torso.center.z};
+
+        const float rise = std::max(step.y, 0.0f);
+        if (rise > 0)
+            feet.y += Clearance(feet + Math::Up * height, radius / 2, Math::Up, rise, 90, solids).value_or(rise);
+        // Who is on the ground stays on it down a step.
+        const float fall = std::max(-step.y, _isGrounded && rise == 0 ? stepHeight : 0);
+        const auto ground =
+            Clearance(feet + Math::Up * stepHeight, radius * 0.7f, -Math::Up, stepHeight + fall, slopeLimit, solids);
+        _isGrounded = ground.has_value();
+        feet.y += ground ? stepHeight - *ground : step.y - rise;
+    }
+    if (glm::distance(feet, start) > 1e-5f) Node().SetPosition(feet);
+}
