@@ -49,6 +49,8 @@ public:
     IInteractableObject* CurrentObject() const { return _currentObject; }
     /// From the end of the take until the object leaves the hands.
     PickableObject* PickedObject() const { return _pickedObject; }
+    /// The same, but from the start of the take.
+    PickableObject* ObjectInHands() const { return _pickedObject ? _pickedObject : _objectBeingTaken; }
     PlayerInteractionType GetPlayerInteractionType() const;
 
     // The hands refuse a request while they are busy or the player is defeated; it then has no effect and gives false.
@@ -126,6 +128,7 @@ private:
     /// Outlasts `_currentObject`, so that the commands of an object that is gone are taken down.
     bool _hasSelection = false;
     Ref<PickableObject> _pickedObject;
+    Ref<PickableObject> _objectBeingTaken;
     std::shared_ptr<FoodTaskData> _currentTaskData;
     std::shared_ptr<IFoodTaskController> _foodTaskController;
     Sequence _rotationSequence;

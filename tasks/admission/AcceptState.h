@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerBehaviorEvent.h"
 #include "characters/prisoner/Prisoner.h"
 #include "tasks/model/QueueingTaskState.h"
 #include "tasks/model/Subscriptions.h"
 
-class IBehaviorEvent;
-class IStateEventsHandler;
 class RegistryRoomController;
 struct DialogueData;
 

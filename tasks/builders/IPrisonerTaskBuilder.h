@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "characters/prisoner/Prisoner.h"
 #include "platform/core/Ref.h"
 
-class Prisoner;
 class PrisonersTask;
 struct TaskGeneratorDeps;
 

@@ -1,6 +1,8 @@
 /// The collaborators from which tasks are built. They all live as long as the scene.
 #pragma once
 
+#include "world/population/PrisonersGenerator.h"
+
 class BuildingsController;
 class DataProvider;
 class DialogueController;
@@ -10,7 +12,6 @@ class InventoryController;
 class PlayerCombatController;
 class PlayerObjectsInteractor;
 class PrisonController;
-class PrisonersGenerator;
 class RehabilitationGameController;
 struct TasksConfig;
 

@@ -1,10 +1,10 @@
 /// Builds the escort from one room to another that the first prisoner's need asks for.
 #pragma once
 
+#include "characters/prisoner/Prisoner.h"
 #include "tasks/builders/IPrisonerTaskBuilder.h"
 
 class PrisonRoom;
-class Prisoner;
 class PrisonersCollectionArea;
 struct TaskConfig;
 struct TaskGeneratorDeps;

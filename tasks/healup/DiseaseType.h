@@ -6,3 +6,5 @@ enum class MedicalType;
 enum class DiseaseType { Stomach, Head };
 
 MedicalType CureFor(DiseaseType disease);
+/// Whatever ails him.
+bool IsHarmful(MedicalType medicine);

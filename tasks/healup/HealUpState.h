@@ -1,15 +1,14 @@
 /// A prisoner stands and suffers until he is given a medicine, and reacts to whichever it is.
 #pragma once
 
-#include "IPrisonerObjectsInteractorObserver.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "player/objects/Supplies.h"
 #include "tasks/healup/DiseaseType.h"
 #include "tasks/model/PrisonerTaskState.h"
 
 class PickableObject;
-class PrisonerInteractor;
 class SceneObject;
 class StandingPoint;
 struct DialogueData;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "IPrisonerObjectsInteractorObserver.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "player/interaction/IPlayerObjectsInteractorObserver.h"
 #include "tasks/kitchen/FoodTaskData.h"
@@ -17,7 +17,6 @@ class KitchenWindow;
 class OffScreenTarget;
 class PickableObject;
 class PlayerObjectsInteractor;
-class PrisonerInteractor;
 
 class FeedPrisonersStep final : public PrisonersGroupStep,
                                 public IFoodTaskController,
@@ -36,8 +35,7 @@ public:
 private:
     void Watch(Prisoner& prisoner) override;
     void OnStarted() override;
-    void OnStepCompleted() override;
-    void OnDeserted() override;
+    void Forget(Prisoner& prisoner) override;
     void PlayerObjectsInteractorStartedObjectPicking(PlayerObjectsInteractor& interactor,
                                                      PickableObject& object) override;
     void PlayerObjectsInteractorObjectDropped(PlayerObjectsInteractor& interactor, PickableObject& object) override;
@@ -49,6 +47,6 @@ private:
     KitchenRoomController& _kitchen;
     PlayerObjectsInteractor& _interactor;
     KitchenWindow& _playerWindow;
-    /// Whose order stands at the player's window.
+    /// The one of this group whose order stands at the player's window.
     Ref<Prisoner> _currentPrisoner;
 };

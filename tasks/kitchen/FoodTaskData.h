@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "characters/prisoner/Prisoner.h"
 #include "platform/core/Ref.h"
 
-class FoodData;
-class Prisoner;
+struct FoodData;
 
 using FoodDataList = std::vector<std::shared_ptr<FoodData>>;
 

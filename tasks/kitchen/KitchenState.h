@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "IPrisonerObjectsInteractorObserver.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "tasks/kitchen/FoodTaskData.h"
 #include "tasks/model/QueueingTaskState.h"
@@ -12,7 +12,6 @@
 class KitchenRoomController;
 class KitchenWindow;
 class PickableObject;
-class PrisonerInteractor;
 struct DialogueData;
 
 class KitchenState final : public QueueingTaskState, public IPrisonerObjectsInteractorObserver {

@@ -21,6 +21,7 @@ private:
     void SitDown();
     void Eat();
     void StandUp();
+    void LeaveTray();
 
     KitchenRoomController& _kitchen;
     Ref<Tray> _tray;

@@ -1,12 +1,12 @@
 /// A prisoner takes his seat in the media room, watches or plays while the disc runs, and leaves.
 #pragma once
 
+#include "characters/behavior/PrisonerBehaviorEvent.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/patterns/IState.h"
 #include "tasks/model/PrisonerTaskState.h"
 
 class DiscDevice;
-class IStateEventsHandler;
 class MediaRoomController;
 class SceneObject;
 
@@ -29,7 +29,7 @@ private:
     void SitDown();
     void OnSeated();
     void OnDeviceStateChanged();
-    void SetSeated(bool isSeated);
+    void SetInSeat(bool isInSeat);
     void GiveUpSeat();
     void LeaveRoom();
 

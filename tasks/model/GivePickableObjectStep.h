@@ -1,8 +1,8 @@
 /// The player hands what he carries to one prisoner. Parting with it in any other way cancels the step.
 #pragma once
 
-#include "IPrisonerObjectsInteractorObserver.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "player/interaction/IPlayerObjectsInteractorObserver.h"
 #include "tasks/model/PrisonTaskStep.h"
@@ -11,7 +11,6 @@ class IInteractableObject;
 class OffScreenTarget;
 class PickableObject;
 class PlayerObjectsInteractor;
-class PrisonerInteractor;
 
 class GivePickableObjectStep : public PrisonTaskStep,
                                public IPlayerObjectsInteractorObserver,

@@ -14,7 +14,7 @@ public:
     void OnEnter() override;
 
 private:
-    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom* room) override;
+    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
 
     PrisonRoom& _targetRoom;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "characters/prisoner/Prisoner.h"
 #include "foundation/patterns/Observator.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/core/Object.h"
@@ -16,7 +17,6 @@ class Door;
 class OffScreenTarget;
 class PickableObject;
 class PrisonTaskStep;
-class Prisoner;
 
 NAMED_ENUM(PrisonersTaskStepStatus, InProgress, Completed, Cancelled, Failed);
 enum class SubtaskType { Interact, Take };

@@ -3,9 +3,8 @@
 
 #include <vector>
 
+#include "characters/prisoner/Prisoner.h"
 #include "tasks/model/PrisonTaskStep.h"
-
-class Prisoner;
 
 class PrisonersGroupStep : public PrisonTaskStep {
 public:

@@ -3,9 +3,8 @@
 
 #include <vector>
 
-#include "platform/core/Ref.h"
-
-class Prisoner;
+#include "characters/prisoner/Prisoner.h"
+#include "tasks/model/PrisonTask.h"
 
 class PrisonersTask : public PrisonTask {
 public:

@@ -17,4 +17,6 @@ private:
     void WaitInLine();
 
     QueueController& _queueController;
+    /// Where he is walking to.
+    Vec3 _place{0};
 };

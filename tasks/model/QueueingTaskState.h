@@ -2,6 +2,7 @@
 #pragma once
 
 #include "characters/prisoner/Prisoner.h"
+#include "tasks/model/PrisonerTaskState.h"
 #include "world/places/QueueController.h"
 
 class QueueingTaskState : public ResumableTaskState, public IQueueControllerObserver {

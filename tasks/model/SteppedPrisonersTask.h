@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "characters/prisoner/Prisoner.h"
 #include "platform/core/Event.h"
 #include "tasks/model/PrisonTaskStep.h"
 #include "tasks/model/PrisonersTask.h"
 
-class Prisoner;
 struct TaskConfig;
 
 class SteppedPrisonersTask : public PrisonersTask, public IPrisonTaskStepObserver {

@@ -4,13 +4,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "characters/prisoner/Prisoner.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
 class IPrisonerBehaviorEventsObserver;
 class IPrisonerObjectsInteractorObserver;
-class Prisoner;
 
 class Subscriptions {
 public:

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "IPrisonerObjectsInteractorObserver.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "characters/suits/BodyPartType.h"
 #include "foundation/patterns/IState.h"
@@ -13,7 +13,6 @@
 class CellsRoomController;
 class IStateEventsHandler;
 class PickableObject;
-class PrisonerInteractor;
 class WardrobeObject;
 struct DialogueData;
 

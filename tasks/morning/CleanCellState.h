@@ -1,15 +1,14 @@
 /// A prisoner waits before his cell for mop and bucket, then sweeps it.
 #pragma once
 
-#include "IPrisonerObjectsInteractorObserver.h"
+#include "characters/behavior/PrisonerBehaviorEvent.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "tasks/model/PrisonerTaskState.h"
 
 class CleanUpTools;
-class IStateEventsHandler;
 class PickableObject;
-class PrisonerInteractor;
 struct DialogueData;
 
 namespace CellCleanStateEvents {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "characters/behavior/PrisonerBehaviorController.h"
+#include "tasks/rest/CellSteps.h"
 
 class CellEntranceTracker;
 class IBehaviorEvent;

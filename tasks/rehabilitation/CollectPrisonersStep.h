@@ -30,7 +30,7 @@ private:
     void OnStarted() override;
     void OnStepCompleted() override;
     void BehaviorControllerSentEvent(PrisonerBehaviorController& controller, const IBehaviorEvent& event) override;
-    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom* room) override;
+    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void OnDoorStatusChanged(Door& door, bool isOpen) override;
     void CellEntranceTrackerChangedStatus(CellEntranceTracker& tracker) override;
     bool NeedsGuiding(Prisoner& prisoner) const;

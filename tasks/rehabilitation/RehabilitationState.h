@@ -1,11 +1,11 @@
 /// A prisoner drops what he was doing, takes a seat in the rehabilitation room and stays until it is over.
 #pragma once
 
+#include "characters/behavior/PrisonerBehaviorEvent.h"
 #include "characters/prisoner/Prisoner.h"
 #include "tasks/model/PrisonerTaskState.h"
 
 class IRehabilitationSource;
-class IStateEventsHandler;
 class PrisonRoom;
 class SceneObject;
 

@@ -1,6 +1,8 @@
 /// What a prisoner reports on his way out of the prison.
 #pragma once
 
+#include "characters/behavior/PrisonerBehaviorEvent.h"
+
 struct PrisonerReleaseStartedEvent : PrisonerBehaviorEvent {
     using PrisonerBehaviorEvent::PrisonerBehaviorEvent;
 };

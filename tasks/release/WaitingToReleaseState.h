@@ -18,7 +18,7 @@ public:
     void OnEnter() override;
 
 private:
-    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom* room) override;
+    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void WalkToCorridor();
     void OnArrived();
 

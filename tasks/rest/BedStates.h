@@ -2,17 +2,17 @@
 #pragma once
 
 #include "characters/prisoner/Prisoner.h"
-#include "platform/core/Callback.h"
+#include "tasks/model/PrisonerTaskState.h"
 
 class BedState : public PrisonerTaskState {
 protected:
     using PrisonerTaskState::PrisonerTaskState;
 
     bool IsInFirstBed() const;
-    /// Puts him on his feet by the bed.
-    void StandByBed();
 };
 
+/// Puts him on his feet by his bed, if he is in it.
+void StandByBed(Prisoner& prisoner);
 /// The closed eyes, the snoring and the sleep effect.
 void SetAsleep(Prisoner& prisoner, bool isAsleep);
 

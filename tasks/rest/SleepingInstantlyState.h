@@ -1,10 +1,9 @@
 /// A prisoner starts the day in bed.
 #pragma once
 
+#include "characters/behavior/PrisonerBehaviorEvent.h"
 #include "characters/prisoner/Prisoner.h"
 #include "tasks/model/PrisonerTaskState.h"
-
-class IStateEventsHandler;
 
 struct PrisonerSleepingStartedEvent : PrisonerBehaviorEvent {
     using PrisonerBehaviorEvent::PrisonerBehaviorEvent;

@@ -3,14 +3,13 @@
 
 #include <vector>
 
-#include "IPrisonerObjectsInteractorObserver.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/patterns/IState.h"
 #include "tasks/model/QueueingTaskState.h"
 
 class PickableObject;
-class PrisonerInteractor;
 class SceneObject;
 class ShowerRoomController;
 
@@ -38,5 +37,4 @@ private:
     /// The pieces still on his face.
     std::vector<Ref<SceneObject>> _shaveFoam;
     bool _isRazorTaken = false;
-    bool _isShaved = false;
 };

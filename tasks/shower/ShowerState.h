@@ -1,15 +1,14 @@
 /// A prisoner queues at the showers, undresses, waits for a towel and shampoo, washes and dresses again.
 #pragma once
 
-#include "IPrisonerObjectsInteractorObserver.h"
 #include "characters/interaction/ExpectedObject.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/patterns/IState.h"
 #include "tasks/model/QueueingTaskState.h"
 
 class IStateEventsHandler;
 class PickableObject;
-class PrisonerInteractor;
 class ShowerCabin;
 class ShowerClothesShelf;
 class ShowerRoomController;

@@ -5,6 +5,9 @@
 #include "foundation/tracking/CellEntranceTracker.h"
 #include "tasks/model/PrisonerTaskState.h"
 
+/// A fight can lead him into somebody else's cell, which his tracker does not tell apart.
+bool IsInHisCell(const Prisoner& prisoner);
+
 class ExitCellState final : public PrisonerTaskState, public ICellEntranceTrackerObserver {
 public:
     ExitCellState(Prisoner& prisoner, Callback<> onCompleted);
@@ -14,6 +17,7 @@ public:
 
 private:
     void CellEntranceTrackerChangedStatus(CellEntranceTracker& tracker) override;
+    void ReleaseDoor();
 
     bool _isHoldingDoor = false;
 };

@@ -1,6 +1,8 @@
 /// What a prisoner reports on his way to the toilet.
 #pragma once
 
+#include "characters/behavior/PrisonerBehaviorEvent.h"
+
 struct PrisonerReceivedPaperEvent : PrisonerBehaviorEvent {
     using PrisonerBehaviorEvent::PrisonerBehaviorEvent;
 };

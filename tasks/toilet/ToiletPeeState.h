@@ -19,5 +19,6 @@ private:
     void OnRelieved();
     void LeaveCell();
 
+    bool _wasEntered = false;
     bool _isArrivedToToilet = false;
 };

@@ -26,7 +26,7 @@ private:
     void OnStarted() override;
     void Forget(Prisoner& prisoner) override;
     void OnDeserted() override;
-    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom* room) override;
+    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void OnDoorStatusChanged(Door& door, bool isOpen) override;
     void CountArrivals();
 

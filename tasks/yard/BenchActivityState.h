@@ -1,8 +1,7 @@
 /// A prisoner takes what he holds to a bench, enjoys it there and leaves it lying.
 #pragma once
 
-#include "platform/core/Callback.h"
-#include "platform/core/Ref.h"
+#include "tasks/yard/YardActivityState.h"
 
 class PrisonerIdleStateContext;
 class SceneObject;

@@ -17,4 +17,5 @@ private:
     void CloseBook();
 
     Ref<Book> _book;
+    bool _isOpen = false;
 };

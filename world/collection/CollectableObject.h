@@ -27,7 +27,7 @@ public:
     virtual void Collect() = 0;
 
     void PickableObjectStateChanged(PickableObject& object, CollectableObjectState state) override;
-    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom* room) override;
+    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
 
 protected:
     PickableObject& Pickable() const;

@@ -15,7 +15,7 @@ public:
     void AddObject(CollectableObject& object);
     void RemoveObject(CollectableObject& object);
 
-    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom* room) override;
+    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void OnCollectableObjectCanCollectChanged(CollectableObject& object, bool canCollect) override;
     void OnCollectableObjectRoomChanged(CollectableObject& object, PrisonRoom* room) override;
 

@@ -29,7 +29,7 @@ public:
     void ClearAllObjects();
     void DropAllObjects();
 
-    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom* room) override;
+    void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void PickableObjectStateChanged(PickableObject& object, CollectableObjectState state) override;
 
 protected:

@@ -1,7 +1,7 @@
 /// A line of prisoners who are served one at a time.
 #pragma once
 
-#include "IPrisonerBaseBehaviorObserver.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
 #include "foundation/patterns/Observator.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"

@@ -1,7 +1,7 @@
 /// Owns the live prisoners: the start population or the saved one, arrivals and releases.
 #pragma once
 
-#include "IPrisonerBehaviorEventsObserver.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
 #include "foundation/patterns/Observator.h"
 #include "needs/rehabilitation/IRehabilitationUnitProvider.h"
 #include "platform/core/Event.h"
@@ -79,10 +79,10 @@ public:
     std::vector<Ref<Prisoner>> GetAcceptedPrisoners() const;
     LocalizedString GetRandomPrisonerName() const;
 
-    std::vector<Ref<IRehabilitationUnit>> GetUnits(const std::vector<int>& ids) override;
+    std::vector<Ref<IRehabilitationUnit>> GetUnits(const std::vector<int>& ids) const override;
     void OnPlayerEnemyAdded(PlayerCombatController& combatController, IFighter& enemy) override;
     void OnPlayerEnemyRemoved(PlayerCombatController& combatController, IFighter& enemy) override;
-    void OnPrisonerBehaviorEvent(Prisoner& prisoner, const PrisonerBehaviorEvent& event) override;
+    void BehaviorControllerSentEvent(PrisonerBehaviorController& controller, const IBehaviorEvent& event) override;
 
 private:
     using Record = std::shared_ptr<GameDatas::PrisonerData>;

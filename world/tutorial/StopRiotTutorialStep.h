@@ -1,7 +1,7 @@
 /// The guided tutorial's riot: prisoners hit softly until they are beaten, then the weapon is put away.
 #pragma once
 
-#include "IPrisonerBaseBehaviorObserver.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
 #include "platform/routines/Routine.h"
 #include "world/tutorial/TutorialController.h"
 

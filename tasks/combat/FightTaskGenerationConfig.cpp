@@ -1,0 +1,9 @@
+#include "tasks/combat/FightTaskGenerationConfig.h"
+
+#include "foundation/config/Configs.h"
+#include "platform/storage/JsonRecord.h"
+
+void FightTaskGenerationConfig::Members(JsonMembers& member) {
+    Configs::ReadRange(member, "minTaskToGeneration", minTaskToGeneration, "maxTaskToGeneration", maxTaskToGeneration);
+    Configs::ReadRange(member, "minDelayBeforeStart", minDelayBeforeStart, "maxDelayBeforeStart", maxDelayBeforeStart);
+}

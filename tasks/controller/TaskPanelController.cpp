@@ -1,0 +1,94 @@
+#include "tasks/controller/TaskPanelController.h"
+
+#include <utility>
+
+#include "platform/core/Make.h"
+#include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonTask.h"
+#include "ui/taskcard/GUITaskPanel.h"
+
+void TaskPanelController::Init(TasksController& tasksController, GUITaskPanel& taskPanel) {
+    _tasksController = &tasksController;
+    _taskPanel = &taskPanel;
+    tasksController.OnTaskCreated += {this, &TaskPanelController::OnTaskCreated};
+    tasksController.OnCombatTaskCreated += {this, &TaskPanelController::OnSpecificTaskCreated};
+    tasksController.OnTaskStartedBehindOrder += {this, &TaskPanelController::OnTaskStartedBehindOrder};
+    tasksController.OnTaskCompleted += {this, &TaskPanelController::OnTaskCompleted};
+    tasksController.OnTaskFailed += {this, &TaskPanelController::OnTaskFailed};
+    tasksController.OnTaskUpdated += {this, &TaskPanelController::OnTaskUpdated};
+}
+
+void TaskPanelController::OnTaskCreated(PrisonTask& task) {
+    if (!_currentTask) OnSpecificTaskCreated(task);
+}
+
+void TaskPanelController::OnSpecificTaskCreated(PrisonTask& task) {
+    RunIfIdle({this, [this, &task] { ShowWithHide(Share(&task)); }});
+}
+
+void TaskPanelController::OnTaskStartedBehindOrder(PrisonTask& task) {
+    if (&task == _tasksController->HeadTask()) OnSpecificTaskCreated(task);
+}
+
+void TaskPanelController::OnTaskCompleted(PrisonTask& task) {
+    _completedTasksQueue.push_back(Share(&task));
+    RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
+}
+
+void TaskPanelController::OnTaskFailed(PrisonTask& task) {
+    if (&task != _currentTask.get()) return;
+    _currentTask = nullptr;
+    RunIfIdle({this, [this] { _taskPanel->HideTask({this, &TaskPanelController::ShowNext}); }});
+}
+
+void TaskPanelController::OnTaskUpdated(PrisonTask& task) {
+    if (&task == _currentTask.get() && !_isRunning) _taskPanel->UpdateStepsLabel(task);
+}
+
+void TaskPanelController::RunIfIdle(Callback<> action) {
+    if (!std::exchange(_isRunning, true)) action();
+}
+
+// Catches up with what happened during the animation, except for completions: those wait for the next one.
+void TaskPanelController::OnActionDone() {
+    _isRunning = false;
+    if (_currentTask && _currentTask->IsFailed()) _currentTask = nullptr;
+    const PrisonTask* head = _tasksController->HeadTask();
+    const bool isFightUnseen = head && head != _currentTask.get() && head->TaskCategory() == TaskCategory::Fighting;
+    if (isFightUnseen || (!_currentTask && (head || _shownTask)))
+        return RunIfIdle({this, &TaskPanelController::ShowNext});
+    if (_currentTask) _taskPanel->UpdateStepsLabel(*_currentTask);
+}
+
+void TaskPanelController::ShowWithHide(std::shared_ptr<PrisonTask> task) {
+    _taskPanel->HideTask({this, [this, task] {
+                              _currentTask = _shownTask = task;
+                              _taskPanel->SetTask(*task);
+                              _taskPanel->ShowTask({this, &TaskPanelController::OnActionDone});
+                          }});
+}
+
+void TaskPanelController::ShowNext() {
+    if (PrisonTask* head = _tasksController->HeadTask()) return ShowWithHide(Share(head));
+    _shownTask = nullptr;
+    _taskPanel->HideTask({this, &TaskPanelController::OnActionDone});
+}
+
+void TaskPanelController::ProcessCompletedTasks() {
+    if (_completedTasksQueue.empty()) return ShowNext();
+    const std::shared_ptr<PrisonTask> task = _completedTasksQueue.front();
+    _completedTasksQueue.pop_front();
+    if (task == _shownTask) return PlayCompletion();
+    _taskPanel->HideTask({this, [this, task] {
+                              _shownTask = task;
+                              _taskPanel->ChangeTask(*task, {this, &TaskPanelController::PlayCompletion});
+                          }});
+}
+
+void TaskPanelController::PlayCompletion() {
+    _taskPanel->UpdateStepsLabel(*_shownTask);
+    _taskPanel->CompleteTask({this, [this] {
+                                  if (_shownTask == _currentTask) _currentTask = nullptr;
+                                  _taskPanel->HideTask({this, &TaskPanelController::ProcessCompletedTasks});
+                              }});
+}
