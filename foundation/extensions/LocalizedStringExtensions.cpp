@@ -1,6 +1,7 @@
 #include "foundation/extensions/LocalizedStringExtensions.h"
 
 #include "characters/prisoner/Prisoner.h"
+#include "foundation/data/records/GameData.h"
 #include "world/rooms/PrisonRoom.h"
 
 namespace LocalizedStringExtensions {

@@ -33,7 +33,7 @@ public:
 private:
     struct ShownCommand {
         Ref<GUICommandView> view;
-        Callback<> action;
+        std::shared_ptr<CommandData> command;
     };
 
     void OnCommandSelected(GUICommandView& view);

@@ -18,6 +18,7 @@ public:
     std::map<CommandType, SceneObject*> icons;
     Required<Label> label{"label"};
     Required<Label> keyLabel{"keyLabel"};
+    Required<SceneObject> mouseHint{"mouseHint"};
     Required<KeyShortcut> shortcut{"shortcut"};
 
     Event<GUICommandView&> OnSelected;
@@ -29,7 +30,6 @@ public:
     void SetKey(int number, bool takesMouseClick);
     CommandType Type() const { return _type; }
 
-    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
 private:

@@ -17,12 +17,12 @@ class GUINotificationView;
 class GUIRegularButton;
 class GUITaskPanel;
 class Label;
-class TouchInputHandler;
+class MobilePlayerInputHandler;
 
 class GUIHUDView final : public Component {
 public:
     Required<GUIInteractionView> interactionView{"interactionView"};
-    Required<TouchInputHandler> mobilePlayerInputHandler{"mobilePlayerInputHandler"};
+    Required<::MobilePlayerInputHandler> mobilePlayerInputHandler{"mobilePlayerInputHandler"};
     Required<GUIActionButton> actionButton{"actionButton"};
     Required<GUIActionButton> dropButton{"dropButton"};
     Required<GUIActionButton> fightButton{"fightButton"};
@@ -43,7 +43,7 @@ public:
     Required<GUIRegularButton> settingsButton{"settingsButton"};
 
     GUIInteractionView& InteractionView() const { return *interactionView; }
-    TouchInputHandler& MobilePlayerInputHandler() const { return *mobilePlayerInputHandler; }
+    ::MobilePlayerInputHandler& MobilePlayerInputHandler() const { return *mobilePlayerInputHandler; }
     GUIActionButton& ActionButton() const { return *actionButton; }
     GUIActionButton& DropButton() const { return *dropButton; }
     GUIActionButton& FightButton() const { return *fightButton; }

@@ -26,6 +26,8 @@ public:
     Required<Label> rehabilitationLabel{"rehabilitationLabel"};
     Required<SceneObject> lockerPanel{"lockerPanel"};
     Required<Label> lockerRequiredLevelLabel{"lockerRequiredLevelLabel"};
+    /// Off for a building of the current level, which has no required level.
+    Required<SceneObject> lockerRequiredLevelCaption{"lockerRequiredLevelCaption"};
     Required<SceneObject> moneyPanel{"moneyPanel"};
     Required<Label> moneyCountLabel{"moneyCountLabel"};
     Required<RectTransform> crossTransform{"crossTransform"};

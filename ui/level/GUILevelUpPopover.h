@@ -37,6 +37,7 @@ private:
     void WillShow() override;
 
     void OfferClaims();
+    void WithdrawClaims();
     void OnRewardedConfirm();
     void OnAdFinished(bool isRewarded);
     void OnConfirm();
@@ -44,6 +45,9 @@ private:
     void OnHidden();
     void Credit(int money);
     void SetClaimsInteractable(bool interactable);
+    std::vector<Button*> Claims() const { return {claim2xButton, claimButton, claimTransparentButton}; }
+    /// After a claim: another level-up has come meanwhile.
+    bool HasNewerLevel() const { return _unclaimedMoney > 0; }
 
     Ref<GUIMoneyPanel> _moneyPanel;
     Ref<DataProvider> _dataProvider;

@@ -39,6 +39,9 @@ private:
     OffScreenIndicator& MakeIndicator(const OffScreenTarget& target, RectTransform& container, IndicatorView& view,
                                       AlignmentType alignment);
     void MakeArrow(Marker& marker);
+    /// Pools its indicators. Always true, for the removal that follows.
+    bool Release(const Marker& marker);
+    void Update(Marker& marker, const Camera& camera);
     void UpdateOnScreen(Marker& marker, const Camera& camera, Vec3 screenPosition);
     void UpdateOnEdge(Marker& marker, const Camera& camera, Vec3 screenPosition);
     void SortByDistance();

@@ -24,6 +24,8 @@ private:
 
     Callback<> _onShow;
     Callback<> _onHide;
+    /// In the frame before the trigger, when an earlier clip may still be ending.
+    bool _isStarting = false;
 };
 
 class GUIPlayerResourceItemView final : public Component {

@@ -51,6 +51,7 @@ public:
     bool TakesTouches() const override { return _isVisible; }
 
 private:
+    Callback<> ThenSetVisible(bool isVisible, Callback<> onComplete);
     void PayReward();
     void OnRewardAccepted();
 

@@ -1,0 +1,10 @@
+#include "ui/markers/IndicatorView.h"
+
+void IndicatorView::SetDistanceToCamera(float distance) {
+    _distanceToCamera = distance;
+    OnDistanceToCameraUpdated();
+}
+
+void GUIBaseOffScreenIndicatorView::KeepContentUpright() {
+    contentView->Node().SetEulerAngles(Vec3(0));
+}
