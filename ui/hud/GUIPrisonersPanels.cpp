@@ -6,6 +6,7 @@
 #include "foundation/data/records/GameData.h"
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/canvas/Label.h"
+#include "platform/core/Lists.h"
 #include "ui/hud/GUIPrisonerView.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
 
