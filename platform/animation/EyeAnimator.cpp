@@ -40,7 +40,8 @@ void EyeAnimator::Blink(float deltaTime) {
 }
 
 void EyeAnimator::ShowLids() {
-    if (lids) lids->SetLocalScale({1, std::max(1 - _openness, OpenLidScale), 1});
+    const float shut = std::max(1 - _openness, OpenLidScale);
+    if (lids) lids->SetLocalScale({1, shut, std::min(shut * 5, 1.0f)});
 }
 
 void EyeAnimator::Glance(float deltaTime) {

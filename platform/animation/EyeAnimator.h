@@ -8,7 +8,7 @@ class EyeAnimator final : public Component {
 public:
     EyeAnimator();
 
-    /// Hangs from the eyes' top edge. Its y scale is 1 when they are shut and near 0 when they are open.
+    /// Modelled shut, with its pivot inside the head behind the eyes' top edge, into which it shrinks.
     Ref<SceneObject> lids;
     /// Slides in its parent's x and y.
     Ref<SceneObject> pupils;

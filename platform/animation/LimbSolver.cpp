@@ -13,18 +13,22 @@ void PlaceBone(SceneObject& bone, Vec3 from, Vec3 to, float length, Vec3 hinge, 
 
 void LimbSolver::Solve() const {
     for (const Limb& limb : limbs) {
-        Vec3 joint = limb.joint, bend = limb.bend;
+        Vec3 joint = limb.joint, reach = limb.reach, bend = limb.bend;
         if (limb.anchor) {
-            joint = limb.anchor->LocalPosition() + limb.anchor->LocalRotation() * joint;
-            bend = limb.anchor->LocalRotation() * bend;
+            const glm::mat3 turn = glm::mat3_cast(limb.anchor->LocalRotation());
+            joint = limb.anchor->LocalPosition() + turn * joint;
+            reach = turn * reach;
+            bend = turn * bend;
         }
         const Vec3 end = limb.end->LocalPosition();
         const float half = glm::distance(joint, end) / 2;
-        const Vec3 across = glm::cross(bend, end - joint);
-        if (glm::dot(across, across) < 1e-8f) continue;
+        const Vec3 along = (end - joint) / std::max(2 * half, 1e-4f);
+        const float closeness = 1 + glm::dot(reach, along);
+        if (half < 1e-3f || closeness < 1e-3f) continue;
 
-        const Vec3 hinge = glm::normalize(across);
-        const Vec3 outwards = glm::cross((end - joint) / (2 * half), hinge);
+        // The bend is carried along the shortest arc from the middle of the range, so it never flips.
+        const Vec3 outwards = bend - (reach + along) * (glm::dot(bend, along) / closeness);
+        const Vec3 hinge = glm::cross(outwards, along);
         const float length = std::max(limb.boneLength, half);
         const Vec3 middle = (joint + end) / 2.0f + outwards * std::sqrt(length * length - half * half);
         PlaceBone(*limb.upper, joint, middle, length, hinge * limb.facing, length / limb.boneLength);

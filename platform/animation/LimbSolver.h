@@ -16,7 +16,9 @@ public:
         SceneObject* anchor = nullptr;
         /// The first joint, in the anchor's space.
         Vec3 joint{0};
-        /// Where the middle joint points, in the anchor's space.
+        /// The middle of the limb's range, and where the middle joint points when it reaches that way. They are in the
+        /// anchor's space, of length 1 and square to each other. Only reaching the very opposite way fails.
+        Vec3 reach{0, -1, 0};
         Vec3 bend{0, 0, 1};
         /// Of each bone. They stretch for an end that is out of reach.
         float boneLength = 0.25f;

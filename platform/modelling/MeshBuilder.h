@@ -38,6 +38,8 @@ public:
     MeshBuilder& Push(Vec3 position, Vec3 eulerAngles = {}, Vec3 scale = Vec3(1));
     MeshBuilder& Push(const Mat4& transform);
     MeshBuilder& Pop();
+    /// From the present frame to the mesh's own space.
+    const Mat4& Transform() const { return _frames.back().points; }
     MeshBuilder& At(Vec3 position, Vec3 eulerAngles, const Shapes& shapes);
     MeshBuilder& At(Vec3 position, const Shapes& shapes) { return At(position, {}, shapes); }
     /// The shapes as they are and mirrored: two copies, or four for `MirrorXZ`.
