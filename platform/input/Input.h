@@ -54,6 +54,8 @@ bool IsPointerCaptured();
 void SetCaptureWanted(const Object* owner, bool wanted);
 /// Keeps the pointer free until the owner takes that back or is gone. See also `PointerRelease`.
 void SetPointerNeeded(const Object* owner, bool needed);
+/// For what covers the whole game: the pointer is free, and every key reads as released.
+void SetModal(const Object* owner, bool isModal);
 
 /// Where events enter, from the window and from tests alike. They take effect in the next frame; a press and its
 /// release sent together are spread over two frames.

@@ -1,9 +1,14 @@
 #include "platform/sdk/Sdk.h"
 
 #include "platform/core/Engine.h"
+#include "platform/sdk/LocalAdMediation.h"
 #include "platform/sdk/LocalAnalytics.h"
 
 namespace Sdk {
+
+IAdMediation& AdMediation() {
+    return Engine::Get<LocalAdMediation>();
+}
 
 IAppMetrica& AppMetrica() {
     return Engine::Get<LocalAnalytics>();
