@@ -165,7 +165,7 @@ PrisonerAudioSource& AddVoice(SceneObject& root, const Figure& figure) {
         return AddSound(figure.model->AddChild(name, Math::Up), name, true);
     };
     auto& audio = root.Add<PrisonerAudioSource>();
-    audio.blowingOutAudioSource = sound("Breathing Out");
+    audio.blowingOutAudioSource = sound("Blowing Out");
     audio.snoringAudioSource = sound("Snoring");
     audio.foofSplashAudioSource = sound("Splash");
     audio.diarrheaAudioSource = sound("Diarrhoea");

@@ -16,6 +16,7 @@ struct Key {
 
 /// A clip as it is written, kept so that a later one can be like it.
 struct Draft {
+    Json writtenKeys;
     std::vector<Key> keys;
     std::vector<ClipEvent> events;
     bool loops = false;
@@ -161,6 +162,7 @@ private:
         Key key;
         if (!settings.base.IsNull()) ApplyPose(key.pose, clip.Child(settings.base, "base"));
 
+        const ClipPose base = key.pose;
         std::vector<Key> keys;
         const JsonReader list = clip.Child(settings.keys, "keys");
         for (std::size_t index = 0; index < list.ItemCount(); ++index) {
@@ -173,6 +175,8 @@ private:
                 const std::string word = item.Value().IsString() ? item.Value().AsString() : "";
                 if (word == "first" && !keys.empty()) {
                     key.pose = keys.front().pose;
+                } else if (word == "base") {
+                    key.pose = base;
                 } else if (word == "Smooth" || ParseEnum<Ease>(word)) {
                     key.ease = ParseEnum<Ease>(word);
                 } else {
@@ -205,7 +209,11 @@ private:
             if (!_drafts.contains(settings.like)) reader.Fail("there is no earlier clip " + settings.like);
             draft = _drafts[settings.like];
         }
-        if (!settings.keys.IsNull()) draft.keys = ReadKeys(reader, settings);
+        if (settings.keys.IsNull() && reader.Value().Find("base")) settings.keys = draft.writtenKeys;
+        if (!settings.keys.IsNull()) {
+            draft.keys = ReadKeys(reader, settings);
+            draft.writtenKeys = settings.keys;
+        }
         if (draft.keys.empty()) draft.keys.emplace_back();
         draft.loops = settings.loop.value_or(draft.loops);
         draft.layer = settings.layer.value_or(draft.layer);
