@@ -23,6 +23,8 @@ void Extinguisher(MeshBuilder& m);
 void NoticeBoard(MeshBuilder& m);
 void Vent(MeshBuilder& m);
 void BarredWindow(MeshBuilder& m);
+void StainedWindow(MeshBuilder& m);
+void RoseWindow(MeshBuilder& m);
 void SecurityCamera(MeshBuilder& m);
 
 } // namespace Models

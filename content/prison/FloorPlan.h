@@ -42,29 +42,29 @@ struct Room {
     constexpr Bounds Box() const { return {{west, 0, south}, {east, height, north}}; }
 };
 
-constexpr Room Yard{"Yard", -16, -26, 16, 0, {{0, 0, 0}, 180}, 40};
+inline constexpr Room Yard{"Yard", -16, -26, 16, 0, {{0, 0, 0}, 180}, 40};
 
-constexpr Room Hall{"Cells Room", -5, 0, 5, 25, {{0, 0, 0}, 0}, 5.4f};
-constexpr Room Shower{"Shower Room", -15, 18, -5, 28, {{-5, 0, 21.5f}, 270}};
-constexpr Room Media{"Media Room", 5, 18, 15, 25, {{5, 0, 21.5f}, 90}};
-constexpr Room Wardrobe{"Wardrobe", -5, 25, 0, 31, {{-2.5f, 0, 25}, 0}};
-constexpr Room Rehabilitation{"Rehabilitation Room", 0, 25, 8, 33, {{2.5f, 0, 25}, 0}};
+inline constexpr Room Hall{"Cells Room", -5, 0, 5, 25, {{0, 0, 0}, 0}, 6.2f};
+inline constexpr Room Shower{"Shower Room", -15, 18, -5, 28, {{-5, 0, 21.5f}, 270}};
+inline constexpr Room Media{"Media Room", 5, 18, 15, 25, {{5, 0, 21.5f}, 90}};
+inline constexpr Room Wardrobe{"Wardrobe", -5, 25, 0, 31, {{-2.5f, 0, 25}, 0}};
+inline constexpr Room Rehabilitation{"Rehabilitation Room", 0, 25, 8, 33, {{2.5f, 0, 25}, 0}};
 
-constexpr Room Registry{"Registry", -28, -11, -16, 0, {{-16, 0, -4}, 270}};
-constexpr Room Security{"Security Room", -23, 0, -16, 6, {{-18.5f, 0, 0}, 0}};
-constexpr Room Exit{"Exit Corridor", -36, -4.5f, -28, 0, {{-28, 0, -2.25f}, 270}};
-constexpr Room Kitchen{"Kitchen", 16, -12, 32, 0, {{16, 0, -5}, 90}};
+inline constexpr Room Registry{"Registry", -28, -11, -16, 0, {{-16, 0, -4}, 270}};
+inline constexpr Room Security{"Security Room", -23, 0, -16, 6, {{-18.5f, 0, 0}, 0}};
+inline constexpr Room Exit{"Exit Corridor", -36, -4.5f, -28, 0, {{-28, 0, -2.25f}, 270}};
+inline constexpr Room Kitchen{"Kitchen", 16, -12, 32, 0, {{16, 0, -5}, 90}};
 
-constexpr Room Workshop{"Workshop", 16, -26, 28, -16.5f, {{16, 0, -21}, 90}};
-constexpr Room Buffet{"Buffet", 16, -16.5f, 21, -12, {{16, 0, -14.25f}, 90}};
-constexpr Room Church{"Church", -26, -19, -16, -11, {{-16, 0, -15}, 270}, 5};
-constexpr Room Bar{"Bar", -24, -26, -16, -19, {{-16, 0, -22.5f}, 270}};
-constexpr Room Casino{"Casino", 9, 0, 16, 8, {{12.5f, 0, 0}, 0}};
-constexpr Room FightClub{"Fight Club", -16, 0, -9, 8, {{-12.5f, 0, 0}, 0}};
+inline constexpr Room Workshop{"Workshop", 16, -26, 28, -16.5f, {{16, 0, -21}, 90}};
+inline constexpr Room Buffet{"Buffet", 16, -16.5f, 21, -12, {{16, 0, -14.25f}, 90}};
+inline constexpr Room Church{"Church", -26, -19, -16, -11, {{-16, 0, -15}, 270}, 5};
+inline constexpr Room Bar{"Bar", -24, -26, -16, -19, {{-16, 0, -22.5f}, 270}};
+inline constexpr Room Casino{"Casino", 9, 0, 16, 8, {{12.5f, 0, 0}, 0}};
+inline constexpr Room FightClub{"Fight Club", -16, 0, -9, 8, {{-12.5f, 0, 0}, 0}};
 
-constexpr std::array WalledRooms{&Hall,     &Shower,   &Media, &Wardrobe, &Rehabilitation,
-                                 &Registry, &Security, &Exit,  &Kitchen,  &Workshop,
-                                 &Buffet,   &Church,   &Bar,   &Casino,   &FightClub};
+inline constexpr std::array WalledRooms{&Hall,     &Shower,   &Media, &Wardrobe, &Rehabilitation,
+                                        &Registry, &Security, &Exit,  &Kitchen,  &Workshop,
+                                        &Buffet,   &Church,   &Bar,   &Casino,   &FightClub};
 
 /// The cells line the hall from its south end, the odd numbers on the west side.
 constexpr int CellCount = 10;

@@ -1,6 +1,7 @@
 #include "foundation/tracking/MovingDetector.h"
 
 #include "foundation/tracking/MovementTracker.h"
+#include "platform/physics/Collider.h"
 
 void MovingDetector::OnTriggerEnter(Collider& other) {
     MovementTracker* tracker = other.Node().Find<MovementTracker>();
@@ -13,6 +14,10 @@ void MovingDetector::OnTriggerEnter(Collider& other) {
 
 void MovingDetector::OnTriggerExit(Collider& other) {
     MovementTracker* tracker = other.Node().Find<MovementTracker>();
+    // A volume may be several boxes, and the body may only have gone from one to another.
+    const std::vector<Collider*> boxes = Node().FindAll<Collider>();
+    const auto holdsBody = [&](const Collider* box) { return box->WorldBounds().Contains(other.WorldCenter()); };
+    if (boxes.size() > 1 && std::any_of(boxes.begin(), boxes.end(), holdsBody)) return;
     if (!tracker || !RemoveFirst(_trackedObjects, tracker)) return;
     OnTrackerLeft(*tracker);
     _observator.Notify(&IMovingDetectorColliderObserver::OnMovingDetectorColliderExit, *this, *tracker);

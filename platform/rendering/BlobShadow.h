@@ -8,6 +8,8 @@ public:
     explicit BlobShadow(float radius = 0.45f) : radius(radius) {}
 
     float radius;
+    /// A rectangle of full shade, in the object's x and z, that the soft rim goes round: for furniture.
+    Vec2 core{0};
     float opacity = 0.42f;
     float floorHeight = 0;
 

@@ -24,6 +24,18 @@ void AddQuad(QuadBatch& batch, Vec3 center, Vec3 right, Vec3 up, Color color, Re
     }
 }
 
+/// The glow picture cut in nine, with its middle point stretched over `core`.
+void AddSoftRectangle(QuadBatch& batch, Vec3 center, Quat rotation, Vec2 core, float rim, Color color) {
+    const Rect glow = ParticleAtlas::CellOf(ParticleShape::Glow);
+    for (int piece = 0; piece < 9; ++piece) {
+        const Vec2 side(piece % 3 - 1, piece / 3 - 1), isRim = glm::abs(side);
+        const Vec2 size = glm::mix(core, Vec2(rim), isRim), offset = side * (core + rim) / 2.0f;
+        const Vec2 cellSize = isRim * glow.Size() / 2.0f, cellStart = glow.Center() + glm::min(side, 0.0f) * cellSize;
+        AddQuad(batch, center + rotation * Vec3(offset.x, 0, offset.y), rotation * Vec3(size.x, 0, 0),
+                rotation * Vec3(0, 0, size.y), color, {cellStart.x, cellStart.y, cellSize.x, cellSize.y});
+    }
+}
+
 Skeleton* SkeletonOf(const MeshRenderer& renderer) {
     return renderer.Motion() == MeshMotion::Static ? nullptr : static_cast<Skeleton*>(renderer.Group());
 }
@@ -138,9 +150,17 @@ void DrawList::AddShadows() {
         const Vec3 above = shadow->Node().Position(), center(above.x, shadow->floorHeight + Lift, above.z);
         const float width = 2.4f * shadow->radius * shadow->Node().WorldScale().x;
         const float opacity = shadow->opacity * Math::Clamp01(1 - (above.y - shadow->floorHeight) / FadeHeight);
-        if (!IsShown(shadow->Node()) || !_visibility.Sees(Bounds::Around(center, {width, 0.3f, width}))) continue;
-        AddQuad(shadows, center, Math::Right * width, Math::Forward * width, Color::Hex(0x141A2E, opacity),
-                ParticleAtlas::CellOf(ParticleShape::Glow));
+        const float reach = width + glm::length(shadow->core);
+        if (!IsShown(shadow->Node()) || !_visibility.Sees(Bounds::Around(center, {reach, 0.3f, reach}))) continue;
+        const Color color = Color::Hex(0x141A2E, opacity);
+        if (shadow->core == Vec2(0)) {
+            AddQuad(shadows, center, Math::Right * width, Math::Forward * width, color,
+                    ParticleAtlas::CellOf(ParticleShape::Glow));
+        } else {
+            const Vec3 scale = shadow->Node().WorldScale();
+            AddSoftRectangle(shadows, center, shadow->Node().Rotation(), shadow->core * Vec2(scale.x, scale.z),
+                             width / 2, color);
+        }
     }
 }
 

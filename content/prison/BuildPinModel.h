@@ -1,0 +1,10 @@
+/// The pin that floats over what can be built.
+#pragma once
+
+#include "platform/scene/Template.h"
+
+namespace Content {
+
+Template DefineBuildPin();
+
+} // namespace Content
