@@ -104,6 +104,8 @@ public:
     // What he holds.
 
     PickableObject* CurrentObject() const { return _currentObject; }
+    /// A hat or glasses, which he takes whether or not he has asked for anything.
+    static bool IsAccessory(const PickableObject* object);
     bool CheckCanTakeObject(const PickableObject* object) const;
     /// If he has stopped asking for anything meanwhile, the object falls.
     void GivePickableObject(PickableObject* object);

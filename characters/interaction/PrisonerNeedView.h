@@ -22,7 +22,7 @@ public:
     void SetVisible(bool visible);
 
 private:
-    void EachFrame(float deltaTime) override;
+    void AfterUpdates(float deltaTime) override;
 
     Ref<SceneObject> _target;
     bool _isActive = false;

@@ -1,0 +1,38 @@
+#include "characters/combat/PrisonerCombatController.h"
+
+#include "Collider.h"
+#include "CombatState.h"
+#include "Prisoner.h"
+#include "PrisonerBehaviorController.h"
+#include "PrisonerEffects.h"
+#include "PrisonerInteractor.h"
+
+void PrisonerCombatController::SetActive(bool active) {
+    collider->SetEnabled(active);
+    _isActive = active;
+}
+
+SceneObject& PrisonerCombatController::Transform() const {
+    return prisoner->Node();
+}
+
+void PrisonerCombatController::TakeHit(SceneObject& attackPoint, int damage, AttackType attackType, IFighter& attacker) {
+    prisoner->Effects().PlayHitEffect(attackPoint.Position());
+    if (_currentHealth <= 0) return;
+
+    _observator.Notify(&IPrisonerCombatControllerObserver::CombatControllerOnDamageTaken, *this, damage, attackType, attacker);
+    PrisonerBehaviorController& behavior = prisoner->BehaviorController();
+    if (!dynamic_cast<CombatState*>(behavior.GetCurrentState())) behavior.StartCombatBehavior({attacker}, {damage, attackType});
+}
+
+void PrisonerCombatController::ResetEnemies() {
+    _observator.Notify(&IPrisonerCombatControllerObserver::ResetEnemies);
+}
+
+void PrisonerCombatController::UpdateHealth(int health) {
+    _currentHealth = health;
+    prisoner->Interactor().SetHealth(maxHealth, health);
+    if (health > 0) return;
+    _isDefeated = true;
+    OnDefeated(*this);
+}

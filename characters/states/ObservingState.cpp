@@ -1,0 +1,14 @@
+#include "characters/states/ObservingState.h"
+
+#include "Prisoner.h"
+
+ObservingState::ObservingState(Prisoner& prisoner, SceneObject& target) : PrisonerState(prisoner, false), _target(target) {}
+
+void ObservingState::OnEnter() {
+    StandIdle();
+    StartTicking();
+}
+
+void ObservingState::Tick(float) {
+    if (_target) Face(_target->Position());
+}
