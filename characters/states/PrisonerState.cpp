@@ -3,6 +3,7 @@
 #include "IdleState.h"
 #include "MovingState.h"
 #include "Prisoner.h"
+#include "Walking.h"
 #include "PrisonerBehaviorController.h"
 
 PrisonerState::PrisonerState(Prisoner& prisoner, bool isBusy, StateType location)
@@ -25,8 +26,7 @@ void PrisonerState::Play(PrisonerAnimatorTrigger trigger, Callback<> onCompleted
 }
 
 void PrisonerState::Face(Vec3 point) {
-    SceneObject& body = _prisoner->Node();
-    body.LookAt({point.x, body.Position().y, point.z});
+    Walking::Face(_prisoner->Node(), point);
 }
 
 void PrisonerState::Send(const IBehaviorEvent& event) {

@@ -19,6 +19,10 @@ void FaceVelocity(NavAgent& agent, float minSpeed) {
     if (glm::length(velocity) > minSpeed) agent.Node().SetRotation(Math::LookRotation(velocity));
 }
 
+void Face(SceneObject& body, Vec3 point) {
+    body.LookAt({point.x, body.Position().y, point.z});
+}
+
 void Halt(NavAgent& agent) {
     agent.SetStopped(true);
     agent.SetVelocity({});

@@ -1,7 +1,7 @@
 /// Tells need generation which objects of the prison are taken and which room belongs to a need.
 #pragma once
 
-#include "needs/contracts/INeedObject.h"
+#include "NeedObjects.h"
 #include "needs/contracts/IRoomObjectProvider.h"
 #include "platform/core/Ref.h"
 
@@ -14,13 +14,12 @@ public:
 
     void RegisterNeedObject(INeedObject& needObject);
 
-    bool IsNeedObjectBusy(NeedsTypes type) const override;
-    /// Reaches only the first object that serves the kind.
-    void SetNeedObjectBusy(NeedsTypes type, bool isBusy) override;
+    bool IsNeedObjectBusy(NeedsTypes type) const override { return _needObjects.IsBusy(type); }
+    void SetNeedObjectBusy(NeedsTypes type, bool isBusy) override { _needObjects.SetBusy(type, isBusy); }
     IRoom* GetRoomForNeed(NeedsTypes needType) const override;
     IRoom* GetTargetTransitRoom(NeedsTypes needType) const override;
 
 private:
     PrisonController& _prisonController;
-    std::vector<Ref<INeedObject>> _needObjects;
+    NeedObjects _needObjects;
 };

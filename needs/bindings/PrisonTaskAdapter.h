@@ -14,6 +14,8 @@ public:
     PrisonTaskAdapter(std::shared_ptr<PrisonersTask> prisonersTask, NeedsTypes needType);
 
     const std::shared_ptr<PrisonersTask>& GetWrappedTask() const { return _prisonersTask; }
+    /// Null unless `task` is one of these adapters.
+    static PrisonTask* Unwrap(const ITask* task);
 
     NeedsTypes NeedType() const override { return _needType; }
     bool CanAddUnit() const override;

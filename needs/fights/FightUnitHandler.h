@@ -24,6 +24,9 @@ public:
 
 class FightUnitHandler final : public Object, public IFightUnitHandler {
 public:
+    /// The fewest that can fight.
+    static constexpr int Pair = 2;
+
     explicit FightUnitHandler(int minUnitsForFight) : _minUnitsForFight(minUnitsForFight) {}
 
     void AddCombatUnit(ICombatUnit* unit) override;

@@ -41,10 +41,9 @@ private:
     };
 
     void HandleTaskCompleted(ITask& task, const NeedSources& units);
-    void HandleTaskCancelled(ITask& task);
     void HandleUnitRemoved(ITask& task, INeedSource& unit);
+    /// Completed or failed, it takes its units with it.
     void OnTaskRemoved(ITask& task);
-    Attachment* AttachmentOf(const ITask& task);
     void CompleteIfEmpty();
 
     NeedsTypes _needType;

@@ -11,7 +11,7 @@ class NeedsSystem final : public Component {
 public:
     const NeedsGenerationConfig* config = nullptr;
 
-    /// With the units chosen for it. The hand-over is the first handler.
+    /// With the units chosen for it.
     Event<Need&, const NeedSources&> OnNeedCreated;
     Event<ITask&> OnTaskCreated;
 
@@ -40,13 +40,12 @@ private:
     void OnNeedCompleted(Need& need);
 
     std::vector<NeedsTypes> GetAllAvailableNeeds() const;
-    NeedsTypes SelectOldestNeed(const std::vector<NeedsTypes>& kinds) const;
+    NeedsTypes SelectOldestNeed(std::vector<NeedsTypes> kinds) const;
     int StampOf(NeedsTypes kind) const;
     int GetNeedUnitsCount(NeedsTypes kind) const;
     bool WouldExceedMaxUnits(int unitsToWaitFor) const;
     bool HasTransitionNeed(const INeedSource& unit) const;
     bool IsUnitInTransition(const INeedSource& unit) const;
-    int DrawTransitionUnitsCount() const;
     void UpdateTransitionParameters();
     void RecalculateMaxUnits();
 

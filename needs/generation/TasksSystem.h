@@ -49,7 +49,6 @@ private:
     NeedsTypes ResolveNeedType(INeedSource& unit, const Need& need) const;
     bool AssignUnitToTask(INeedSource& unit, Need& need, NeedsTypes kind);
     void TakeBack(INeedSource& unit, Need& need);
-    void RegisterTask(const std::shared_ptr<ITask>& task);
     /// True when it was the current one.
     bool DropTask(ITask& task);
     void Forget(INeedSource& unit);

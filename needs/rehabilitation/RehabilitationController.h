@@ -55,7 +55,7 @@ public:
 private:
     IRehabilitationObject* FindObject(int id) const;
     void OnTaskCompleted(ITask& task);
-    void OnTaskCancelled();
+    void ForgetTask();
     void OnAnyTaskCompleted();
 
     std::vector<IRehabilitationObject*> _objects;

@@ -1,0 +1,7 @@
+#include "characters/staff/NPCAnimator.h"
+
+#include "Animator.h"
+
+void NPCAnimator::SetTrigger(std::string_view name, Callback<>, Callback<>, Callback<NPCAnimationEvent>) {
+    animator->SetTrigger(name);
+}

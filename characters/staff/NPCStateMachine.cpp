@@ -1,0 +1,16 @@
+#include "characters/staff/NPCStateMachine.h"
+
+#include "NPCStateFactory.h"
+
+void NPCStateMachine::Init(NPCStateFactory& stateFactory) {
+    _stateFactory = &stateFactory;
+    _stateMachine.ChangeState(stateFactory.CreateChillingState());
+}
+
+void NPCStateMachine::StartDialogue(SceneObject& target) {
+    _stateMachine.ChangeState(_stateFactory->CreateDialogueState(target));
+}
+
+void NPCStateMachine::StopDialogue(const DialogueData*, const DialogueOption*) {
+    _stateMachine.ChangeState(_stateFactory->CreateChillingState());
+}

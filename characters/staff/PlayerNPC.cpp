@@ -1,0 +1,11 @@
+#include "characters/staff/PlayerNPC.h"
+
+#include "PrisonerAnimatorController.h"
+
+void PlayerNPC::SetIdle() {
+    animator->SetTrigger(PrisonerAnimatorTrigger::Idle1);
+}
+
+void PlayerNPC::SetTalk() {
+    animator->SetTrigger(PrisonerAnimatorTrigger::Speaking0, {this, &PlayerNPC::SetIdle});
+}

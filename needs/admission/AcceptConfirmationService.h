@@ -1,0 +1,29 @@
+/// Has Brit offer new prisoners, and lets the player choose among the candidates once he takes the job.
+#pragma once
+
+#include "AcceptDataProvider.h"
+#include "DialogueController.h"
+
+class GUIAcceptPopover;
+class NPCInteractor;
+
+class AcceptConfirmationService final : public Object, public IAcceptConfirmationService, public IDialogueControllerObserver {
+public:
+    AcceptConfirmationService(NPCInteractor& npcInteractor, const DialogueData& dialogueData, DialogueController& dialogueController, GUIAcceptPopover& acceptPopover, std::shared_ptr<AcceptDataProvider> dataProvider);
+
+    std::shared_ptr<ITask> RequestConfirmation(int maxSlots) override;
+    void DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option, IDialogueObject& dialogueObject) override;
+
+private:
+    void ShowSelectionPopover();
+    void OnPrisonersSelected(const AcceptDataProvider::Candidates& selected);
+
+    NPCInteractor& _npcInteractor;
+    const DialogueData& _dialogueData;
+    DialogueController& _dialogueController;
+    GUIAcceptPopover& _acceptPopover;
+    std::shared_ptr<AcceptDataProvider> _dataProvider;
+    int _maxSlots = 0;
+    /// It has no steps and is never registered: it only tells this offer from another.
+    std::shared_ptr<ITask> _placeholderTask;
+};

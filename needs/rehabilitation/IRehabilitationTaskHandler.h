@@ -1,0 +1,14 @@
+/// Follows a rehabilitation task from its creation, and says when it starts and ends.
+#pragma once
+
+#include "IRehabilitationSource.h"
+#include "ITask.h"
+
+class IRehabilitationTaskHandler {
+public:
+    Event<ITask&> OnTaskStarted;
+    Event<ITask&> OnTaskCompleted;
+
+    virtual ~IRehabilitationTaskHandler() = default;
+    virtual void OnTaskCreated(ITask& task, IRehabilitationObject& object) = 0;
+};

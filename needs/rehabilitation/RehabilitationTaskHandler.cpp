@@ -1,0 +1,37 @@
+#include "needs/rehabilitation/RehabilitationTaskHandler.h"
+
+#include "DataProvider.h"
+#include "GUIRehabTicketsPanel.h"
+#include "PrisonTaskAdapter.h"
+#include "Prisoner.h"
+#include "PrisonersTask.h"
+#include "RehabilitationObject.h"
+
+void RehabilitationTaskHandler::OnTaskCreated(ITask& task, IRehabilitationObject& object) {
+    _dataProvider.RemoveRehabilitationObject(object.ID());
+    _dataProvider.AddRehabilitationObject(object.ID());
+
+    if (const auto* adapter = dynamic_cast<PrisonTaskAdapter*>(&task)) {
+        std::vector<int> ids;
+        for (const Prisoner* prisoner : adapter->GetWrappedTask()->GetPrisoners()) ids.push_back(prisoner->ID());
+        _dataProvider.ReplaceRehabilitationPrisonersId(ids);
+        task.OnCompleted += {this, &RehabilitationTaskHandler::OnRehabilitationEnded};
+    }
+    if (auto* room = dynamic_cast<Rehabilitation::RehabilitationObject*>(&object)) {
+        room->ActivateObject();
+        _waitingTask = task;
+        room->Door().AddObserver(this);
+    }
+}
+
+void RehabilitationTaskHandler::OnDoorStatusChanged(Door& door, bool isOpen) {
+    // The door may still have been closing behind the last group.
+    if (!isOpen) return;
+    door.RemoveObserver(this);
+    if (ITask* task = std::exchange(_waitingTask, nullptr)) OnTaskStarted(*task);
+}
+
+void RehabilitationTaskHandler::OnRehabilitationEnded(ITask& task, const NeedSources&) {
+    _ticketsPanel.SetData(0);
+    OnTaskCompleted(task);
+}
