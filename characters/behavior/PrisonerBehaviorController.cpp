@@ -1,12 +1,12 @@
 #include "characters/behavior/PrisonerBehaviorController.h"
 
-#include "AcceptState.h"
-#include "CombatState.h"
-#include "DTDebug.h"
-#include "DialogueState.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorsFactory.h"
-#include "RehabilitationState.h"
+#include "characters/behavior/PrisonerBehaviorsFactory.h"
+#include "characters/combat/CombatState.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/DialogueState.h"
+#include "foundation/logging/DTDebug.h"
+#include "tasks/admission/AcceptState.h"
+#include "tasks/rehabilitation/RehabilitationState.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ void Refuse(const std::string& reason, const Prisoner& prisoner) {
 
 } // namespace
 
-void PrisonerBehaviorController::Init(PrisonerBehaviorsFactory& behaviorsFactory, DialogueController& dialogueController, IRehabilitationSource& rehabilitationController) {
+void PrisonerBehaviorController::Init(PrisonerBehaviorsFactory& behaviorsFactory,
+                                      DialogueController& dialogueController,
+                                      IRehabilitationSource& rehabilitationController) {
     _behaviorsFactory = &behaviorsFactory;
     _rehabilitationController = &rehabilitationController;
     _dialogueState = Make<DialogueState>(Prisoner(), dialogueController);
@@ -28,12 +30,14 @@ Prisoner& PrisonerBehaviorController::Prisoner() const {
 
 PrisonerTaskStatus PrisonerBehaviorController::GetCurrentStatus() const {
     const IPrisonerState* state = GetCurrentState();
-    return state ? PrisonerTaskStatus{state->IsBusy(), state->Location()} : PrisonerTaskStatus{false, StateType::InCell};
+    return state ? PrisonerTaskStatus{state->IsBusy(), state->Location()}
+                 : PrisonerTaskStatus{false, StateType::InCell};
 }
 
 std::string PrisonerBehaviorController::GetBehaviorId() const {
     if (_currentRegularAction == PrisonerRegularAction::SleepingInstantly) return "sleeping";
-    if (_currentRegularAction == PrisonerRegularAction::AcceptToPrison && !Prisoner().IsAccepted()) return "waitingForAccept";
+    if (_currentRegularAction == PrisonerRegularAction::AcceptToPrison && !Prisoner().IsAccepted())
+        return "waitingForAccept";
     return "idle";
 }
 
@@ -49,13 +53,16 @@ void PrisonerBehaviorController::UpdateCurrentRegularAction() {
         _currentRegularAction = _actionsList.front();
         _actionsList.pop_front();
     }
-    _stateMachine.ChangeState(_behaviorsFactory->CreateBehavior(*this, _currentRegularAction, {this, &PrisonerBehaviorController::UpdateCurrentRegularAction}));
+    _stateMachine.ChangeState(_behaviorsFactory->CreateBehavior(
+        *this, _currentRegularAction, {this, &PrisonerBehaviorController::UpdateCurrentRegularAction}));
 }
 
 void PrisonerBehaviorController::StartCombatBehavior(const Fighters& attackers, EntryHit entryHit) {
-    if (_currentBehavior == PrisonerBehavior::Combat) return Refuse("Behavior Controller: Combat state is already set for ", Prisoner());
+    if (_currentBehavior == PrisonerBehavior::Combat)
+        return Refuse("Behavior Controller: Combat state is already set for ", Prisoner());
     _currentBehavior = PrisonerBehavior::Combat;
-    auto combat = Make<CombatState>(Prisoner(), attackers, Callback<>(this, &PrisonerBehaviorController::StopCombatBehavior), entryHit);
+    auto combat = Make<CombatState>(Prisoner(), attackers,
+                                    Callback<>(this, &PrisonerBehaviorController::StopCombatBehavior), entryHit);
     _combatSuspendedState = _stateMachine.CurrentState();
     _stateMachine.TryChangeForCombatSuspandableState(std::move(combat));
     NotifyBaseBehaviorChanged();
@@ -81,11 +88,14 @@ void PrisonerBehaviorController::SetRehabilitationBehavior() {
 
 void PrisonerBehaviorController::StartRehabilitation() {
     _pendingRehabilitation = false;
-    _stateMachine.TryChangeForRehabilitationState(Make<RehabilitationState>(Prisoner(), *this, *_rehabilitationController, Callback<>(this, &PrisonerBehaviorController::UpdateCurrentRegularAction)));
+    _stateMachine.TryChangeForRehabilitationState(
+        Make<RehabilitationState>(Prisoner(), *this, *_rehabilitationController,
+                                  Callback<>(this, &PrisonerBehaviorController::UpdateCurrentRegularAction)));
 }
 
 void PrisonerBehaviorController::StartDialogue(SceneObject& target) {
-    if (_currentBehavior == PrisonerBehavior::Combat) return Refuse("Dialogue can't be started during Combat state for ", Prisoner());
+    if (_currentBehavior == PrisonerBehavior::Combat)
+        return Refuse("Dialogue can't be started during Combat state for ", Prisoner());
     if (_currentBehavior == PrisonerBehavior::Dialogue) return Refuse("Dialogue state is already run for ", Prisoner());
     if (GetCurrentState() == _dialogueState.get()) return Refuse("Dialogue already started for ", Prisoner());
 
@@ -120,5 +130,6 @@ void PrisonerBehaviorController::StateSentEvent(IState&, const IBehaviorEvent& e
 }
 
 void PrisonerBehaviorController::NotifyBaseBehaviorChanged() {
-    _baseBehaviorObservator.Notify(&IPrisonerBaseBehaviorObserver::PrisonerBehaviorControllerChangedBaseBehavior, *this);
+    _baseBehaviorObservator.Notify(&IPrisonerBaseBehaviorObserver::PrisonerBehaviorControllerChangedBaseBehavior,
+                                   *this);
 }

@@ -1,12 +1,12 @@
 #include "characters/combat/CombatState.h"
 
-#include "CombatSubStates.h"
-#include "EyesController.h"
-#include "Fist.h"
-#include "PlayerCombatController.h"
-#include "Prisoner.h"
-#include "PrisonerConfig.h"
-#include "PrisonerInteractor.h"
+#include "characters/body/EyesController.h"
+#include "characters/combat/CombatSubStates.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/prisoners/PrisonerConfig.h"
+#include "foundation/weapons/Fist.h"
+#include "player/combat/PlayerCombatController.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ void CombatState::OnExit() {
     StopAll();
 }
 
-void CombatState::CombatControllerOnDamageTaken(PrisonerCombatController& controller, int damage, AttackType attackType, IFighter& attacker) {
+void CombatState::CombatControllerOnDamageTaken(PrisonerCombatController& controller, int damage, AttackType attackType,
+                                                IFighter& attacker) {
     if (_isDisposed) return;
     if (damage >= controller.CurrentHealth()) return KnockOut();
 

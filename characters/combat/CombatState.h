@@ -1,8 +1,8 @@
 /// How a prisoner fights. It ends when no target is left, or when he has been knocked out and has got up again.
 #pragma once
 
-#include "PrisonerCombatController.h"
-#include "PrisonerState.h"
+#include "characters/combat/PrisonerCombatController.h"
+#include "characters/states/PrisonerState.h"
 
 class CombatState final : public PrisonerState, public IPrisonerCombatControllerObserver {
 public:
@@ -11,7 +11,8 @@ public:
     void OnEnter() override;
     void OnExit() override;
 
-    void CombatControllerOnDamageTaken(PrisonerCombatController& controller, int damage, AttackType attackType, IFighter& attacker) override;
+    void CombatControllerOnDamageTaken(PrisonerCombatController& controller, int damage, AttackType attackType,
+                                       IFighter& attacker) override;
     void ResetEnemies() override;
 
 private:

@@ -1,13 +1,13 @@
 #include "characters/combat/CombatSubStates.h"
 
-#include "EyesController.h"
-#include "Fist.h"
-#include "MovingState.h"
-#include "NavAgent.h"
-#include "Prisoner.h"
-#include "PrisonerCombatController.h"
-#include "PrisonerConfig.h"
-#include "PrisonerEffects.h"
+#include "characters/body/EyesController.h"
+#include "characters/body/PrisonerEffects.h"
+#include "characters/combat/PrisonerCombatController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/MovingState.h"
+#include "foundation/config/prisoners/PrisonerConfig.h"
+#include "foundation/weapons/Fist.h"
+#include "platform/navigation/NavAgent.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ void CombatMovingState::OnEnter() {
     _prisoner->Agent().SetEnabled(true);
     _prisoner->Agent().SetStopped(false);
     _lastTargetPosition = _target->Transform().Position();
-    _movingState = _prisoner->CreateMovingState(_lastTargetPosition, {}, PrisonerAnimatorTrigger::CombatMoving, PrisonerAnimatorTrigger::CombatIdle);
+    _movingState = _prisoner->CreateMovingState(_lastTargetPosition, {}, PrisonerAnimatorTrigger::CombatMoving,
+                                                PrisonerAnimatorTrigger::CombatIdle);
     ChangeState(_movingState);
     StartTicking();
 }
@@ -85,7 +86,8 @@ void TakeDamageState::OnEnter() {
     const bool isStanding = self.BodyPosition() == BodyPosition::Standing;
     if (isStanding) FaceTarget();
     self.UpdateHealth(std::max(0, self.CurrentHealth() - _damage));
-    Play(isStanding ? animator.GetImpactTrigger(_attackType) : animator.GetLegImpactTrigger(), {this, &TakeDamageState::Finish});
+    Play(isStanding ? animator.GetImpactTrigger(_attackType) : animator.GetLegImpactTrigger(),
+         {this, &TakeDamageState::Finish});
 }
 
 void DefeatedState::OnEnter() {

@@ -1,8 +1,8 @@
 /// The moves of a fight. Any of their targets can be released and destroyed meanwhile.
 #pragma once
 
-#include "IFighter.h"
-#include "PrisonerState.h"
+#include "characters/combat/IFighter.h"
+#include "characters/states/PrisonerState.h"
 
 class MovingState;
 
@@ -27,7 +27,8 @@ private:
 
 class AttackState final : public CombatMove {
 public:
-    AttackState(Prisoner& prisoner, IFighter& target, Callback<> onDone) : CombatMove(prisoner, target, std::move(onDone)) {}
+    AttackState(Prisoner& prisoner, IFighter& target, Callback<> onDone)
+        : CombatMove(prisoner, target, std::move(onDone)) {}
 
     void OnEnter() override;
 
@@ -56,7 +57,8 @@ private:
 /// Keeps his guard up until the target steps out of reach.
 class CombatIdleState final : public CombatMove {
 public:
-    CombatIdleState(Prisoner& prisoner, IFighter& target, Callback<> onDone) : CombatMove(prisoner, target, std::move(onDone)) {}
+    CombatIdleState(Prisoner& prisoner, IFighter& target, Callback<> onDone)
+        : CombatMove(prisoner, target, std::move(onDone)) {}
 
     void OnEnter() override;
 

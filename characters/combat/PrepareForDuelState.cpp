@@ -1,17 +1,23 @@
 #include "characters/combat/PrepareForDuelState.h"
 
-#include "CombatArea.h"
-#include "DuelFightersProvider.h"
-#include "ObservingState.h"
-#include "PlayerCombatController.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
-#include "PrisonerCombatController.h"
-#include "PrisonerInteractor.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/combat/PrisonerCombatController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/ObservingState.h"
+#include "needs/fights/DuelFightersProvider.h"
+#include "player/combat/PlayerCombatController.h"
+#include "world/places/CombatArea.h"
 
-PrepareForDuelState::PrepareForDuelState(Prisoner& prisoner, PlayerCombatController& player, IDuelFightersProvider& duelFightersProvider,
-                        CombatArea& combatArea, IStateEventsHandler& eventsHandler, Callback<> onComplete)
-    : PrisonerState(prisoner, true, StateType::OnWalk), _player(player), _duelFightersProvider(duelFightersProvider), _combatArea(combatArea), _eventsHandler(eventsHandler), _onComplete(std::move(onComplete)) {}
+PrepareForDuelState::PrepareForDuelState(Prisoner& prisoner, PlayerCombatController& player,
+                                         IDuelFightersProvider& duelFightersProvider, CombatArea& combatArea,
+                                         IStateEventsHandler& eventsHandler, Callback<> onComplete)
+    : PrisonerState(prisoner, true, StateType::OnWalk),
+      _player(player),
+      _duelFightersProvider(duelFightersProvider),
+      _combatArea(combatArea),
+      _eventsHandler(eventsHandler),
+      _onComplete(std::move(onComplete)) {}
 
 void PrepareForDuelState::OnEnter() {
     _duelFightersProvider.RegisterDuelFighters({&_player, &_prisoner->CombatController()});

@@ -1,8 +1,8 @@
 /// A prisoner takes his place on the duelling ground, and fights once the player steps onto it.
 #pragma once
 
-#include "PrisonerState.h"
-#include "TargetArea.h"
+#include "characters/states/PrisonerState.h"
+#include "world/places/TargetArea.h"
 
 class CombatArea;
 class IDuelFightersProvider;

@@ -1,11 +1,15 @@
 #include "characters/combat/WatchingFightingState.h"
 
-#include "DuelFightersProvider.h"
-#include "Prisoner.h"
-#include "PrisonerInteractor.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "needs/fights/DuelFightersProvider.h"
 
-WatchingFightingState::WatchingFightingState(Prisoner& prisoner, Vec3 viewerPosition, IDuelFightersProvider& duelFightersProvider, Callback<> onComplete)
-    : PrisonerState(prisoner, true, StateType::OnWalk), _viewerPosition(viewerPosition), _fighters(duelFightersProvider.GetDuelFighters()), _onComplete(std::move(onComplete)) {}
+WatchingFightingState::WatchingFightingState(Prisoner& prisoner, Vec3 viewerPosition,
+                                             IDuelFightersProvider& duelFightersProvider, Callback<> onComplete)
+    : PrisonerState(prisoner, true, StateType::OnWalk),
+      _viewerPosition(viewerPosition),
+      _fighters(duelFightersProvider.GetDuelFighters()),
+      _onComplete(std::move(onComplete)) {}
 
 void WatchingFightingState::OnEnter() {
     RemoveGone(_fighters);

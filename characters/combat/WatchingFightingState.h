@@ -1,14 +1,15 @@
 /// A prisoner stands by and cheers until one side of the duel is down.
 #pragma once
 
-#include "IFighter.h"
-#include "PrisonerState.h"
+#include "characters/combat/IFighter.h"
+#include "characters/states/PrisonerState.h"
 
 class IDuelFightersProvider;
 
 class WatchingFightingState final : public PrisonerState {
 public:
-    WatchingFightingState(Prisoner& prisoner, Vec3 viewerPosition, IDuelFightersProvider& duelFightersProvider, Callback<> onComplete);
+    WatchingFightingState(Prisoner& prisoner, Vec3 viewerPosition, IDuelFightersProvider& duelFightersProvider,
+                          Callback<> onComplete);
 
     void OnEnter() override;
     void OnExit() override;

@@ -1,8 +1,8 @@
 /// Plays the cook's animations one at a time.
 #pragma once
 
-#include "CookAnimatorTrigger.h"
-#include "TriggerPlayer.h"
+#include "foundation/animation/CookAnimatorTrigger.h"
+#include "foundation/animation/TriggerPlayer.h"
 #include "platform/scene/Component.h"
 
 NAMED_ENUM(CookAnimationEvent, PickUpFood, PutFood, GiveTray);
@@ -11,7 +11,8 @@ class CookAnimatorController final : public Component {
 public:
     Required<Animator> animator{"animator"};
 
-    void SetTrigger(CookAnimatorTrigger trigger, Callback<> onCompleted = {}, Callback<> onCancelled = {}, Callback<CookAnimationEvent> onAnimationEvent = {}) {
+    void SetTrigger(CookAnimatorTrigger trigger, Callback<> onCompleted = {}, Callback<> onCancelled = {},
+                    Callback<CookAnimationEvent> onAnimationEvent = {}) {
         _triggers.Set(*animator, trigger, std::move(onCompleted), std::move(onCancelled), std::move(onAnimationEvent));
     }
 

@@ -1,15 +1,15 @@
 #include "characters/cook/CookController.h"
 
-#include "CookStates.h"
-#include "FoodTable.h"
-#include "FoodTaskData.h"
-#include "KitchenRoomController.h"
-#include "KitchenWindow.h"
-#include "KitchenWindowsController.h"
-#include "NavAgent.h"
-#include "QueueController.h"
-#include "TransformExtensions.h"
-#include "Tray.h"
+#include "characters/cook/CookStates.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "platform/navigation/NavAgent.h"
+#include "player/objects/Tray.h"
+#include "tasks/kitchen/FoodTaskData.h"
+#include "world/kitchen/FoodTable.h"
+#include "world/kitchen/KitchenWindow.h"
+#include "world/kitchen/KitchenWindowsController.h"
+#include "world/places/QueueController.h"
+#include "world/rooms/KitchenRoomController.h"
 
 void CookController::Init(KitchenRoomController& kitchen, GameObjectPool& pool) {
     _kitchen = &kitchen;
@@ -39,7 +39,8 @@ void CookController::StopWorking() {
     _task = nullptr;
     _stateMachine.Stop();
     DropTray();
-    for (KitchenWindow* window : std::exchange(_kitchenWindows, {})) window->OnTaskUpdated -= {this, &CookController::OnTaskReceived};
+    for (KitchenWindow* window : std::exchange(_kitchenWindows, {}))
+        window->OnTaskUpdated -= {this, &CookController::OnTaskReceived};
 }
 
 void CookController::OnTaskReceived(KitchenWindow& window, Order task) {
@@ -82,7 +83,8 @@ void CookController::SetTask(Order task) {
 
     LogCook("Has task");
     if (_tray) return CollectFood();
-    _stateMachine.ChangeState(Make<CookGetTrayState>(*this, _kitchen->TraysController(), Callback<Tray&>(this, &CookController::OnTrayTaken)));
+    _stateMachine.ChangeState(Make<CookGetTrayState>(*this, _kitchen->TraysController(),
+                                                     Callback<Tray&>(this, &CookController::OnTrayTaken)));
 }
 
 void CookController::OnTrayTaken(Tray& tray) {
@@ -96,12 +98,15 @@ void CookController::OnTrayTaken(Tray& tray) {
 void CookController::CollectFood() {
     LogCook("Start collecting");
     _tray->SetCurrentFoodsData(_task->foodsData);
-    _stateMachine.ChangeState(Make<CookGetFoodState>(*this, _kitchen->FoodTable().CookTransform(), *_tray, *_pool, Callback<>(this, &CookController::TransferFood)));
+    _stateMachine.ChangeState(Make<CookGetFoodState>(*this, _kitchen->FoodTable().CookTransform(), *_tray, *_pool,
+                                                     Callback<>(this, &CookController::TransferFood)));
 }
 
 void CookController::TransferFood() {
     LogCook("Food collected");
-    _stateMachine.ChangeState(Make<CookTransferFoodState>(*this, _currentKitchenWindow->CookTransform(), *_tray, _task->prisoner, Callback<>(this, &CookController::OnFoodTransferred)));
+    _stateMachine.ChangeState(Make<CookTransferFoodState>(*this, _currentKitchenWindow->CookTransform(), *_tray,
+                                                          _task->prisoner,
+                                                          Callback<>(this, &CookController::OnFoodTransferred)));
 }
 
 void CookController::OnFoodTransferred() {

@@ -1,25 +1,28 @@
 #include "characters/cook/CookStates.h"
 
-#include "CookController.h"
-#include "DTDebug.h"
-#include "Food.h"
-#include "FoodData.h"
-#include "FoodsConfig.h"
-#include "GameObjectPool.h"
-#include "MovementTracker.h"
-#include "PoolableCollectableObject.h"
-#include "Prisoner.h"
-#include "PrisonerInteractor.h"
-#include "TransformExtensions.h"
-#include "Tray.h"
-#include "TraysController.h"
+#include "characters/cook/CookController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/production/FoodsConfig.h"
+#include "foundation/data/records/FoodData.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "foundation/logging/DTDebug.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "player/objects/Food.h"
+#include "player/objects/Tray.h"
+#include "world/collection/PoolableCollectableObject.h"
+#include "world/kitchen/TraysController.h"
 
 void LogCook(std::string_view message) {
     DTDebug::Log(message, DTLogLayers::Cook);
 }
 
-CookMovingState::CookMovingState(CookController& cook, CookAnimatorTrigger moveTrigger, Vec3 targetPos, Callback<> onComplete)
-    : StaffMovingState(cook.Agent(), targetPos, std::move(onComplete)), _animator(cook.Animator()), _moveTrigger(moveTrigger) {}
+CookMovingState::CookMovingState(CookController& cook, CookAnimatorTrigger moveTrigger, Vec3 targetPos,
+                                 Callback<> onComplete)
+    : StaffMovingState(cook.Agent(), targetPos, std::move(onComplete)),
+      _animator(cook.Animator()),
+      _moveTrigger(moveTrigger) {}
 
 void CookMovingState::OnEnter() {
     LogCook("Moving started");
@@ -70,14 +73,20 @@ void CookChillingState::Work() {
 }
 
 CookGetTrayState::CookGetTrayState(CookController& cook, TraysController& traysController, Callback<Tray&> onComplete)
-    : CookErrand(cook, traysController.CookTransform(), CookAnimatorTrigger::Moving), _traysController(traysController), _onComplete(std::move(onComplete)) {}
+    : CookErrand(cook, traysController.CookTransform(), CookAnimatorTrigger::Moving),
+      _traysController(traysController),
+      _onComplete(std::move(onComplete)) {}
 
 void CookGetTrayState::Work() {
     if (Tray* tray = _traysController.GetTray()) _onComplete(*tray);
 }
 
-CookGetFoodState::CookGetFoodState(CookController& cook, SceneObject& place, Tray& tray, GameObjectPool& pool, Callback<> onComplete)
-    : CookErrand(cook, place, CookAnimatorTrigger::MovingWithTray), _tray(tray), _pool(pool), _onComplete(std::move(onComplete)) {
+CookGetFoodState::CookGetFoodState(CookController& cook, SceneObject& place, Tray& tray, GameObjectPool& pool,
+                                   Callback<> onComplete)
+    : CookErrand(cook, place, CookAnimatorTrigger::MovingWithTray),
+      _tray(tray),
+      _pool(pool),
+      _onComplete(std::move(onComplete)) {
     for (const auto& entry : tray.CurrentFoodsData()) {
         _foodTypes.push_back(entry->foodType);
         _targetFoodCount += entry->totalCount;
@@ -93,7 +102,8 @@ void CookGetFoodState::Work() {
     for (FoodType type : _foodTypes) {
         if (!_tray->CanPutObjectByType(type)) continue;
         _currentFoodType = type;
-        return _cook.Animator().SetTrigger(CookAnimatorTrigger::PutFood, Then(&CookGetFoodState::OnFoodPut), {}, Then(&CookGetFoodState::OnAnimationEvent));
+        return _cook.Animator().SetTrigger(CookAnimatorTrigger::PutFood, Then(&CookGetFoodState::OnFoodPut), {},
+                                           Then(&CookGetFoodState::OnAnimationEvent));
     }
 }
 
@@ -123,8 +133,12 @@ void CookGetFoodState::OnFoodPut() {
     _onComplete();
 }
 
-CookTransferFoodState::CookTransferFoodState(CookController& cook, SceneObject& place, Tray& tray, Ref<Prisoner> prisoner, Callback<> onGiven)
-    : CookErrand(cook, place, CookAnimatorTrigger::MovingWithTray), _tray(tray), _prisoner(prisoner), _onGiven(std::move(onGiven)) {}
+CookTransferFoodState::CookTransferFoodState(CookController& cook, SceneObject& place, Tray& tray,
+                                             Ref<Prisoner> prisoner, Callback<> onGiven)
+    : CookErrand(cook, place, CookAnimatorTrigger::MovingWithTray),
+      _tray(tray),
+      _prisoner(prisoner),
+      _onGiven(std::move(onGiven)) {}
 
 void CookTransferFoodState::Work() {
     if (_prisoner) LogCook("Transfer food after moving to " + _prisoner->LogName());

@@ -1,9 +1,9 @@
 /// The cook's round: fetch a tray, fill it, hand it over, and rest when nobody is hungry.
 #pragma once
 
-#include "CookAnimatorController.h"
-#include "FoodType.h"
-#include "StaffMovingState.h"
+#include "characters/cook/CookAnimatorController.h"
+#include "characters/staff/StaffMovingState.h"
+#include "foundation/config/production/FoodType.h"
 
 class CookController;
 class Food;
@@ -45,7 +45,8 @@ public:
     void OnExit() override;
 
 protected:
-    CookErrand(CookController& cook, SceneObject& place, CookAnimatorTrigger walk) : _cook(cook), _place(place), _walk(walk) {}
+    CookErrand(CookController& cook, SceneObject& place, CookAnimatorTrigger walk)
+        : _cook(cook), _place(place), _walk(walk) {}
 
     virtual void Work() = 0;
 
@@ -62,7 +63,8 @@ private:
 
 class CookChillingState final : public CookErrand {
 public:
-    CookChillingState(CookController& cook, SceneObject& place) : CookErrand(cook, place, CookAnimatorTrigger::Moving) {}
+    CookChillingState(CookController& cook, SceneObject& place)
+        : CookErrand(cook, place, CookAnimatorTrigger::Moving) {}
 
     void OnEnter() override;
     void OnExit() override;
@@ -108,7 +110,8 @@ private:
 class CookTransferFoodState final : public CookErrand {
 public:
     /// `onGiven` runs just before the prisoner gets the tray.
-    CookTransferFoodState(CookController& cook, SceneObject& place, Tray& tray, Ref<Prisoner> prisoner, Callback<> onGiven);
+    CookTransferFoodState(CookController& cook, SceneObject& place, Tray& tray, Ref<Prisoner> prisoner,
+                          Callback<> onGiven);
 
 private:
     void Work() override;

@@ -1,7 +1,7 @@
 #include "characters/interaction/PrisonerDialogueView.h"
 
-#include "DialogueData.h"
-#include "Label.h"
+#include "platform/canvas/Label.h"
+#include "player/dialogues/DialogueData.h"
 
 void PrisonerDialogueView::Init(SceneObject& lookAtTarget) {
     _lookAtTarget = lookAtTarget;

@@ -1,30 +1,30 @@
 #include "characters/interaction/PrisonerInteractor.h"
 
-#include "Ball.h"
-#include "Book.h"
 #include "CensoredPanel.h"
-#include "CleanUpTools.h"
-#include "Clothes.h"
-#include "CrashAnalytics.h"
-#include "DataProvider.h"
-#include "DialogueData.h"
-#include "DialogueOffScreenTarget.h"
-#include "Guitar.h"
-#include "Hat.h"
-#include "InteractionData.h"
-#include "ObjectHighligher.h"
-#include "Parcel.h"
-#include "PlayerObjectsInteractor.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
-#include "PrisonerContainers.h"
-#include "PrisonerInteractionData.h"
-#include "PrisonerInteractorCommandsFactory.h"
-#include "PrisonerNeedView.h"
-#include "PrisonerOffScreenTarget.h"
-#include "Supplies.h"
-#include "TransformExtensions.h"
-#include "Tray.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/body/PrisonerContainers.h"
+#include "characters/interaction/PrisonerInteractorCommandsFactory.h"
+#include "characters/interaction/PrisonerNeedView.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "foundation/interaction/InteractionData.h"
+#include "foundation/interaction/PrisonerInteractionData.h"
+#include "player/dialogues/DialogueData.h"
+#include "player/interaction/ObjectHighligher.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Ball.h"
+#include "player/objects/Book.h"
+#include "player/objects/CleanUpTools.h"
+#include "player/objects/Clothes.h"
+#include "player/objects/Guitar.h"
+#include "player/objects/Parcel.h"
+#include "player/objects/Supplies.h"
+#include "player/objects/Tray.h"
+#include "services/game/analytics/CrashAnalytics.h"
+#include "ui/markers/DialogueOffScreenTarget.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
+#include "world/wardrobe/Hat.h"
 
 namespace {
 
@@ -35,23 +35,23 @@ const Kind* As(const PickableObject* object) {
 
 bool Satisfies(const PickableObject* object, ExpectedObject expected, const Prisoner& prisoner) {
     switch (expected) {
-    case ExpectedObject::Bandages: return As<Bandages>(object);
-    case ExpectedObject::Gloves: return As<BoxingGloves>(object);
-    case ExpectedObject::Guitar: return As<Guitar>(object);
-    case ExpectedObject::Eat: return As<Tray>(object) && As<Tray>(object)->IsFoodCollected();
-    case ExpectedObject::CleanUp: return As<CleanUpTools>(object);
-    case ExpectedObject::Clothes: return As<Clothes>(object);
-    case ExpectedObject::Medicine: return As<Medical>(object);
-    case ExpectedObject::Book: return As<Book>(object);
-    case ExpectedObject::BasketBall: return As<Ball>(object);
-    case ExpectedObject::Paper: return As<Paper>(object);
-    case ExpectedObject::Parcel: return As<Parcel>(object) && As<Parcel>(object)->Owner() == &prisoner;
-    case ExpectedObject::TelephoneCard: return As<TelephoneCard>(object);
-    case ExpectedObject::Razor: return As<Razor>(object);
-    case ExpectedObject::DartBox: return As<DartBox>(object);
-    case ExpectedObject::Towel: return As<Towel>(object);
-    case ExpectedObject::Shampoo: return As<Shampoo>(object);
-    case ExpectedObject::None: break;
+        case ExpectedObject::Bandages: return As<Bandages>(object);
+        case ExpectedObject::Gloves: return As<BoxingGloves>(object);
+        case ExpectedObject::Guitar: return As<Guitar>(object);
+        case ExpectedObject::Eat: return As<Tray>(object) && As<Tray>(object)->IsFoodCollected();
+        case ExpectedObject::CleanUp: return As<CleanUpTools>(object);
+        case ExpectedObject::Clothes: return As<Clothes>(object);
+        case ExpectedObject::Medicine: return As<Medical>(object);
+        case ExpectedObject::Book: return As<Book>(object);
+        case ExpectedObject::BasketBall: return As<Ball>(object);
+        case ExpectedObject::Paper: return As<Paper>(object);
+        case ExpectedObject::Parcel: return As<Parcel>(object) && As<Parcel>(object)->Owner() == &prisoner;
+        case ExpectedObject::TelephoneCard: return As<TelephoneCard>(object);
+        case ExpectedObject::Razor: return As<Razor>(object);
+        case ExpectedObject::DartBox: return As<DartBox>(object);
+        case ExpectedObject::Towel: return As<Towel>(object);
+        case ExpectedObject::Shampoo: return As<Shampoo>(object);
+        case ExpectedObject::None: break;
     }
     return false;
 }
@@ -70,7 +70,8 @@ SceneObject& HoldingPoint(const PickableObject* object, const PrisonerContainers
 
 } // namespace
 
-void PrisonerInteractor::Init(DataProvider& dataProvider, int prisonerId, DialogueController&, FactoryController& factoryController, SceneObject& camera) {
+void PrisonerInteractor::Init(DataProvider& dataProvider, int prisonerId, DialogueController&,
+                              FactoryController& factoryController, SceneObject& camera) {
     _dialogueData = defaultDialogueData;
     _dataProvider = &dataProvider;
     _id = prisonerId;
@@ -95,7 +96,8 @@ Prisoner& PrisonerInteractor::Prisoner() const {
 
 LocalizedString PrisonerInteractor::GetPrisonerName() const {
     const std::string extra = "id=" + std::to_string(_id);
-    CrashAnalytics::SendCrashEventIfValueIsNull(_dataProvider, "PrisonerInteractor", "GetPrisonerName", "_dataProvider", extra);
+    CrashAnalytics::SendCrashEventIfValueIsNull(_dataProvider, "PrisonerInteractor", "GetPrisonerName", "_dataProvider",
+                                                extra);
     if (!_dataProvider) return {};
     const auto data = _dataProvider->GetPrisonerData(_id);
     CrashAnalytics::SendCrashEventIfValueIsNull(data.get(), "PrisonerInteractor", "GetPrisonerName", "data", extra);
@@ -158,7 +160,7 @@ void PrisonerInteractor::SetHealth(int maxHealth, int currentHealth) {
 }
 
 void PrisonerInteractor::SetCensoredVisible(bool isVisible) {
-    censoredPanel->SetVisible(isVisible);
+    censoredPanel->SetActive(isVisible);
 }
 
 void PrisonerInteractor::SetCensoredSitting(bool isSitting) {
@@ -178,7 +180,8 @@ bool PrisonerInteractor::CheckCanTakeObject(const PickableObject* object) const 
 void PrisonerInteractor::GivePickableObject(PickableObject* object) {
     const PrisonerInteractionData* data = CurrentInteractionData();
     CrashAnalytics::SendCrashEventIfValueIsNull(object, "PrisonerInteractor", "GivePickableObject", "obj");
-    CrashAnalytics::SendCrashEventIfValueIsNull(data, "PrisonerInteractor", "GivePickableObject", "_prisonerInteractionData");
+    CrashAnalytics::SendCrashEventIfValueIsNull(data, "PrisonerInteractor", "GivePickableObject",
+                                                "_prisonerInteractionData");
     if (!object) return;
     if (!data) return object->FallDown();
 
@@ -206,7 +209,8 @@ void PrisonerInteractor::DropCurrentObject() {
 }
 
 void PrisonerInteractor::OnInteractionStarted(PlayerInteractionType type) {
-    highlighter->SetHighlighted(true, type == PlayerInteractionType::Combat ? HighlighterColor::Danger : HighlighterColor::Normal);
+    highlighter->SetHighlighted(
+        true, type == PlayerInteractionType::Combat ? HighlighterColor::Danger : HighlighterColor::Normal);
 }
 
 void PrisonerInteractor::OnInteractionFinished(PlayerInteractionType) {
@@ -214,9 +218,11 @@ void PrisonerInteractor::OnInteractionFinished(PlayerInteractionType) {
 }
 
 InteractionIcon PrisonerInteractor::GetInteractionIconForInteractor(PlayerObjectsInteractor& player) {
-    if (const PickableObject* held = player.PickedObject()) return CheckCanTakeObject(held) ? InteractionIcon::Give : InteractionIcon::CantGive;
+    if (const PickableObject* held = player.PickedObject())
+        return CheckCanTakeObject(held) ? InteractionIcon::Give : InteractionIcon::CantGive;
     const DialogueData* dialogue = GetDialogueData();
-    const bool hasOptions = (dialogue && !dialogue->options.empty()) || !player.GetDialogueOptionsForDialogueObject(*this).empty();
+    const bool hasOptions =
+        (dialogue && !dialogue->options.empty()) || !player.GetDialogueOptionsForDialogueObject(*this).empty();
     return hasOptions ? InteractionIcon::Talk : InteractionIcon::Listen;
 }
 
@@ -225,7 +231,8 @@ Commands PrisonerInteractor::GetCommandsForInteractor(PlayerObjectsInteractor& p
 }
 
 std::shared_ptr<IInteractionData> PrisonerInteractor::GetInteractionData() {
-    return Make<Interaction::PrisonerData>(GetPrisonerName(), GetRehabilitation(), _dataProvider->MaxRehabilitationScore());
+    return Make<Interaction::PrisonerData>(GetPrisonerName(), GetRehabilitation(),
+                                           _dataProvider->MaxRehabilitationScore());
 }
 
 IDialogueStateHandler& PrisonerInteractor::DialogueStateHandler() const {
@@ -236,7 +243,8 @@ void PrisonerInteractor::Refresh() {
     offScreenTarget->SetInteractionData(CurrentInteractionData());
     offScreenTarget->UpdateViews();
     RefreshMarker();
-    _dataObservator.Notify(&IPrisonerInteractionDataObserver::PrisonerInteractionDataChanged, *this, CurrentInteractionData());
+    _dataObservator.Notify(&IPrisonerInteractionDataObserver::PrisonerInteractionDataChanged, *this,
+                           CurrentInteractionData());
 }
 
 void PrisonerInteractor::RefreshMarker() {

@@ -1,41 +1,49 @@
 #include "characters/interaction/PrisonerInteractorCommandsFactory.h"
 
-#include "CollectableObject.h"
-#include "DialogueState.h"
-#include "FactoryController.h"
-#include "MovementTracker.h"
-#include "PlayerObjectsInteractor.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
-#include "PrisonerChillingState.h"
-#include "PrisonerInteractor.h"
-#include "PrisonerSuitComponent.h"
-#include "Clothes.h"
-#include "YardRoomController.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/DialogueState.h"
+#include "characters/suits/PrisonerSuitComponent.h"
+#include "characters/yard/PrisonerChillingState.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Clothes.h"
+#include "world/collection/CollectableObject.h"
+#include "world/rooms/YardRoomController.h"
+#include "world/workshop/FactoryController.h"
 
 Commands PrisonerInteractorCommandsFactory::Create(PlayerObjectsInteractor& player) {
     const IPrisonerState* state = _interactor.Prisoner().BehaviorController().GetCurrentState();
-    if (_interactor.IsInCombat() || !_interactor.IsInteractionDataEnabled() || dynamic_cast<const DialogueState*>(state)) return {};
+    if (_interactor.IsInCombat() || !_interactor.IsInteractionDataEnabled() ||
+        dynamic_cast<const DialogueState*>(state))
+        return {};
 
     Commands commands;
     if (_interactor.CanBeReleased()) {
-        commands.push_back(MakeCommand(_interactor.releaseCommandLabel, CommandType::Talk, {this, &PrisonerInteractorCommandsFactory::Release}));
+        commands.push_back(MakeCommand(_interactor.releaseCommandLabel, CommandType::Talk,
+                                       {this, &PrisonerInteractorCommandsFactory::Release}));
     }
     if (CanBeSentToWork()) {
-        commands.push_back(MakeCommand(_interactor.sendToWorkCommandLabel, CommandType::Work, {this, &PrisonerInteractorCommandsFactory::SendToWork}));
+        commands.push_back(MakeCommand(_interactor.sendToWorkCommandLabel, CommandType::Work,
+                                       {this, &PrisonerInteractorCommandsFactory::SendToWork}));
     }
     if (const Ref<PickableObject> held = player.PickedObject(); _interactor.CheckCanTakeObject(held)) {
-        const auto give = [this, &player, held] { if (held) Give(player, *held); };
+        const auto give = [this, &player, held] {
+            if (held) Give(player, *held);
+        };
         commands.push_back(MakeCommand(_interactor.giveCommandLabel, CommandType::Give, {this, give}));
     }
-    commands.push_back(MakeCommand(_interactor.talkCommandLabel, CommandType::Listen, {&_interactor, &PrisonerInteractor::ShowReplica}));
+    commands.push_back(MakeCommand(_interactor.talkCommandLabel, CommandType::Listen,
+                                   {&_interactor, &PrisonerInteractor::ShowReplica}));
     return commands;
 }
 
 bool PrisonerInteractorCommandsFactory::CanBeSentToWork() const {
     const Prisoner& prisoner = _interactor.Prisoner();
     return dynamic_cast<const PrisonerChillingState*>(prisoner.BehaviorController().GetCurrentState()) &&
-           _factoryController.HaveFreeFactories() && dynamic_cast<const YardRoomController*>(prisoner.MovementTracker().CurrentRoom());
+           _factoryController.HaveFreeFactories() &&
+           dynamic_cast<const YardRoomController*>(prisoner.MovementTracker().CurrentRoom());
 }
 
 void PrisonerInteractorCommandsFactory::Release() {

@@ -1,7 +1,7 @@
 /// Lists what the player can do with one prisoner just now.
 #pragma once
 
-#include "CommandData.h"
+#include "player/interaction/CommandData.h"
 
 class Clothes;
 class FactoryController;

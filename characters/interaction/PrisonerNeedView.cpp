@@ -1,7 +1,7 @@
 #include "characters/interaction/PrisonerNeedView.h"
 
-#include "Image.h"
-#include "PrisonerNeedsSpritesConfig.h"
+#include "foundation/config/views/PrisonerNeedsSpritesConfig.h"
+#include "platform/canvas/Image.h"
 
 void PrisonerNeedView::Init(SceneObject& camera) {
     _target = camera;

@@ -1,12 +1,14 @@
 #include "characters/interaction/PrisonerTargetObserver.h"
 
-#include "PlayerObjectsInteractor.h"
-#include "Prisoner.h"
-#include "PrisonerConfig.h"
-#include "PrisonerInteractionData.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/prisoners/PrisonerConfig.h"
+#include "foundation/interaction/PrisonerInteractionData.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 
-PrisonerTargetObserver::PrisonerTargetObserver(Prisoner& prisoner, PlayerObjectsInteractor& interactor, Callback<bool> onStatusChanged)
-    : TargetObserver(prisoner.Node(), interactor, prisoner.Config().maxObservationDistance, std::move(onStatusChanged)), _prisoner(prisoner) {}
+PrisonerTargetObserver::PrisonerTargetObserver(Prisoner& prisoner, PlayerObjectsInteractor& interactor,
+                                               Callback<bool> onStatusChanged)
+    : TargetObserver(prisoner.Node(), interactor, prisoner.Config().maxObservationDistance, std::move(onStatusChanged)),
+      _prisoner(prisoner) {}
 
 void PrisonerTargetObserver::PrisonerInteractionDataChanged(PrisonerInteractor&, const PrisonerInteractionData* data) {
     _hasTask = data && data->interType == PrisonerInteractionData::InteractionType::Task;
@@ -31,5 +33,6 @@ void PrisonerTargetObserver::OnDeactivated() {
 }
 
 void PrisonerTargetObserver::OnPlayerHandsStateChanged() {
-    _isPlayerHaveExpectedObject = _isPlayerHandsBusy && _prisoner->Interactor().CheckCanTakeObject(_interactor->PickedObject());
+    _isPlayerHaveExpectedObject =
+        _isPlayerHandsBusy && _prisoner->Interactor().CheckCanTakeObject(_interactor->PickedObject());
 }

@@ -1,8 +1,8 @@
 /// A prisoner watches a player who is near and can help him now.
 #pragma once
 
-#include "PrisonerInteractor.h"
-#include "TargetObserver.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/interaction/TargetObserver.h"
 
 class PrisonerTargetObserver final : public TargetObserver, public IPrisonerInteractionDataObserver {
 public:

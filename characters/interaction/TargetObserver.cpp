@@ -1,10 +1,14 @@
 #include "characters/interaction/TargetObserver.h"
 
-#include "PlayerObjectsInteractor.h"
-#include "UpdateHandler.h"
+#include "foundation/patterns/UpdateHandler.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 
-TargetObserver::TargetObserver(SceneObject& unitTransform, PlayerObjectsInteractor& interactor, float maxDistance, Callback<bool> onObservingStatusChanged)
-    : _interactor(interactor), _unitTransform(unitTransform), _onObservingStatusChanged(std::move(onObservingStatusChanged)), _maxDistance(maxDistance) {}
+TargetObserver::TargetObserver(SceneObject& unitTransform, PlayerObjectsInteractor& interactor, float maxDistance,
+                               Callback<bool> onObservingStatusChanged)
+    : _interactor(interactor),
+      _unitTransform(unitTransform),
+      _onObservingStatusChanged(std::move(onObservingStatusChanged)),
+      _maxDistance(maxDistance) {}
 
 void TargetObserver::SetActive(bool isActive) {
     if (isActive == _isActive) return;
@@ -36,7 +40,8 @@ void TargetObserver::PlayerObjectsInteractorObjectDropped(PlayerObjectsInteracto
     SetPlayerHandsBusy(false);
 }
 
-void TargetObserver::PlayerObjectsInteractorObjectTransferred(PlayerObjectsInteractor&, PickableObject&, IInteractableObject&) {
+void TargetObserver::PlayerObjectsInteractorObjectTransferred(PlayerObjectsInteractor&, PickableObject&,
+                                                              IInteractableObject&) {
     SetPlayerHandsBusy(false);
 }
 

@@ -1,8 +1,8 @@
 /// Decides whether a character should stop and watch the player, and calls back when that changes.
 #pragma once
 
-#include "IPlayerObjectsInteractorObserver.h"
 #include "platform/core/Callback.h"
+#include "player/interaction/IPlayerObjectsInteractorObserver.h"
 
 class SceneObject;
 
@@ -14,10 +14,12 @@ public:
     void PlayerObjectsInteractorStartedObjectPicking(PlayerObjectsInteractor&, PickableObject&) override;
     void PlayerObjectsInteractorObjectPicked(PlayerObjectsInteractor&, PickableObject&) override;
     void PlayerObjectsInteractorObjectDropped(PlayerObjectsInteractor&, PickableObject&) override;
-    void PlayerObjectsInteractorObjectTransferred(PlayerObjectsInteractor&, PickableObject&, IInteractableObject&) override;
+    void PlayerObjectsInteractorObjectTransferred(PlayerObjectsInteractor&, PickableObject&,
+                                                  IInteractableObject&) override;
 
 protected:
-    TargetObserver(SceneObject& unitTransform, PlayerObjectsInteractor& interactor, float maxDistance, Callback<bool> onObservingStatusChanged);
+    TargetObserver(SceneObject& unitTransform, PlayerObjectsInteractor& interactor, float maxDistance,
+                   Callback<bool> onObservingStatusChanged);
 
     virtual bool ShouldObserve() const = 0;
     virtual void OnActivated() {}

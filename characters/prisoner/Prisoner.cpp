@@ -1,48 +1,48 @@
 #include "characters/prisoner/Prisoner.h"
 
-#include "Cell.h"
-#include "CellNeedsBlocker.h"
-#include "Collider.h"
-#include "DataProvider.h"
-#include "EyesController.h"
-#include "IdleState.h"
-#include "MediaRoomController.h"
-#include "MovementTracker.h"
-#include "MovingState.h"
-#include "NavAgent.h"
-#include "PrisonerBehaviorController.h"
-#include "PrisonerConfig.h"
-#include "PrisonerIdleStateContext.h"
-#include "PrisonerInteractor.h"
-#include "PrisonerSkinChanger.h"
-#include "PrisonerSuitComponent.h"
-#include "ReplicaConfig.h"
-#include "WishCompletedState.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/body/EyesController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/looks/PrisonerSkinChanger.h"
+#include "characters/states/IdleState.h"
+#include "characters/states/MovingState.h"
+#include "characters/states/WishCompletedState.h"
+#include "characters/suits/PrisonerSuitComponent.h"
+#include "foundation/config/ReplicaConfig.h"
+#include "foundation/config/prisoners/PrisonerConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/Collider.h"
+#include "world/cells/Cell.h"
+#include "world/cells/CellNeedsBlocker.h"
+#include "world/places/PrisonerIdleStateContext.h"
+#include "world/rooms/MediaRoomController.h"
 
 namespace {
 
 std::optional<PrisonerRegularAction> ActionFor(NeedsTypes need) {
     using Action = PrisonerRegularAction;
     switch (need) {
-    case NeedsTypes::CleanUp: return Action::CleanCell;
-    case NeedsTypes::Clothes: return Action::ChangeClothes;
-    case NeedsTypes::Toilet: return Action::WantsToToilet;
-    case NeedsTypes::TransitFromCellToYard: return Action::TransitFromCellToYard;
-    case NeedsTypes::TransitFromYardToCell: return Action::TransitFromYardToCell;
-    case NeedsTypes::TransitFormKitchenToYard: return Action::TransitFormKitchenToYard;
-    case NeedsTypes::TransitFromWorkshopToYard: return Action::TransitFormWorkshopToYard;
-    case NeedsTypes::StomachHealUp: return Action::StomachHealUp;
-    case NeedsTypes::HeadHealUp: return Action::HeadHealUp;
-    case NeedsTypes::Eat: return Action::Eat;
-    case NeedsTypes::Release: return Action::Release;
-    case NeedsTypes::WantSendParcel: return Action::ChillingInContext;
-    case NeedsTypes::Rest: return Action::Sleeping;
-    case NeedsTypes::ToiletPee: return Action::Pee;
-    case NeedsTypes::Shave: return Action::Shave;
-    case NeedsTypes::Shower: return Action::Shower;
-    case NeedsTypes::Game: return Action::Game;
-    case NeedsTypes::Film: return Action::Film;
-    default: return std::nullopt;
+        case NeedsTypes::CleanUp: return Action::CleanCell;
+        case NeedsTypes::Clothes: return Action::ChangeClothes;
+        case NeedsTypes::Toilet: return Action::WantsToToilet;
+        case NeedsTypes::TransitFromCellToYard: return Action::TransitFromCellToYard;
+        case NeedsTypes::TransitFromYardToCell: return Action::TransitFromYardToCell;
+        case NeedsTypes::TransitFormKitchenToYard: return Action::TransitFormKitchenToYard;
+        case NeedsTypes::TransitFromWorkshopToYard: return Action::TransitFormWorkshopToYard;
+        case NeedsTypes::StomachHealUp: return Action::StomachHealUp;
+        case NeedsTypes::HeadHealUp: return Action::HeadHealUp;
+        case NeedsTypes::Eat: return Action::Eat;
+        case NeedsTypes::Release: return Action::Release;
+        case NeedsTypes::WantSendParcel: return Action::ChillingInContext;
+        case NeedsTypes::Rest: return Action::Sleeping;
+        case NeedsTypes::ToiletPee: return Action::Pee;
+        case NeedsTypes::Shave: return Action::Shave;
+        case NeedsTypes::Shower: return Action::Shower;
+        case NeedsTypes::Game: return Action::Game;
+        case NeedsTypes::Film: return Action::Film;
+        default: return std::nullopt;
     }
 }
 
@@ -50,25 +50,28 @@ std::optional<ActionTaskData> WishFor(NeedsTypes need, const ReplicaConfig& line
     using Wish = ActionTaskData;
     using Type = ActionTaskType;
     switch (need) {
-    case NeedsTypes::Book: return Wish{Type::Read, ExpectedObject::Book, &lines.bookReplica};
-    case NeedsTypes::Guitar: return Wish{Type::PlayGuitar, ExpectedObject::Guitar, &lines.guitarReplica};
-    case NeedsTypes::Barbells: return Wish{Type::Barbells, ExpectedObject::Bandages, &lines.barbellsReplica};
-    case NeedsTypes::PunchingBag: return Wish{Type::Boxing, ExpectedObject::Gloves, &lines.punchingBagReplica};
-    case NeedsTypes::Bars: return Wish{Type::HorizontalBars, ExpectedObject::Bandages, &lines.horizontalBarsReplica};
-    case NeedsTypes::BasketBall: return Wish{Type::Basketball, ExpectedObject::BasketBall, &lines.basketballReplica};
-    case NeedsTypes::WaitingParcel: return Wish{Type::Parcel, ExpectedObject::Parcel};
-    case NeedsTypes::CallOnPhone: return Wish{Type::CallOnPhone, ExpectedObject::TelephoneCard};
-    case NeedsTypes::Darts: return Wish{Type::Darts, ExpectedObject::DartBox};
-    default: return std::nullopt;
+        case NeedsTypes::Book: return Wish{Type::Read, ExpectedObject::Book, &lines.bookReplica};
+        case NeedsTypes::Guitar: return Wish{Type::PlayGuitar, ExpectedObject::Guitar, &lines.guitarReplica};
+        case NeedsTypes::Barbells: return Wish{Type::Barbells, ExpectedObject::Bandages, &lines.barbellsReplica};
+        case NeedsTypes::PunchingBag: return Wish{Type::Boxing, ExpectedObject::Gloves, &lines.punchingBagReplica};
+        case NeedsTypes::Bars:
+            return Wish{Type::HorizontalBars, ExpectedObject::Bandages, &lines.horizontalBarsReplica};
+        case NeedsTypes::BasketBall:
+            return Wish{Type::Basketball, ExpectedObject::BasketBall, &lines.basketballReplica};
+        case NeedsTypes::WaitingParcel: return Wish{Type::Parcel, ExpectedObject::Parcel};
+        case NeedsTypes::CallOnPhone: return Wish{Type::CallOnPhone, ExpectedObject::TelephoneCard};
+        case NeedsTypes::Darts: return Wish{Type::Darts, ExpectedObject::DartBox};
+        default: return std::nullopt;
     }
 }
 
 } // namespace
 
-void Prisoner::Init(const PrisonerConfig& config, DataProvider& dataProvider, std::shared_ptr<GameDatas::PrisonerData> data,
-                    ::Cell& cell, int indexInCell, PrisonerIdleStateContext* idleStateContext,
-                    PrisonerBehaviorsFactory& behaviorsFactory, DialogueController& dialogueController,
-                    FactoryController& factoryController, IRehabilitationSource& rehabilitationController, SceneObject& camera) {
+void Prisoner::Init(const PrisonerConfig& config, DataProvider& dataProvider,
+                    std::shared_ptr<GameDatas::PrisonerData> data, ::Cell& cell, int indexInCell,
+                    PrisonerIdleStateContext* idleStateContext, PrisonerBehaviorsFactory& behaviorsFactory,
+                    DialogueController& dialogueController, FactoryController& factoryController,
+                    IRehabilitationSource& rehabilitationController, SceneObject& camera) {
     _config = &config;
     _data = std::move(data);
     _id = _data->id;
@@ -221,7 +224,9 @@ std::shared_ptr<IdleState> Prisoner::CreateIdleState(bool isBusy, StateType loca
     return Make<IdleState>(*this, isBusy, location);
 }
 
-std::shared_ptr<MovingState> Prisoner::CreateMovingState(Vec3 target, Callback<> onArrived, PrisonerAnimatorTrigger movingTrigger, PrisonerAnimatorTrigger idleTrigger) {
+std::shared_ptr<MovingState> Prisoner::CreateMovingState(Vec3 target, Callback<> onArrived,
+                                                         PrisonerAnimatorTrigger movingTrigger,
+                                                         PrisonerAnimatorTrigger idleTrigger) {
     return Make<MovingState>(*this, target, std::move(onArrived), movingTrigger, idleTrigger, false);
 }
 
@@ -229,6 +234,8 @@ std::shared_ptr<WaitingState> Prisoner::CreateWaitState(float delay, Callback<> 
     return Make<WaitingState>(*this, delay, std::move(onComplete));
 }
 
-std::shared_ptr<WishCompletedState> Prisoner::CreateWishCompleted(SceneObject& lookingTarget, Callback<> onCompleted, PickableObject* received) {
-    return Make<WishCompletedState>(*this, behaviorController->GetCurrentStatus().location, lookingTarget, std::move(onCompleted), received);
+std::shared_ptr<WishCompletedState> Prisoner::CreateWishCompleted(SceneObject& lookingTarget, Callback<> onCompleted,
+                                                                  PickableObject* received) {
+    return Make<WishCompletedState>(*this, behaviorController->GetCurrentStatus().location, lookingTarget,
+                                    std::move(onCompleted), received);
 }

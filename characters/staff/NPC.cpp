@@ -1,8 +1,8 @@
 #include "characters/staff/NPC.h"
 
-#include "NPCIdleContext.h"
-#include "NPCInteractor.h"
-#include "NPCStateFactory.h"
+#include "characters/staff/NPCIdleContext.h"
+#include "characters/staff/NPCInteractor.h"
+#include "characters/staff/NPCStateFactory.h"
 
 void NPC::Init(DialogueController& dialogueController, PlayerObjectsInteractor& playerInteractor) {
     idleContext->Init();

@@ -1,6 +1,6 @@
 #include "characters/staff/NPCAnimator.h"
 
-#include "Animator.h"
+#include "platform/animation/Animator.h"
 
 void NPCAnimator::SetTrigger(std::string_view name, Callback<>, Callback<>, Callback<NPCAnimationEvent>) {
     animator->SetTrigger(name);

@@ -1,6 +1,6 @@
 #include "characters/staff/NPCIdleContext.h"
 
-#include "EnumerableExtensions.h"
+#include "foundation/extensions/EnumerableExtensions.h"
 
 void BritIdleContext::Init() {
     _interactionObjects.assign(idlePoints.begin(), idlePoints.end());

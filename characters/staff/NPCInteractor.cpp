@@ -1,11 +1,11 @@
 #include "characters/staff/NPCInteractor.h"
 
-#include "CrashAnalytics.h"
-#include "DialogueController.h"
-#include "DialogueOffScreenTarget.h"
-#include "InteractionData.h"
-#include "Make.h"
-#include "ObjectHighligher.h"
+#include "foundation/interaction/InteractionData.h"
+#include "platform/core/Make.h"
+#include "player/dialogues/DialogueController.h"
+#include "player/interaction/ObjectHighligher.h"
+#include "services/game/analytics/CrashAnalytics.h"
+#include "ui/markers/DialogueOffScreenTarget.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ const DialogueData* NPCInteractor::GetDialogueData() const {
 }
 
 void NPCInteractor::StartDialogue() {
-    if (IsPresent(_dialogueController, "GetCommandsForEmptyInteractionData.CommandAction", "_dialogueController")) _dialogueController->HandleDialogue(*this);
+    if (IsPresent(_dialogueController, "GetCommandsForEmptyInteractionData.CommandAction", "_dialogueController"))
+        _dialogueController->HandleDialogue(*this);
 }
 
 void NPCInteractor::SayStockLine() {

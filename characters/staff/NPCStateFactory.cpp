@@ -1,12 +1,13 @@
 #include "characters/staff/NPCStateFactory.h"
 
-#include "Log.h"
-#include "NPCIdleContext.h"
-#include "NPCStates.h"
-#include "NavAgent.h"
-#include "PlayerObjectsInteractor.h"
+#include "characters/staff/NPCIdleContext.h"
+#include "characters/staff/NPCStates.h"
+#include "platform/core/Log.h"
+#include "platform/navigation/NavAgent.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 
-void NPCStateFactory::Init(NavAgent& agent, NPCAnimator& animator, NPCIdleContext& idleContext, NPCInteractor& interactor, PlayerObjectsInteractor& playerInteractor) {
+void NPCStateFactory::Init(NavAgent& agent, NPCAnimator& animator, NPCIdleContext& idleContext,
+                           NPCInteractor& interactor, PlayerObjectsInteractor& playerInteractor) {
     _agent = &agent;
     _animator = &animator;
     _idleContext = &idleContext;
@@ -38,8 +39,10 @@ std::shared_ptr<IState> NPCStateFactory::CreateDialogueState(SceneObject& target
     return Make<NPCDialogueState>(*_animator, _agent->Node(), target);
 }
 
-std::shared_ptr<IState> BritStateFactory::CreateStateByActivityObject(NPCInteractionObject& object, Callback<> onStateComplete) {
-    if (dynamic_cast<IdlePoint*>(&object)) return Make<NPCIdleInPointState>(object.Node().Position(), *this, std::move(onStateComplete));
+std::shared_ptr<IState> BritStateFactory::CreateStateByActivityObject(NPCInteractionObject& object,
+                                                                      Callback<> onStateComplete) {
+    if (dynamic_cast<IdlePoint*>(&object))
+        return Make<NPCIdleInPointState>(object.Node().Position(), *this, std::move(onStateComplete));
     Log::Error("{} is not handled in BritStateFactory", object.Node().Name());
     return nullptr;
 }

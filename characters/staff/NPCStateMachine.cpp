@@ -1,6 +1,6 @@
 #include "characters/staff/NPCStateMachine.h"
 
-#include "NPCStateFactory.h"
+#include "characters/staff/NPCStateFactory.h"
 
 void NPCStateMachine::Init(NPCStateFactory& stateFactory) {
     _stateFactory = &stateFactory;

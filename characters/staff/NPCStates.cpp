@@ -1,14 +1,17 @@
 #include "characters/staff/NPCStates.h"
 
-#include "NPCAnimator.h"
-#include "NPCIdleContext.h"
-#include "NPCStateFactory.h"
-#include "Walking.h"
+#include "characters/staff/NPCAnimator.h"
+#include "characters/staff/NPCIdleContext.h"
+#include "characters/staff/NPCStateFactory.h"
+#include "characters/states/Walking.h"
 
 constexpr float ObservingDistance = 5;
 
-NPCChillingState::NPCChillingState(NPCIdleContext& context, NPCStateFactory& factory, NPCInteractor& interactor, PlayerObjectsInteractor& player)
-    : _context(context), _factory(factory), _targetObserver(interactor, player, ObservingDistance, Then(&NPCChillingState::OnObservingStatusChanged)) {}
+NPCChillingState::NPCChillingState(NPCIdleContext& context, NPCStateFactory& factory, NPCInteractor& interactor,
+                                   PlayerObjectsInteractor& player)
+    : _context(context),
+      _factory(factory),
+      _targetObserver(interactor, player, ObservingDistance, Then(&NPCChillingState::OnObservingStatusChanged)) {}
 
 void NPCChillingState::OnEnter() {
     StartNextActivity();

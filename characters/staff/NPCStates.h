@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "NPCTargetObserver.h"
-#include "StaffMovingState.h"
+#include "characters/staff/NPCTargetObserver.h"
+#include "characters/staff/StaffMovingState.h"
 
 class NPCAnimator;
 class NPCIdleContext;
@@ -12,7 +12,8 @@ class NPCStateFactory;
 
 class NPCChillingState final : public BasicState {
 public:
-    NPCChillingState(NPCIdleContext& context, NPCStateFactory& factory, NPCInteractor& interactor, PlayerObjectsInteractor& player);
+    NPCChillingState(NPCIdleContext& context, NPCStateFactory& factory, NPCInteractor& interactor,
+                     PlayerObjectsInteractor& player);
 
     void OnEnter() override;
     void OnExit() override;
@@ -76,7 +77,8 @@ private:
 
 class NPCObservingState final : public NPCIdleState {
 public:
-    NPCObservingState(NPCAnimator& animator, SceneObject& body, SceneObject& target) : NPCIdleState(animator), _body(body), _target(target) {}
+    NPCObservingState(NPCAnimator& animator, SceneObject& body, SceneObject& target)
+        : NPCIdleState(animator), _body(body), _target(target) {}
 
     void OnEnter() override;
 
@@ -89,7 +91,8 @@ private:
 
 class NPCDialogueState final : public NPCIdleState {
 public:
-    NPCDialogueState(NPCAnimator& animator, SceneObject& body, SceneObject& target) : NPCIdleState(animator), _body(body), _target(target) {}
+    NPCDialogueState(NPCAnimator& animator, SceneObject& body, SceneObject& target)
+        : NPCIdleState(animator), _body(body), _target(target) {}
 
     void OnEnter() override;
 

@@ -1,10 +1,12 @@
 #include "characters/staff/NPCTargetObserver.h"
 
-#include "NPCInteractor.h"
-#include "PlayerObjectsInteractor.h"
+#include "characters/staff/NPCInteractor.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 
-NPCTargetObserver::NPCTargetObserver(NPCInteractor& npcInteractor, PlayerObjectsInteractor& interactor, float maxDistance, Callback<bool> onStatusChanged)
-    : TargetObserver(npcInteractor.Node(), interactor, maxDistance, std::move(onStatusChanged)), _npcInteractor(npcInteractor) {}
+NPCTargetObserver::NPCTargetObserver(NPCInteractor& npcInteractor, PlayerObjectsInteractor& interactor,
+                                     float maxDistance, Callback<bool> onStatusChanged)
+    : TargetObserver(npcInteractor.Node(), interactor, maxDistance, std::move(onStatusChanged)),
+      _npcInteractor(npcInteractor) {}
 
 bool NPCTargetObserver::ShouldObserve() const {
     return _npcInteractor.CurrentInteractionData() && !_isPlayerHandsBusy && CheckDistance();

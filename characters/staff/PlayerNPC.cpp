@@ -1,6 +1,6 @@
 #include "characters/staff/PlayerNPC.h"
 
-#include "PrisonerAnimatorController.h"
+#include "characters/body/PrisonerAnimatorController.h"
 
 void PlayerNPC::SetIdle() {
     animator->SetTrigger(PrisonerAnimatorTrigger::Idle1);

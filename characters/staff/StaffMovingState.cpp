@@ -1,7 +1,7 @@
 #include "characters/staff/StaffMovingState.h"
 
-#include "NavAgent.h"
-#include "Walking.h"
+#include "characters/states/Walking.h"
+#include "platform/navigation/NavAgent.h"
 
 constexpr float MinTurningSpeed = 0.1f;
 

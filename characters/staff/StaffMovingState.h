@@ -1,7 +1,7 @@
 /// The walk of the staff, whose ways are never blocked.
 #pragma once
 
-#include "BasicState.h"
+#include "characters/states/BasicState.h"
 #include "platform/math/Math.h"
 
 class NavAgent;

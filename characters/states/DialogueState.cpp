@@ -1,8 +1,8 @@
 #include "characters/states/DialogueState.h"
 
-#include "DialogueController.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "player/dialogues/DialogueController.h"
 
 DialogueState::DialogueState(Prisoner& prisoner, DialogueController& dialogueController)
     : PrisonerState(prisoner), _dialogueController(dialogueController) {}

@@ -1,8 +1,8 @@
 #include "characters/states/FollowState.h"
 
-#include "MovingState.h"
-#include "NavAgent.h"
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/MovingState.h"
+#include "platform/navigation/NavAgent.h"
 
 namespace {
 
@@ -11,7 +11,8 @@ constexpr float RetargetDistance = 0.1f;
 
 } // namespace
 
-FollowState::FollowState(Prisoner& prisoner, SceneObject& target, PrisonerAnimatorTrigger movingTrigger, PrisonerAnimatorTrigger idleTrigger)
+FollowState::FollowState(Prisoner& prisoner, SceneObject& target, PrisonerAnimatorTrigger movingTrigger,
+                         PrisonerAnimatorTrigger idleTrigger)
     : PrisonerState(prisoner, false), _target(target), _movingTrigger(movingTrigger), _idleTrigger(idleTrigger) {}
 
 void FollowState::OnEnter() {
@@ -31,5 +32,6 @@ void FollowState::OnExit() {
 void FollowState::Tick(float) {
     if (!_target || glm::distance(_target->Position(), _lastTargetPos) <= RetargetDistance) return;
     _lastTargetPos = _target->Position();
-    _movingState->UpdateTargetPos(_lastTargetPos + Offset * Math::Normalized(_prisoner->Node().Position() - _lastTargetPos));
+    _movingState->UpdateTargetPos(_lastTargetPos +
+                                  Offset * Math::Normalized(_prisoner->Node().Position() - _lastTargetPos));
 }

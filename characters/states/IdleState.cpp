@@ -1,19 +1,21 @@
 #include "characters/states/IdleState.h"
 
-#include "EnumerableExtensions.h"
-#include "NavAgent.h"
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "platform/navigation/NavAgent.h"
 
 namespace {
 
 // The animator owns the loop, which goes on after the state has gone until something else is played.
 void PlayIdleLoop(PrisonerAnimatorController& animator, const std::vector<PrisonerAnimatorTrigger>& triggers) {
-    animator.SetTrigger(EnumerableExtensions::RandomObject(triggers), {&animator, [&animator, triggers] { PlayIdleLoop(animator, triggers); }});
+    animator.SetTrigger(EnumerableExtensions::RandomObject(triggers),
+                        {&animator, [&animator, triggers] { PlayIdleLoop(animator, triggers); }});
 }
 
 } // namespace
 
-IdleState::IdleState(Prisoner& prisoner, bool isBusy, StateType location, std::vector<PrisonerAnimatorTrigger> idleTriggers)
+IdleState::IdleState(Prisoner& prisoner, bool isBusy, StateType location,
+                     std::vector<PrisonerAnimatorTrigger> idleTriggers)
     : PrisonerState(prisoner, isBusy, location), _idleTriggers(std::move(idleTriggers)) {
     if (_idleTriggers.empty()) _idleTriggers = {PrisonerAnimatorTrigger::Idle0, PrisonerAnimatorTrigger::Idle1};
 }

@@ -1,9 +1,9 @@
 #include "characters/states/MovingState.h"
 
-#include "IdleState.h"
-#include "NavAgent.h"
-#include "Prisoner.h"
-#include "Walking.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/IdleState.h"
+#include "characters/states/Walking.h"
+#include "platform/navigation/NavAgent.h"
 
 namespace {
 
@@ -12,8 +12,13 @@ constexpr float MinTurningSpeed = 1e-5f;
 
 } // namespace
 
-MovingState::MovingState(Prisoner& prisoner, Vec3 targetPosition, Callback<> onMoveDone, PrisonerAnimatorTrigger movingTrigger, PrisonerAnimatorTrigger idleTrigger, bool isFollowing)
-    : PrisonerState(prisoner), _targetPos(targetPosition), _onMoveDone(std::move(onMoveDone)), _movingTrigger(movingTrigger), _isFollowing(isFollowing) {
+MovingState::MovingState(Prisoner& prisoner, Vec3 targetPosition, Callback<> onMoveDone,
+                         PrisonerAnimatorTrigger movingTrigger, PrisonerAnimatorTrigger idleTrigger, bool isFollowing)
+    : PrisonerState(prisoner),
+      _targetPos(targetPosition),
+      _onMoveDone(std::move(onMoveDone)),
+      _movingTrigger(movingTrigger),
+      _isFollowing(isFollowing) {
     std::vector<PrisonerAnimatorTrigger> idleTriggers;
     if (idleTrigger != PrisonerAnimatorTrigger::Idle0) idleTriggers.push_back(idleTrigger);
     _idleState = Make<IdleState>(prisoner, false, StateType::InCell, std::move(idleTriggers));

@@ -1,8 +1,9 @@
 #include "characters/states/ObservingState.h"
 
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
 
-ObservingState::ObservingState(Prisoner& prisoner, SceneObject& target) : PrisonerState(prisoner, false), _target(target) {}
+ObservingState::ObservingState(Prisoner& prisoner, SceneObject& target)
+    : PrisonerState(prisoner, false), _target(target) {}
 
 void ObservingState::OnEnter() {
     StandIdle();

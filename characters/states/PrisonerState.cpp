@@ -1,15 +1,16 @@
 #include "characters/states/PrisonerState.h"
 
-#include "IdleState.h"
-#include "MovingState.h"
-#include "Prisoner.h"
-#include "Walking.h"
-#include "PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/IdleState.h"
+#include "characters/states/MovingState.h"
+#include "characters/states/Walking.h"
 
 PrisonerState::PrisonerState(Prisoner& prisoner, bool isBusy, StateType location)
     : _prisoner(prisoner), _isBusy(isBusy), _location(location) {}
 
-void PrisonerState::WalkTo(Vec3 position, Callback<> onArrived, PrisonerAnimatorTrigger movingTrigger, PrisonerAnimatorTrigger idleTrigger) {
+void PrisonerState::WalkTo(Vec3 position, Callback<> onArrived, PrisonerAnimatorTrigger movingTrigger,
+                           PrisonerAnimatorTrigger idleTrigger) {
     ChangeState(_prisoner->CreateMovingState(position, std::move(onArrived), movingTrigger, idleTrigger));
 }
 

@@ -1,6 +1,6 @@
 #include "characters/states/PrisonerYesState.h"
 
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
 
 PrisonerYesState::PrisonerYesState(Prisoner& prisoner, SceneObject& lookingTarget, Callback<> callback)
     : PrisonerState(prisoner), _lookingTarget(lookingTarget), _callback(std::move(callback)) {}

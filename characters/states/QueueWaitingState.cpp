@@ -1,7 +1,7 @@
 #include "characters/states/QueueWaitingState.h"
 
-#include "Prisoner.h"
-#include "QueueController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "world/places/QueueController.h"
 
 QueueWaitingState::QueueWaitingState(Prisoner& prisoner, QueueController& queueController, Callback<> onComplete)
     : PrisonerState(prisoner), _queueController(queueController), _onComplete(std::move(onComplete)) {}
@@ -31,7 +31,8 @@ void QueueWaitingState::OnArrived() {
 
 void QueueWaitingState::FaceAhead() {
     const int index = _queueController->GetQueueIndex(*_prisoner);
-    const SceneObject* target = index <= 0 ? &_queueController->LookingTarget() : _queueController->GetLookingTarget(index - 1);
+    const SceneObject* target =
+        index <= 0 ? &_queueController->LookingTarget() : _queueController->GetLookingTarget(index - 1);
     if (target) Face(target->Position());
 }
 

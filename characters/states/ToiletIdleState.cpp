@@ -1,10 +1,11 @@
 #include "characters/states/ToiletIdleState.h"
 
-#include "StandingPoint.h"
+#include "world/places/StandingPoint.h"
 
 constexpr int SwitchAnimationCount = 3;
 
-ToiletIdleState::ToiletIdleState(Prisoner& prisoner, StandingPoint* standingPoint) : PrisonerState(prisoner), _standingPoint(standingPoint) {}
+ToiletIdleState::ToiletIdleState(Prisoner& prisoner, StandingPoint* standingPoint)
+    : PrisonerState(prisoner), _standingPoint(standingPoint) {}
 
 void ToiletIdleState::OnEnter() {
     Play(PrisonerAnimatorTrigger::ToiletIdle, Then(&ToiletIdleState::PlayNext));
@@ -16,5 +17,6 @@ void ToiletIdleState::OnExit() {
 
 void ToiletIdleState::PlayNext() {
     _idleAnimationCount = (_idleAnimationCount + 1) % SwitchAnimationCount;
-    Play(_idleAnimationCount == 0 ? PrisonerAnimatorTrigger::ToiletIdle2 : PrisonerAnimatorTrigger::ToiletIdle, Then(&ToiletIdleState::PlayNext));
+    Play(_idleAnimationCount == 0 ? PrisonerAnimatorTrigger::ToiletIdle2 : PrisonerAnimatorTrigger::ToiletIdle,
+         Then(&ToiletIdleState::PlayNext));
 }

@@ -1,6 +1,6 @@
 #include "characters/states/Walking.h"
 
-#include "NavAgent.h"
+#include "platform/navigation/NavAgent.h"
 
 namespace Walking {
 

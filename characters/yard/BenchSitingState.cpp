@@ -1,7 +1,7 @@
 #include "characters/yard/BenchSitingState.h"
 
-#include "NavAgent.h"
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
+#include "platform/navigation/NavAgent.h"
 
 BenchSitingState::BenchSitingState(Prisoner& prisoner, SceneObject& bench, float sitTime, Callback<> onCompleted)
     : PrisonerState(prisoner), _bench(bench), _sitTime(sitTime), _onCompleted(std::move(onCompleted)) {}

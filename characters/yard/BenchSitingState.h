@@ -1,7 +1,7 @@
 /// A prisoner sits down on the seat that he stands at, stays for a time and stands up again.
 #pragma once
 
-#include "PrisonerState.h"
+#include "characters/states/PrisonerState.h"
 
 class BenchSitingState final : public PrisonerState {
 public:

@@ -1,10 +1,16 @@
 #include "characters/yard/PartyDialogueState.h"
 
-#include "PartyCircle.h"
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
+#include "world/chat/PartyCircle.h"
 
-PartyDialogueState::PartyDialogueState(Prisoner& prisoner, CommunicationParty& communicationParty, PartyCircle& partyCircle, int repliesCount, float timeOut, Callback<> onComplete)
-    : PrisonerState(prisoner, false, StateType::OnWalk), _communicationParty(communicationParty), _partyCircle(partyCircle), _repliesCount(repliesCount), _timeOut(timeOut), _onComplete(std::move(onComplete)) {}
+PartyDialogueState::PartyDialogueState(Prisoner& prisoner, CommunicationParty& communicationParty,
+                                       PartyCircle& partyCircle, int repliesCount, float timeOut, Callback<> onComplete)
+    : PrisonerState(prisoner, false, StateType::OnWalk),
+      _communicationParty(communicationParty),
+      _partyCircle(partyCircle),
+      _repliesCount(repliesCount),
+      _timeOut(timeOut),
+      _onComplete(std::move(onComplete)) {}
 
 void PartyDialogueState::OnEnter() {
     _hasJoined = true;
@@ -29,7 +35,8 @@ void PartyDialogueState::OnExit() {
     _communicationParty.RemovePrisonerFromCircle(*_prisoner, _partyCircle);
 }
 
-void PartyDialogueState::CommunicationPartyOnSpeakerChanged(CommunicationParty&, PartyCircle& circle, Prisoner& speaker) {
+void PartyDialogueState::CommunicationPartyOnSpeakerChanged(CommunicationParty&, PartyCircle& circle,
+                                                            Prisoner& speaker) {
     if (!IsIn(circle)) return;
     StopCountdown();
     if (&speaker == _prisoner) {

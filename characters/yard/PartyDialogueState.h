@@ -1,12 +1,13 @@
 /// A prisoner in a chat circle speaks when it is his turn and listens otherwise. Alone, he leaves after a time.
 #pragma once
 
-#include "CommunicationParty.h"
-#include "PrisonerState.h"
+#include "characters/states/PrisonerState.h"
+#include "world/chat/CommunicationParty.h"
 
 class PartyDialogueState final : public PrisonerState, public ICommunicationPartyObserver {
 public:
-    PartyDialogueState(Prisoner& prisoner, CommunicationParty& communicationParty, PartyCircle& partyCircle, int repliesCount, float timeOut, Callback<> onComplete);
+    PartyDialogueState(Prisoner& prisoner, CommunicationParty& communicationParty, PartyCircle& partyCircle,
+                       int repliesCount, float timeOut, Callback<> onComplete);
 
     void OnEnter() override;
     void OnExit() override;

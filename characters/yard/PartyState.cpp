@@ -1,11 +1,11 @@
 #include "characters/yard/PartyState.h"
 
-#include "CommunicationParty.h"
-#include "PartyCircle.h"
-#include "PartyDialogueState.h"
-#include "Prisoner.h"
-#include "PrisonerConfig.h"
-#include "Random.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/yard/PartyDialogueState.h"
+#include "foundation/config/prisoners/PrisonerConfig.h"
+#include "platform/core/Random.h"
+#include "world/chat/CommunicationParty.h"
+#include "world/chat/PartyCircle.h"
 
 PartyState::PartyState(Prisoner& prisoner, CommunicationParty& party, Callback<> onCompleted)
     : PrisonerState(prisoner, false, StateType::OnWalk), _party(party), _onCompleted(std::move(onCompleted)) {}
@@ -28,8 +28,8 @@ void PartyState::OnArrived() {
 
     const PrisonerConfig& config = _prisoner->Config();
     const int speeches = _circle->CircleType() == CircleType::Small
-        ? Random::Range(config.minDialogueRepliesCount, config.maxDialogueRepliesCount)
-        : Random::Range(config.minPartyDialogueRepliesCount, config.maxPartyDialogueRepliesCount);
+                             ? Random::Range(config.minDialogueRepliesCount, config.maxDialogueRepliesCount)
+                             : Random::Range(config.minPartyDialogueRepliesCount, config.maxPartyDialogueRepliesCount);
     const float timeOut = Random::Range(config.minTimeOutTimer, config.maxTimeOutTimer);
     ChangeState(Make<PartyDialogueState>(*_prisoner, _party, *_circle, speeches, timeOut, _onCompleted));
 }

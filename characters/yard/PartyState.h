@@ -1,7 +1,7 @@
 /// A prisoner takes a place in a chat circle and stays for some speeches.
 #pragma once
 
-#include "PrisonerState.h"
+#include "characters/states/PrisonerState.h"
 
 class CommunicationParty;
 class PartyCircle;

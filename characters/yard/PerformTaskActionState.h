@@ -1,8 +1,8 @@
 /// A wish comes true: the prisoner takes what he was given, thanks the player, and goes to use it.
 #pragma once
 
-#include "ActionTaskData.h"
-#include "PrisonerState.h"
+#include "characters/states/PrisonerState.h"
+#include "foundation/config/prisoners/ActionTaskData.h"
 
 class InventoryController;
 class PickableObject;
@@ -10,7 +10,8 @@ class PrisonController;
 
 class PerformTaskActionState final : public PrisonerState {
 public:
-    PerformTaskActionState(Prisoner& prisoner, SceneObject& player, PrisonController& prisonController, InventoryController& inventoryController, ActionTaskType taskType, Callback<> onComplete);
+    PerformTaskActionState(Prisoner& prisoner, SceneObject& player, PrisonController& prisonController,
+                           InventoryController& inventoryController, ActionTaskType taskType, Callback<> onComplete);
 
     void OnEnter() override;
     void OnExit() override;

@@ -1,28 +1,36 @@
 #include "characters/yard/PrisonerChillingState.h"
 
-#include "BenchSitingState.h"
-#include "CrashAnalytics.h"
-#include "EnumerableExtensions.h"
-#include "FightUnitHandler.h"
-#include "ObservingState.h"
-#include "PartyState.h"
-#include "PlayerObjectsInteractor.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
-#include "PrisonerBehaviorsFactory.h"
-#include "PrisonerConfig.h"
-#include "PrisonerIdleStateContext.h"
-#include "PrisonerInteractionData.h"
-#include "PrisonerNeedView.h"
-#include "PrisonerTargetObserver.h"
-#include "StandingPoint.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerBehaviorsFactory.h"
+#include "characters/interaction/PrisonerNeedView.h"
+#include "characters/interaction/PrisonerTargetObserver.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/ObservingState.h"
+#include "characters/yard/BenchSitingState.h"
+#include "characters/yard/PartyState.h"
+#include "foundation/config/prisoners/PrisonerConfig.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "foundation/interaction/PrisonerInteractionData.h"
+#include "needs/fights/FightUnitHandler.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "services/game/analytics/CrashAnalytics.h"
+#include "world/places/PrisonerIdleStateContext.h"
+#include "world/places/StandingPoint.h"
 
 /// These seats are left to those who come to read or to play the guitar.
 constexpr int MinFreeSeatsCount = 3;
 
-PrisonerChillingState::PrisonerChillingState(Prisoner& prisoner, IFightUnitHandler* fightUnitHandler, PlayerObjectsInteractor& playerObjectsInteractor, PrisonerBehaviorsFactory& factory, Callback<> onCompleted)
-    : PrisonerState(prisoner, false, StateType::OnWalk), _context(prisoner.IdleStateContext()), _fightUnitHandler(fightUnitHandler), _playerObjectsInteractor(playerObjectsInteractor), _factory(factory), _onCompleted(std::move(onCompleted)),
-      _prisonerTargetObserver(Make<PrisonerTargetObserver>(prisoner, playerObjectsInteractor, Then(&PrisonerChillingState::OnObservingStatusChanged))) {}
+PrisonerChillingState::PrisonerChillingState(Prisoner& prisoner, IFightUnitHandler* fightUnitHandler,
+                                             PlayerObjectsInteractor& playerObjectsInteractor,
+                                             PrisonerBehaviorsFactory& factory, Callback<> onCompleted)
+    : PrisonerState(prisoner, false, StateType::OnWalk),
+      _context(prisoner.IdleStateContext()),
+      _fightUnitHandler(fightUnitHandler),
+      _playerObjectsInteractor(playerObjectsInteractor),
+      _factory(factory),
+      _onCompleted(std::move(onCompleted)),
+      _prisonerTargetObserver(Make<PrisonerTargetObserver>(prisoner, playerObjectsInteractor,
+                                                           Then(&PrisonerChillingState::OnObservingStatusChanged))) {}
 
 void PrisonerChillingState::OnEnter() {
     _isRunning = true;
@@ -86,9 +94,11 @@ void PrisonerChillingState::OnWishChanged(const ActionTaskData* wish) {
 
 void PrisonerChillingState::SetTaskData(const ActionTaskData& wish) {
     PrisonerInteractor& interactor = _prisoner->Interactor();
-    interactor.SetInteractionData(PrisonerInteractionData::DataForExpectedObject(wish.dialogueData, wish.expectedObject));
+    interactor.SetInteractionData(
+        PrisonerInteractionData::DataForExpectedObject(wish.dialogueData, wish.expectedObject));
     const std::optional<PrisonerNeed> need = _prisoner->CurrentNeed();
-    CrashAnalytics::SendCrashEventIfValueIsNull(need ? &*need : nullptr, "PrisonerChillingState", "SetTaskData", "_prisoner.CurrentNeed");
+    CrashAnalytics::SendCrashEventIfValueIsNull(need ? &*need : nullptr, "PrisonerChillingState", "SetTaskData",
+                                                "_prisoner.CurrentNeed");
     if (need) interactor.NeedView().SetNeedType(need->needType);
 }
 
@@ -119,7 +129,8 @@ void PrisonerChillingState::ChooseActivity() {
 }
 
 void PrisonerChillingState::GoChat() {
-    ChangeState(Make<PartyState>(*_prisoner, *_context->CommunicationParty(), Then(&PrisonerChillingState::ChooseActivity)));
+    ChangeState(
+        Make<PartyState>(*_prisoner, *_context->CommunicationParty(), Then(&PrisonerChillingState::ChooseActivity)));
 }
 
 void PrisonerChillingState::GoSit() {
@@ -135,7 +146,8 @@ void PrisonerChillingState::SitDown() {
 }
 
 void PrisonerChillingState::GoStand() {
-    StandingPoint* point = _context->GetFreePoint(_prisoner->Node().Position(), _prisoner->Config().movingDistance, _currentPoint);
+    StandingPoint* point =
+        _context->GetFreePoint(_prisoner->Node().Position(), _prisoner->Config().movingDistance, _currentPoint);
     if (!point) return StandAWhile();
     _currentPoint = point;
     _holdsPoint = true;

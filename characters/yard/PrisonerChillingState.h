@@ -1,8 +1,9 @@
-/// What a prisoner does with nothing to do: he strolls, sits and chats, shows his wish, and is free for needs and fights.
+/// What a prisoner does with nothing to do: he strolls, sits and chats, shows his wish, and is free for needs and
+/// fights.
 #pragma once
 
-#include "PrisonerInteractor.h"
-#include "PrisonerState.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/states/PrisonerState.h"
 
 class IFightUnitHandler;
 class PrisonerBehaviorsFactory;
@@ -11,16 +12,21 @@ class PrisonerTargetObserver;
 class StandingPoint;
 struct ActionTaskData;
 
-class PrisonerChillingState final : public PrisonerState, public IPrisonerObjectsInteractorObserver, public ICombatSuspendable {
+class PrisonerChillingState final : public PrisonerState,
+                                    public IPrisonerObjectsInteractorObserver,
+                                    public ICombatSuspendable {
 public:
-    PrisonerChillingState(Prisoner& prisoner, IFightUnitHandler* fightUnitHandler, PlayerObjectsInteractor& playerObjectsInteractor, PrisonerBehaviorsFactory& factory, Callback<> onCompleted);
+    PrisonerChillingState(Prisoner& prisoner, IFightUnitHandler* fightUnitHandler,
+                          PlayerObjectsInteractor& playerObjectsInteractor, PrisonerBehaviorsFactory& factory,
+                          Callback<> onCompleted);
 
     void OnEnter() override;
     /// It runs a second time after a fight, and then hides the bubble that the fight's end has shown again.
     void OnExit() override;
     void OnSuspendWithCombat() override { OnExit(); }
     void OnContinueAfterCombat() override { _onCompleted(); }
-    void PrisonerRecievedObject(PrisonerInteractor& interactor, ExpectedObject expected, PickableObject& object) override;
+    void PrisonerRecievedObject(PrisonerInteractor& interactor, ExpectedObject expected,
+                                PickableObject& object) override;
 
 private:
     void AnnounceNeeds();

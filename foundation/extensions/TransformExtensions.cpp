@@ -16,6 +16,12 @@ void ResetLocalScale(SceneObject& transform) {
     transform.SetLocalScale(Vec3(1));
 }
 
+void Attach(SceneObject& transform, SceneObject& parent) {
+    transform.SetParent(&parent, KeepPose::Local);
+    ResetLocalPosition(transform);
+    ResetLocalRotation(transform);
+}
+
 void ResetLocal(SceneObject& transform) {
     ResetLocalPosition(transform);
     ResetLocalRotation(transform);

@@ -11,6 +11,8 @@ void ResetLocalPosition(SceneObject& transform);
 void ResetLocalRotation(SceneObject& transform);
 void ResetLocalScale(SceneObject& transform);
 void ResetLocal(SceneObject& transform);
+/// Puts it at the origin of `parent`, unturned, with its local scale as it is.
+void Attach(SceneObject& transform, SceneObject& parent);
 
 /// They are detached at once and freed at the frame's end. `isImmediate` also takes them out of play until then.
 void DestroyAllChilds(SceneObject& transform, bool isImmediate = false);

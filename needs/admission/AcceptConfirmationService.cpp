@@ -1,15 +1,22 @@
 #include "needs/admission/AcceptConfirmationService.h"
 
-#include "DialogueData.h"
 #include "GUIAcceptPopover.h"
-#include "Make.h"
-#include "NPCInteractor.h"
-#include "PrisonTaskAdapter.h"
-#include "SteppedPrisonersTask.h"
-#include "TaskConfig.h"
+#include "characters/staff/NPCInteractor.h"
+#include "foundation/config/TaskConfig.h"
+#include "needs/bindings/PrisonTaskAdapter.h"
+#include "platform/core/Make.h"
+#include "player/dialogues/DialogueData.h"
+#include "tasks/model/SteppedPrisonersTask.h"
 
-AcceptConfirmationService::AcceptConfirmationService(NPCInteractor& npcInteractor, const DialogueData& dialogueData, DialogueController& dialogueController, GUIAcceptPopover& acceptPopover, std::shared_ptr<AcceptDataProvider> dataProvider)
-    : _npcInteractor(npcInteractor), _dialogueData(dialogueData), _dialogueController(dialogueController), _acceptPopover(acceptPopover), _dataProvider(std::move(dataProvider)) {}
+AcceptConfirmationService::AcceptConfirmationService(NPCInteractor& npcInteractor, const DialogueData& dialogueData,
+                                                     DialogueController& dialogueController,
+                                                     GUIAcceptPopover& acceptPopover,
+                                                     std::shared_ptr<AcceptDataProvider> dataProvider)
+    : _npcInteractor(npcInteractor),
+      _dialogueData(dialogueData),
+      _dialogueController(dialogueController),
+      _acceptPopover(acceptPopover),
+      _dataProvider(std::move(dataProvider)) {}
 
 std::shared_ptr<ITask> AcceptConfirmationService::RequestConfirmation(int maxSlots) {
     static const TaskConfig noConfig;
@@ -21,7 +28,8 @@ std::shared_ptr<ITask> AcceptConfirmationService::RequestConfirmation(int maxSlo
     return _placeholderTask;
 }
 
-void AcceptConfirmationService::DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option, IDialogueObject& dialogueObject) {
+void AcceptConfirmationService::DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option,
+                                                                 IDialogueObject& dialogueObject) {
     if (&dialogueObject != &_npcInteractor || option.result != DialogueOption::OptionResult::AcceptTask) return;
     const NPCInteractionData* offer = _npcInteractor.CurrentInteractionData();
     if (!offer || offer->task != PrisonTaskAdapter::Unwrap(_placeholderTask.get())) return;

@@ -1,18 +1,23 @@
 /// Has Brit offer new prisoners, and lets the player choose among the candidates once he takes the job.
 #pragma once
 
-#include "AcceptDataProvider.h"
-#include "DialogueController.h"
+#include "needs/admission/AcceptDataProvider.h"
+#include "player/dialogues/DialogueController.h"
 
 class GUIAcceptPopover;
 class NPCInteractor;
 
-class AcceptConfirmationService final : public Object, public IAcceptConfirmationService, public IDialogueControllerObserver {
+class AcceptConfirmationService final : public Object,
+                                        public IAcceptConfirmationService,
+                                        public IDialogueControllerObserver {
 public:
-    AcceptConfirmationService(NPCInteractor& npcInteractor, const DialogueData& dialogueData, DialogueController& dialogueController, GUIAcceptPopover& acceptPopover, std::shared_ptr<AcceptDataProvider> dataProvider);
+    AcceptConfirmationService(NPCInteractor& npcInteractor, const DialogueData& dialogueData,
+                              DialogueController& dialogueController, GUIAcceptPopover& acceptPopover,
+                              std::shared_ptr<AcceptDataProvider> dataProvider);
 
     std::shared_ptr<ITask> RequestConfirmation(int maxSlots) override;
-    void DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option, IDialogueObject& dialogueObject) override;
+    void DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option,
+                                          IDialogueObject& dialogueObject) override;
 
 private:
     void ShowSelectionPopover();

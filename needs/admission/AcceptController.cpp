@@ -2,8 +2,14 @@
 
 #include <utility>
 
-AcceptController::AcceptController(std::shared_ptr<IAcceptDataProvider> dataProvider, std::shared_ptr<IAcceptConfirmationService> confirmationService, std::shared_ptr<IAcceptTaskService> taskService, std::shared_ptr<IAcceptCompletionHandler> completionHandler)
-    : _dataProvider(std::move(dataProvider)), _confirmationService(std::move(confirmationService)), _taskService(std::move(taskService)), _completionHandler(std::move(completionHandler)) {
+AcceptController::AcceptController(std::shared_ptr<IAcceptDataProvider> dataProvider,
+                                   std::shared_ptr<IAcceptConfirmationService> confirmationService,
+                                   std::shared_ptr<IAcceptTaskService> taskService,
+                                   std::shared_ptr<IAcceptCompletionHandler> completionHandler)
+    : _dataProvider(std::move(dataProvider)),
+      _confirmationService(std::move(confirmationService)),
+      _taskService(std::move(taskService)),
+      _completionHandler(std::move(completionHandler)) {
     _taskService->OnTaskCompleted += {this, &AcceptController::OnAcceptTaskCompleted};
     _taskService->OnAnyTaskCompleted += {this, &AcceptController::OnAnyTaskCompleted};
     _confirmationService->OnConfirmed += {this, &AcceptController::GenerateTaskForUnits};

@@ -1,14 +1,18 @@
 #include "needs/admission/AcceptDataProvider.h"
 
-#include "AcceptingPrisonerData.h"
-#include "DataProvider.h"
-#include "Make.h"
-#include "Prisoner.h"
-#include "PrisonerSpriteProvider.h"
-#include "PrisonersGenerator.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/data/records/AcceptingPrisonerData.h"
+#include "platform/core/Make.h"
+#include "ui/portraits/PrisonerSpriteProvider.h"
+#include "world/population/PrisonersGenerator.h"
 
-AcceptDataProvider::AcceptDataProvider(DataProvider& dataProvider, PrisonersGenerator& prisonersGenerator, PrisonerSpriteProvider& prisonerSpriteProvider, int maxPrisonersPerAccept)
-    : _dataProvider(dataProvider), _prisonersGenerator(prisonersGenerator), _prisonerSpriteProvider(prisonerSpriteProvider), _maxPrisonersPerAccept(maxPrisonersPerAccept) {}
+AcceptDataProvider::AcceptDataProvider(DataProvider& dataProvider, PrisonersGenerator& prisonersGenerator,
+                                       PrisonerSpriteProvider& prisonerSpriteProvider, int maxPrisonersPerAccept)
+    : _dataProvider(dataProvider),
+      _prisonersGenerator(prisonersGenerator),
+      _prisonerSpriteProvider(prisonerSpriteProvider),
+      _maxPrisonersPerAccept(maxPrisonersPerAccept) {}
 
 AcceptDataProvider::Candidates AcceptDataProvider::GenerateCandidateData() {
     _candidates.clear();

@@ -1,8 +1,8 @@
 /// Counts the free beds, draws candidates, and turns the chosen ones into prisoners.
 #pragma once
 
-#include "AcceptController.h"
-#include "PrisonerSkin.h"
+#include "characters/looks/PrisonerSkin.h"
+#include "needs/admission/AcceptController.h"
 
 class DataProvider;
 class PrisonersGenerator;
@@ -15,7 +15,8 @@ public:
 
     static constexpr int DisplayCandidateCount = 8;
 
-    AcceptDataProvider(DataProvider& dataProvider, PrisonersGenerator& prisonersGenerator, PrisonerSpriteProvider& prisonerSpriteProvider, int maxPrisonersPerAccept);
+    AcceptDataProvider(DataProvider& dataProvider, PrisonersGenerator& prisonersGenerator,
+                       PrisonerSpriteProvider& prisonerSpriteProvider, int maxPrisonersPerAccept);
 
     Candidates GenerateCandidateData();
     /// From the latest candidates, as many as there are beds for.

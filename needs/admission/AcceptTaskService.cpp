@@ -1,10 +1,10 @@
 #include "needs/admission/AcceptTaskService.h"
 
-#include "Make.h"
-#include "PrisonTaskAdapter.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
-#include "TasksController.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "needs/bindings/PrisonTaskAdapter.h"
+#include "platform/core/Make.h"
+#include "tasks/controller/TasksController.h"
 
 AcceptTaskService::AcceptTaskService(TasksController& tasksController) : _tasksController(tasksController) {
     tasksController.OnTaskCompleted += {this, &AcceptTaskService::OnPrisonTaskCompleted};
@@ -24,6 +24,7 @@ void AcceptTaskService::SetTaskFirst(ITask& task) {
 }
 
 void AcceptTaskService::OnPrisonTaskCompleted(PrisonTask& task) {
-    if (PrisonTaskAdapter::Unwrap(_currentAdapter.get()) == &task) OnTaskCompleted(*std::exchange(_currentAdapter, nullptr));
+    if (PrisonTaskAdapter::Unwrap(_currentAdapter.get()) == &task)
+        OnTaskCompleted(*std::exchange(_currentAdapter, nullptr));
     OnAnyTaskCompleted();
 }

@@ -1,7 +1,7 @@
 /// The admission flow's one link to the tasks controller.
 #pragma once
 
-#include "AcceptController.h"
+#include "needs/admission/AcceptController.h"
 
 class PrisonTask;
 class TasksController;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Lists.h"
+#include "platform/core/Lists.h"
 
 bool NeedObjects::Register(INeedObject& needObject) {
     if (Contains(_objects, &needObject)) return false;
@@ -11,7 +11,8 @@ bool NeedObjects::Register(INeedObject& needObject) {
 }
 
 bool NeedObjects::IsBusy(NeedsTypes type) const {
-    return std::ranges::any_of(_objects, [type](const INeedObject* object) { return object && object->IsLockedForNeed(type); });
+    return std::ranges::any_of(_objects,
+                               [type](const INeedObject* object) { return object && object->IsLockedForNeed(type); });
 }
 
 void NeedObjects::SetBusy(NeedsTypes type, bool isBusy) const {

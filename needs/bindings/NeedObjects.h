@@ -1,7 +1,7 @@
 /// The objects that needs can occupy, in the order in which they were registered.
 #pragma once
 
-#include "INeedObject.h"
+#include "needs/contracts/INeedObject.h"
 #include "platform/core/Ref.h"
 
 class NeedObjects {

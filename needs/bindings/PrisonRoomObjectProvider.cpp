@@ -1,12 +1,13 @@
 #include "needs/bindings/PrisonRoomObjectProvider.h"
 
-#include "CellsRoomController.h"
-#include "KitchenRoomController.h"
-#include "Lists.h"
-#include "PrisonController.h"
-#include "YardRoomController.h"
+#include "platform/core/Lists.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/YardRoomController.h"
 
-PrisonRoomObjectProvider::PrisonRoomObjectProvider(PrisonController& prisonController) : _prisonController(prisonController) {
+PrisonRoomObjectProvider::PrisonRoomObjectProvider(PrisonController& prisonController)
+    : _prisonController(prisonController) {
     for (PrisonRoom* room : prisonController.AllRooms()) {
         if (auto* needObject = dynamic_cast<INeedObject*>(room)) RegisterNeedObject(*needObject);
     }
@@ -25,11 +26,11 @@ IRoom* PrisonRoomObjectProvider::GetRoomForNeed(NeedsTypes needType) const {
 
 IRoom* PrisonRoomObjectProvider::GetTargetTransitRoom(NeedsTypes needType) const {
     switch (needType) {
-    case NeedsTypes::TransitFromCellToYard:
-    case NeedsTypes::TransitFormKitchenToYard:
-    case NeedsTypes::TransitFromWorkshopToYard: return &_prisonController.YardRoomController();
-    case NeedsTypes::TransitFromYardToCell: return &_prisonController.CellRoomController();
-    case NeedsTypes::Eat: return &_prisonController.KitchenRoomController();
-    default: return nullptr;
+        case NeedsTypes::TransitFromCellToYard:
+        case NeedsTypes::TransitFormKitchenToYard:
+        case NeedsTypes::TransitFromWorkshopToYard: return &_prisonController.YardRoomController();
+        case NeedsTypes::TransitFromYardToCell: return &_prisonController.CellRoomController();
+        case NeedsTypes::Eat: return &_prisonController.KitchenRoomController();
+        default: return nullptr;
     }
 }

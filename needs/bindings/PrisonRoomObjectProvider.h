@@ -1,7 +1,7 @@
 /// Tells need generation which objects of the prison are taken and which room belongs to a need.
 #pragma once
 
-#include "NeedObjects.h"
+#include "needs/bindings/NeedObjects.h"
 #include "needs/contracts/IRoomObjectProvider.h"
 #include "platform/core/Ref.h"
 

@@ -1,10 +1,12 @@
 #include "needs/bindings/PrisonTaskAdapter.h"
 
-#include "Prisoner.h"
-#include "SteppedPrisonersTask.h"
+#include "characters/prisoner/Prisoner.h"
+#include "tasks/model/SteppedPrisonersTask.h"
 
 PrisonTaskAdapter::PrisonTaskAdapter(std::shared_ptr<PrisonersTask> prisonersTask, NeedsTypes needType)
-    : _prisonersTask(std::move(prisonersTask)), _needType(needType), _units(UnitsOf<INeedSource>(_prisonersTask->GetPrisoners())) {
+    : _prisonersTask(std::move(prisonersTask)),
+      _needType(needType),
+      _units(UnitsOf<INeedSource>(_prisonersTask->GetPrisoners())) {
     _prisonersTask->AddTaskObserver(this);
     if (Stepped()) Stepped()->OnPrisonerRemoved += {this, &PrisonTaskAdapter::HandlePrisonerRemoved};
 }

@@ -1,32 +1,32 @@
 #include "needs/bindings/PrisonTaskFactory.h"
 
-#include "ActivateRehabilitationGameStep.h"
-#include "BringPrisonersToRegistryStep.h"
-#include "CellsRoomController.h"
-#include "CollectPrisonersStep.h"
-#include "Door.h"
-#include "EnumerableExtensions.h"
-#include "LocalizedStringExtensions.h"
-#include "MainGatesLever.h"
-#include "NeedTaskBuilders.h"
-#include "OpenRehabilitationRoomStep.h"
-#include "PrisonController.h"
-#include "PrisonTaskAdapter.h"
-#include "Prisoner.h"
-#include "Pulpit.h"
-#include "RegistryRoomController.h"
-#include "RehabilitationObject.h"
-#include "ReleasePrisonerStep.h"
-#include "ReleasePrisonersFromCellStep.h"
-#include "SteppedPrisonersTask.h"
-#include "StopBullingTask.h"
-#include "StopFightTask.h"
-#include "TakeAndGiveTaskBuilders.h"
-#include "TasksConfig.h"
-#include "TransferAndSignOutStep.h"
-#include "TransferToYardStep.h"
-#include "TransitTaskBuilder.h"
-#include "YardRoomController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/TasksConfig.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "foundation/extensions/LocalizedStringExtensions.h"
+#include "needs/bindings/PrisonTaskAdapter.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "player/devices/MainGatesLever.h"
+#include "player/devices/Pulpit.h"
+#include "tasks/admission/BringPrisonersToRegistryStep.h"
+#include "tasks/admission/TransferToYardStep.h"
+#include "tasks/builders/NeedTaskBuilders.h"
+#include "tasks/builders/TakeAndGiveTaskBuilders.h"
+#include "tasks/builders/TransitTaskBuilder.h"
+#include "tasks/combat/StopBullingTask.h"
+#include "tasks/combat/StopFightTask.h"
+#include "tasks/model/SteppedPrisonersTask.h"
+#include "tasks/morning/ReleasePrisonersFromCellStep.h"
+#include "tasks/rehabilitation/ActivateRehabilitationGameStep.h"
+#include "tasks/rehabilitation/CollectPrisonersStep.h"
+#include "tasks/rehabilitation/OpenRehabilitationRoomStep.h"
+#include "tasks/release/ReleasePrisonerStep.h"
+#include "tasks/release/TransferAndSignOutStep.h"
+#include "world/doors/Door.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/RegistryRoomController.h"
+#include "world/rooms/YardRoomController.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ std::shared_ptr<PrisonersTask> MakeTask(const TaskConfig& config, const Prisoner
     return Make<SteppedPrisonersTask>(config, prisoners, std::move(steps), 1);
 }
 
-std::shared_ptr<PrisonersTask> MakeLabelledTask(const TaskConfig& config, const Prisoners& prisoners, PrisonTaskSteps steps) {
+std::shared_ptr<PrisonersTask> MakeLabelledTask(const TaskConfig& config, const Prisoners& prisoners,
+                                                PrisonTaskSteps steps) {
     auto task = MakeTask(config, prisoners, std::move(steps));
     task->SetViewLabel(config.taskTitle);
     return task;
@@ -95,7 +96,8 @@ std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateAcceptTask(const Prisone
     const RegistryRoomController& registry = _deps.prisonController->RegistryRoomController();
     const PrisonTaskSteps steps = {
         Make<BringPrisonersToRegistryStep>(titles.at(0), Interact, prisoners, registry.CellDoor()),
-        Make<TransferToYardStep>(titles.at(1), Interact, nullptr, prisoners, registry.ToYardCollectionArea(), _deps.prisonController->YardRoomController(), *_deps.prisonersGenerator),
+        Make<TransferToYardStep>(titles.at(1), Interact, nullptr, prisoners, registry.ToYardCollectionArea(),
+                                 _deps.prisonController->YardRoomController(), *_deps.prisonersGenerator),
     };
     auto task = MakeLabelledTask(config, prisoners, steps);
     task->SetTitle(LocalizedStringExtensions::WithPrisonerNames(config.taskTitle, prisoners));
@@ -108,19 +110,23 @@ std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateReleaseTask(const Prison
     RegistryRoomController& registry = _deps.prisonController->RegistryRoomController();
     const PrisonTaskSteps steps = {
         Make<TransferAndSignOutStep>(titles.at(0), Interact, OffScreenTargetList(), prisoners, registry),
-        Make<ReleasePrisonerStep>(titles.at(1), Interact, registry.ExitDoor().OffScreenTarget(), prisoners, registry.ToExitIdleContext(), *_deps.prisonersGenerator),
+        Make<ReleasePrisonerStep>(titles.at(1), Interact, registry.ExitDoor().OffScreenTarget(), prisoners,
+                                  registry.ToExitIdleContext(), *_deps.prisonersGenerator),
     };
     return MakeLabelledTask(config, prisoners, steps);
 }
 
-std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateRehabilitationTask(const Prisoners& prisoners, Rehabilitation::RehabilitationObject& rehabilitationObject) const {
+std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateRehabilitationTask(
+    const Prisoners& prisoners, Rehabilitation::RehabilitationObject& rehabilitationObject) const {
     const TaskConfig& config = _deps.tasksConfig->rehabilitationTaskConfig;
     const auto& titles = config.subTasksTitles;
     Rehabilitation::RehabilitationObject& place = rehabilitationObject;
     const PrisonTaskSteps steps = {
         Make<OpenRehabilitationRoomStep>(titles.at(0), Interact, place.Door().OffScreenTarget(), place),
-        Make<CollectPrisonersStep>(titles.at(1), Interact, prisoners, place.Room(), *_deps.prisonController->CellRoomController().IdleStateContext()),
-        Make<ActivateRehabilitationGameStep>(titles.at(2), Interact, place.Pulpit().offScreenTarget, place, *_deps.rehabilitationGameController, prisoners),
+        Make<CollectPrisonersStep>(titles.at(1), Interact, prisoners, place.Room(),
+                                   *_deps.prisonController->CellRoomController().IdleStateContext()),
+        Make<ActivateRehabilitationGameStep>(titles.at(2), Interact, place.Pulpit().offScreenTarget, place,
+                                             *_deps.rehabilitationGameController, prisoners),
     };
     auto task = MakeTask(config, prisoners, steps);
     task->SetTaskCategory(TaskCategory::Rehabilitation);
@@ -130,18 +136,23 @@ std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateRehabilitationTask(const
 std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateReleaseFromCellsTask(const Prisoners& prisoners) const {
     const TaskConfig& config = _deps.tasksConfig->releaseFromCellsTaskConfig;
     MainGatesLever& lever = _deps.prisonController->CellRoomController().MainGatesLever();
-    auto step = Make<ReleasePrisonersFromCellStep>(config.subTasksTitles.at(0), Interact, lever.openOffScreenTarget, prisoners, lever);
+    auto step = Make<ReleasePrisonersFromCellStep>(config.subTasksTitles.at(0), Interact, lever.openOffScreenTarget,
+                                                   prisoners, lever);
     return MakeLabelledTask(config, prisoners, {step});
 }
 
-std::shared_ptr<FightTask> PrisonTaskFactory::CreateStopCombatTask(const Prisoners& prisoners, float chaseDistance) const {
+std::shared_ptr<FightTask> PrisonTaskFactory::CreateStopCombatTask(const Prisoners& prisoners,
+                                                                   float chaseDistance) const {
     const TaskConfig& config = _deps.tasksConfig->stopCombatTaskConfig;
     for (auto fighter = prisoners.begin(); fighter != prisoners.end(); ++fighter) {
         const Vec3 position = (*fighter)->Node().Position();
         Prisoners near;
-        std::copy_if(fighter + 1, prisoners.end(), std::back_inserter(near), [&](const Prisoner* other) { return glm::distance(other->Node().Position(), position) < chaseDistance; });
+        std::copy_if(fighter + 1, prisoners.end(), std::back_inserter(near), [&](const Prisoner* other) {
+            return glm::distance(other->Node().Position(), position) < chaseDistance;
+        });
         if (near.empty()) continue;
-        return Make<StopFightTask>(**fighter, *EnumerableExtensions::RandomObject(near), *_deps.playerObjectsInteractor, config.icon, config);
+        return Make<StopFightTask>(**fighter, *EnumerableExtensions::RandomObject(near), *_deps.playerObjectsInteractor,
+                                   config.icon, config);
     }
     return nullptr;
 }
@@ -149,7 +160,8 @@ std::shared_ptr<FightTask> PrisonTaskFactory::CreateStopCombatTask(const Prisone
 std::shared_ptr<FightTask> PrisonTaskFactory::CreateStopBullingTask(const Prisoners& freePrisoners) const {
     if (Count(freePrisoners) < MinBullingGroup) return nullptr;
     const TaskConfig& config = _deps.tasksConfig->stopBullingTaskConfig;
-    Prisoners aggressors = EnumerableExtensions::RandomObjects(freePrisoners, Random::Range(MinBullingGroup, MaxBullingGroup + 1));
+    Prisoners aggressors =
+        EnumerableExtensions::RandomObjects(freePrisoners, Random::Range(MinBullingGroup, MaxBullingGroup + 1));
     Prisoner& target = *EnumerableExtensions::RemoveRandomObject(aggressors);
     return Make<StopBullingTask>(target, aggressors, *_deps.playerCombatController, config.icon, config);
 }

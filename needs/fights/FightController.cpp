@@ -1,10 +1,18 @@
 #include "needs/fights/FightController.h"
 
-#include "EnumerableExtensions.h"
-#include "FightTaskGenerationConfig.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "tasks/combat/FightTaskGenerationConfig.h"
 
-FightController::FightController(std::shared_ptr<IFightUnitHandler> unitHandler, std::shared_ptr<IPlayerFightController> playerFightController, std::shared_ptr<IFightTaskService> taskService, std::shared_ptr<IFightTaskCancellationHandler> cancellationHandler, const FightTaskGenerationConfig& generationConfig)
-    : _unitHandler(std::move(unitHandler)), _playerFightController(std::move(playerFightController)), _taskService(std::move(taskService)), _cancellationHandler(std::move(cancellationHandler)), _generationConfig(generationConfig) {
+FightController::FightController(std::shared_ptr<IFightUnitHandler> unitHandler,
+                                 std::shared_ptr<IPlayerFightController> playerFightController,
+                                 std::shared_ptr<IFightTaskService> taskService,
+                                 std::shared_ptr<IFightTaskCancellationHandler> cancellationHandler,
+                                 const FightTaskGenerationConfig& generationConfig)
+    : _unitHandler(std::move(unitHandler)),
+      _playerFightController(std::move(playerFightController)),
+      _taskService(std::move(taskService)),
+      _cancellationHandler(std::move(cancellationHandler)),
+      _generationConfig(generationConfig) {
     _unitHandler->OnFightUnitAdded += {this, &FightController::TryGenerateCombatTask};
     _unitHandler->OnFightUnitRemoved += {this, &FightController::OnUnitRemoved};
     _taskService->OnAnyTaskCompleted += {this, &FightController::OnAnyTaskCompleted};
@@ -19,7 +27,8 @@ void FightController::TryGenerateCombatTask() {
 }
 
 void FightController::SetNextCombatThreshold() {
-    _tasksToGenerateCombat = Random::Range(_generationConfig.minTaskToGeneration, _generationConfig.maxTaskToGeneration);
+    _tasksToGenerateCombat =
+        Random::Range(_generationConfig.minTaskToGeneration, _generationConfig.maxTaskToGeneration);
     _canGenerate = false;
 }
 
@@ -37,5 +46,6 @@ void FightController::OnUnitRemoved(ICombatUnit& unit) {
 }
 
 bool FightController::CheckIfCanGenerateCombatTask() const {
-    return _canGenerate && !_taskService->CurrentTask() && !_playerFightController->IsInCombat() && _unitHandler->HaveUnitsReadyForFight();
+    return _canGenerate && !_taskService->CurrentTask() && !_playerFightController->IsInCombat() &&
+           _unitHandler->HaveUnitsReadyForFight();
 }

@@ -1,11 +1,11 @@
 #include "needs/fights/FightControllerFactory.h"
 
-#include "FightTaskAdapter.h"
-#include "FightTaskService.h"
-#include "Make.h"
-#include "PlayerCombatController.h"
-#include "Prisoner.h"
-#include "StopBullingTask.h"
+#include "characters/prisoner/Prisoner.h"
+#include "needs/fights/FightTaskAdapter.h"
+#include "needs/fights/FightTaskService.h"
+#include "platform/core/Make.h"
+#include "player/combat/PlayerCombatController.h"
+#include "tasks/combat/StopBullingTask.h"
 
 namespace {
 
@@ -35,12 +35,21 @@ private:
 
 } // namespace
 
-FightControllerFactory::FightControllerFactory(TasksController& tasksController, PrisonTaskFactory& taskFactory, PlayerCombatController& playerCombatController, const FightTaskGenerationConfig& generationConfig, float chaseDistance, std::shared_ptr<FightUnitHandler> existingUnitHandler)
-    : _tasksController(tasksController), _taskFactory(taskFactory), _playerCombatController(playerCombatController), _generationConfig(generationConfig), _chaseDistance(chaseDistance), _unitHandler(std::move(existingUnitHandler)) {}
+FightControllerFactory::FightControllerFactory(TasksController& tasksController, PrisonTaskFactory& taskFactory,
+                                               PlayerCombatController& playerCombatController,
+                                               const FightTaskGenerationConfig& generationConfig, float chaseDistance,
+                                               std::shared_ptr<FightUnitHandler> existingUnitHandler)
+    : _tasksController(tasksController),
+      _taskFactory(taskFactory),
+      _playerCombatController(playerCombatController),
+      _generationConfig(generationConfig),
+      _chaseDistance(chaseDistance),
+      _unitHandler(std::move(existingUnitHandler)) {}
 
 std::shared_ptr<FightController> FightControllerFactory::Create() {
     if (!_unitHandler) _unitHandler = Make<FightUnitHandler>(FightUnitHandler::Pair);
     _taskService = Make<FightTaskService>(_tasksController, _taskFactory, _generationConfig, _chaseDistance);
     _cancellationHandler = Make<FightTaskCancellationHandler>();
-    return Make<FightController>(_unitHandler, Make<PlayerFightController>(_playerCombatController), _taskService, _cancellationHandler, _generationConfig);
+    return Make<FightController>(_unitHandler, Make<PlayerFightController>(_playerCombatController), _taskService,
+                                 _cancellationHandler, _generationConfig);
 }

@@ -1,7 +1,7 @@
 #include "needs/fights/FightTaskAdapter.h"
 
-#include "Prisoner.h"
-#include "StopBullingTask.h"
+#include "characters/prisoner/Prisoner.h"
+#include "tasks/combat/StopBullingTask.h"
 
 FightTaskAdapter::FightTaskAdapter(std::shared_ptr<FightTask> fightTask) : _fightTask(std::move(fightTask)) {
     _fightTask->AddTaskObserver(this);

@@ -1,8 +1,8 @@
 /// Gives a fight task the face of an `ITask`. Nobody joins or leaves a fight through it.
 #pragma once
 
-#include "ITask.h"
-#include "PrisonTask.h"
+#include "needs/contracts/ITask.h"
+#include "tasks/model/PrisonTask.h"
 
 class FightTask;
 

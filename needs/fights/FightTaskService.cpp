@@ -1,16 +1,17 @@
 #include "needs/fights/FightTaskService.h"
 
-#include "FightTaskAdapter.h"
-#include "FightTaskGenerationConfig.h"
-#include "Make.h"
-#include "PrisonTaskFactory.h"
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
-#include "Random.h"
-#include "StopBullingTask.h"
-#include "TasksController.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "needs/bindings/PrisonTaskFactory.h"
+#include "needs/fights/FightTaskAdapter.h"
+#include "platform/core/Make.h"
+#include "platform/core/Random.h"
+#include "tasks/combat/FightTaskGenerationConfig.h"
+#include "tasks/combat/StopBullingTask.h"
+#include "tasks/controller/TasksController.h"
 
-FightTaskService::FightTaskService(TasksController& tasksController, PrisonTaskFactory& taskFactory, const FightTaskGenerationConfig& config, float chaseDistance)
+FightTaskService::FightTaskService(TasksController& tasksController, PrisonTaskFactory& taskFactory,
+                                   const FightTaskGenerationConfig& config, float chaseDistance)
     : _tasksController(tasksController), _taskFactory(taskFactory), _config(config), _chaseDistance(chaseDistance) {
     tasksController.OnTaskCompleted += {this, &FightTaskService::OnPrisonTaskCompleted};
     tasksController.OnTaskFailed += {this, &FightTaskService::OnPrisonTaskEnded};
@@ -22,7 +23,9 @@ ITask* FightTaskService::CurrentTask() const {
 
 ITask* FightTaskService::GenerateCombatTask(const CombatUnits& fighters, FightTaskType type) {
     const auto prisoners = PrisonersAmong(fighters);
-    const std::shared_ptr<FightTask> task = type == FightTaskType::Bulling ? _taskFactory.CreateStopBullingTask(prisoners) : _taskFactory.CreateStopCombatTask(prisoners, _chaseDistance);
+    const std::shared_ptr<FightTask> task = type == FightTaskType::Bulling
+                                                ? _taskFactory.CreateStopBullingTask(prisoners)
+                                                : _taskFactory.CreateStopCombatTask(prisoners, _chaseDistance);
     if (!task) return nullptr;
 
     _currentAdapter = Make<FightTaskAdapter>(task);
@@ -42,7 +45,8 @@ void FightTaskService::CancelCurrentTask() {
     _currentAdapter = nullptr;
 }
 
-void FightTaskService::CombatControllerOnDamageTaken(PrisonerCombatController& target, int, AttackType, IFighter& attacker) {
+void FightTaskService::CombatControllerOnDamageTaken(PrisonerCombatController& target, int, AttackType,
+                                                     IFighter& attacker) {
     if (!_pendingBullingTask || &target != _targetCombatController) return;
     const auto* aggressor = dynamic_cast<PrisonerCombatController*>(&attacker);
     if (!aggressor || !Contains(_pendingBullingTask->Aggressors(), &aggressor->Prisoner())) return;
@@ -84,7 +88,8 @@ void FightTaskService::CancelPendingStart() {
 }
 
 void FightTaskService::StopObservingTarget() {
-    if (PrisonerCombatController* target = std::exchange(_targetCombatController, nullptr)) target->RemoveObserver(this);
+    if (PrisonerCombatController* target = std::exchange(_targetCombatController, nullptr))
+        target->RemoveObserver(this);
 }
 
 bool FightTaskService::IsCurrent(const PrisonTask& task) const {

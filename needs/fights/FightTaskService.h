@@ -1,9 +1,9 @@
 /// Makes the fight task and holds it back from the list: a duel for some seconds, a bullying until the first blow.
 #pragma once
 
-#include "FightController.h"
-#include "PrisonerCombatController.h"
-#include "Routine.h"
+#include "characters/combat/PrisonerCombatController.h"
+#include "needs/fights/FightController.h"
+#include "platform/routines/Routine.h"
 
 class FightTaskAdapter;
 class PrisonTask;
@@ -13,13 +13,15 @@ class TasksController;
 
 class FightTaskService final : public Object, public IFightTaskService, public IPrisonerCombatControllerObserver {
 public:
-    FightTaskService(TasksController& tasksController, PrisonTaskFactory& taskFactory, const FightTaskGenerationConfig& config, float chaseDistance);
+    FightTaskService(TasksController& tasksController, PrisonTaskFactory& taskFactory,
+                     const FightTaskGenerationConfig& config, float chaseDistance);
 
     ITask* CurrentTask() const override;
     ITask* GenerateCombatTask(const CombatUnits& fighters, FightTaskType type) override;
     void CancelCurrentTask() override;
 
-    void CombatControllerOnDamageTaken(PrisonerCombatController& target, int damage, AttackType attackType, IFighter& attacker) override;
+    void CombatControllerOnDamageTaken(PrisonerCombatController& target, int damage, AttackType attackType,
+                                       IFighter& attacker) override;
 
 private:
     Routine StartDuelWithDelay();

@@ -1,6 +1,6 @@
 #include "needs/fights/FightUnitHandler.h"
 
-#include "EnumerableExtensions.h"
+#include "foundation/extensions/EnumerableExtensions.h"
 
 void FightUnitHandler::AddCombatUnit(ICombatUnit* unit) {
     IFightLocation* location = unit ? unit->Location() : nullptr;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Lists.h"
+#include "platform/core/Lists.h"
 
 Need::Need(NeedsTypes needType, NeedSources units) : _needType(needType), _waitingUnits(std::move(units)) {}
 

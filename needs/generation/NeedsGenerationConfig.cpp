@@ -1,7 +1,7 @@
 #include "needs/generation/NeedsGenerationConfig.h"
 
-#include "Configs.h"
-#include "JsonRecord.h"
+#include "foundation/config/Configs.h"
+#include "platform/storage/JsonRecord.h"
 
 void NeedsSystemComponents::NeedData::Members(JsonMembers& member) {
     member("needType", needType);
@@ -9,7 +9,8 @@ void NeedsSystemComponents::NeedData::Members(JsonMembers& member) {
 }
 
 void NeedsGenerationConfig::Members(JsonMembers& member) {
-    Configs::ReadRange(member, "minTransitionInterval", minTransitionInterval, "maxTransitionInterval", maxTransitionInterval);
+    Configs::ReadRange(member, "minTransitionInterval", minTransitionInterval, "maxTransitionInterval",
+                       maxTransitionInterval);
     Configs::ReadPositive(member, "maxUnitsToNeeds", maxUnitsToNeeds);
     Configs::ReadPositive(member, "maxNeedsCount", maxNeedsCount);
     Configs::ReadRange(member, "minTransitionUnits", minTransitionUnits, "maxTransitionUnits", maxTransitionUnits);

@@ -1,6 +1,6 @@
 #include "needs/generation/NeedsLog.h"
 
-#include "DTDebug.h"
+#include "foundation/logging/DTDebug.h"
 
 namespace NeedsLog {
 

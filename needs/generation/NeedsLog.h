@@ -1,7 +1,7 @@
 /// The diagnostic lines of need generation.
 #pragma once
 
-#include "INeedSource.h"
+#include "needs/contracts/INeedSource.h"
 
 namespace NeedsLog {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "EnumerableExtensions.h"
-#include "Make.h"
-#include "NeedsGenerationConfig.h"
-#include "NeedsLog.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "needs/generation/NeedsGenerationConfig.h"
+#include "needs/generation/NeedsLog.h"
+#include "platform/core/Make.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ NeedSources NeedsSystem::GetCandidateUnitsForNeed(NeedsTypes needType, int requi
             waitable.emplace_back(unit);
         }
     }
-    if (!WouldExceedMaxUnits(std::max(0, requiredCount - Count(candidates)))) candidates.insert(candidates.end(), waitable.begin(), waitable.end());
+    if (!WouldExceedMaxUnits(std::max(0, requiredCount - Count(candidates))))
+        candidates.insert(candidates.end(), waitable.begin(), waitable.end());
     return candidates;
 }
 
@@ -107,7 +108,8 @@ bool NeedsSystem::GenerateRegularNeed() {
 bool NeedsSystem::GenerateTransition() {
     NeedSources candidates;
     for (INeedSource* unit : _units) {
-        if (HasTransitionNeed(*unit) && !IsUnitInTransition(*unit) && !_tasksSystem.IsUnitReservedForNeed(*unit)) candidates.emplace_back(unit);
+        if (HasTransitionNeed(*unit) && !IsUnitInTransition(*unit) && !_tasksSystem.IsUnitReservedForNeed(*unit))
+            candidates.emplace_back(unit);
     }
     if (candidates.empty()) return false;
 
@@ -129,7 +131,8 @@ void NeedsSystem::Announce(Need& need, const std::string& heading) {
     const NeedSources chosen = need.GetWaitingUnits();
     NeedSources inTransit;
     for (const std::shared_ptr<Need>& open : _activeNeeds) {
-        if (open->NeedType() == NeedsTypes::Transit) inTransit.insert(inTransit.end(), open->GetAssignedUnits().begin(), open->GetAssignedUnits().end());
+        if (open->NeedType() == NeedsTypes::Transit)
+            inTransit.insert(inTransit.end(), open->GetAssignedUnits().begin(), open->GetAssignedUnits().end());
     }
     NeedsLog::Write(heading + NeedsLog::Names(chosen));
     NeedsLog::Write("Transit units at that moments: " + NeedsLog::Names(inTransit));
@@ -186,7 +189,8 @@ bool NeedsSystem::WouldExceedMaxUnits(int unitsToWaitFor) const {
 }
 
 bool NeedsSystem::HasTransitionNeed(const INeedSource& unit) const {
-    return std::ranges::any_of(unit.GetAvailableNeeds(), [this](NeedsTypes kind) { return Contains(config->transitionNeeds, kind); });
+    return std::ranges::any_of(unit.GetAvailableNeeds(),
+                               [this](NeedsTypes kind) { return Contains(config->transitionNeeds, kind); });
 }
 
 bool NeedsSystem::IsUnitInTransition(const INeedSource& unit) const {
@@ -198,7 +202,8 @@ bool NeedsSystem::IsUnitInTransition(const INeedSource& unit) const {
 }
 
 void NeedsSystem::UpdateTransitionParameters() {
-    _nextTransitionIndex = _currentNeedsIndex + Random::Range(config->minTransitionInterval, config->maxTransitionInterval + 1);
+    _nextTransitionIndex =
+        _currentNeedsIndex + Random::Range(config->minTransitionInterval, config->maxTransitionInterval + 1);
 }
 
 void NeedsSystem::RecalculateMaxUnits() {

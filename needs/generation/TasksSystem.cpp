@@ -1,11 +1,12 @@
 #include "needs/generation/TasksSystem.h"
 
-#include "EnumerableExtensions.h"
-#include "NeedsGenerationConfig.h"
-#include "NeedsLog.h"
-#include "NeedsSystem.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "needs/generation/NeedsGenerationConfig.h"
+#include "needs/generation/NeedsLog.h"
+#include "needs/generation/NeedsSystem.h"
 
-void TasksSystem::Init(const NeedSources& units, IRoomObjectProvider& roomObjectProvider, ITaskFactory& taskFactory, NeedsSystem& needsSystem, const NeedsGenerationConfig& config) {
+void TasksSystem::Init(const NeedSources& units, IRoomObjectProvider& roomObjectProvider, ITaskFactory& taskFactory,
+                       NeedsSystem& needsSystem, const NeedsGenerationConfig& config) {
     _roomObjectProvider = &roomObjectProvider;
     _taskFactory = &taskFactory;
     _needsSystem = &needsSystem;
@@ -69,7 +70,8 @@ int TasksSystem::GetBusyUnitsCount() const {
 }
 
 bool TasksSystem::IsUnitReservedForNeed(const INeedSource& unit) const {
-    return std::ranges::any_of(_needsSystem->ActiveNeeds(), [&](const auto& need) { return need->IsWaitingForUnit(unit); });
+    return std::ranges::any_of(_needsSystem->ActiveNeeds(),
+                               [&](const auto& need) { return need->IsWaitingForUnit(unit); });
 }
 
 bool TasksSystem::IsUnitAvailableNow(const INeedSource& unit) const {

@@ -1,8 +1,8 @@
 /// Follows a rehabilitation task from its creation, and says when it starts and ends.
 #pragma once
 
-#include "IRehabilitationSource.h"
-#include "ITask.h"
+#include "needs/contracts/ITask.h"
+#include "needs/rehabilitation/IRehabilitationSource.h"
 
 class IRehabilitationTaskHandler {
 public:

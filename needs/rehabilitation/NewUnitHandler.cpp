@@ -1,9 +1,10 @@
 #include "needs/rehabilitation/NewUnitHandler.h"
 
-#include "DataProvider.h"
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/data/DataProvider.h"
 
-NewUnitHandler::NewUnitHandler(PrisonersGenerator& prisonersGenerator, DataProvider& dataProvider) : _dataProvider(dataProvider) {
+NewUnitHandler::NewUnitHandler(PrisonersGenerator& prisonersGenerator, DataProvider& dataProvider)
+    : _dataProvider(dataProvider) {
     prisonersGenerator.AddObserver(this);
 }
 

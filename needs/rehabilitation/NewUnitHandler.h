@@ -1,7 +1,7 @@
 /// Keeps the saved rehabilitation queue to the prisoners who are accepted, present and below the maximum score.
 #pragma once
 
-#include "PrisonersGenerator.h"
+#include "world/population/PrisonersGenerator.h"
 
 class IAcceptable;
 

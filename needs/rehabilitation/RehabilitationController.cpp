@@ -2,12 +2,21 @@
 
 #include <utility>
 
-#include "DTDebug.h"
+#include "foundation/logging/DTDebug.h"
 
-RehabilitationController::RehabilitationController(std::vector<IRehabilitationObject*> objects, IGenerationHandler& generationHandler, IRehabilitationUnitProvider& unitProvider, std::shared_ptr<IRehabilitationDataProvider> dataProvider, std::shared_ptr<IRehabilitationTaskService> taskService)
-    : _objects(std::move(objects)), _generationHandler(generationHandler), _unitProvider(unitProvider), _dataProvider(std::move(dataProvider)), _taskService(std::move(taskService)) {
+RehabilitationController::RehabilitationController(std::vector<IRehabilitationObject*> objects,
+                                                   IGenerationHandler& generationHandler,
+                                                   IRehabilitationUnitProvider& unitProvider,
+                                                   std::shared_ptr<IRehabilitationDataProvider> dataProvider,
+                                                   std::shared_ptr<IRehabilitationTaskService> taskService)
+    : _objects(std::move(objects)),
+      _generationHandler(generationHandler),
+      _unitProvider(unitProvider),
+      _dataProvider(std::move(dataProvider)),
+      _taskService(std::move(taskService)) {
     for (const IRehabilitationObject* object : _objects) {
-        if (FindObject(object->ID()) != object) throw std::invalid_argument("Two rehabilitation rooms have the id " + std::to_string(object->ID()));
+        if (FindObject(object->ID()) != object)
+            throw std::invalid_argument("Two rehabilitation rooms have the id " + std::to_string(object->ID()));
     }
 }
 
@@ -58,7 +67,8 @@ void RehabilitationController::OnTaskCompleted(ITask& task) {
 
     std::string ids;
     for (int id : finished.unitsId) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    DTDebug::Log("Rehabilitation complete for units with id: " + ids, DTLogLayers::Rehab, DTLogMessageType::Info, {}, "[REHABILITATION]");
+    DTDebug::Log("Rehabilitation complete for units with id: " + ids, DTLogLayers::Rehab, DTLogMessageType::Info, {},
+                 "[REHABILITATION]");
     _observator.Notify(&IRehabilitationObserver::OnRehabilitationTaskCompleted, *this, finished);
 }
 

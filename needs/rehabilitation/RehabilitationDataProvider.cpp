@@ -1,8 +1,8 @@
 #include "needs/rehabilitation/RehabilitationDataProvider.h"
 
-#include "DataProvider.h"
-#include "Prisoner.h"
-#include "PrisonersGenerator.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/data/DataProvider.h"
+#include "world/population/PrisonersGenerator.h"
 
 bool RehabilitationDataProvider::CanGenerate() const {
     return _dataProvider.RehabilitationResourceData().rehabilitationTickets > 0;
@@ -15,7 +15,8 @@ std::vector<int> RehabilitationDataProvider::GetRehabilitationUnitsId(int count)
 void RehabilitationDataProvider::AddUnitsToRehabilitation() {
     std::vector<int> ids;
     for (const Prisoner* prisoner : _prisonersGenerator.Prisoners()) {
-        if (prisoner->IsAccepted() && prisoner->RehabilitationPoints() < _dataProvider.MaxRehabilitationScore()) ids.push_back(prisoner->ID());
+        if (prisoner->IsAccepted() && prisoner->RehabilitationPoints() < _dataProvider.MaxRehabilitationScore())
+            ids.push_back(prisoner->ID());
     }
     _dataProvider.AddRehabilitationPrisoners(ids);
 }

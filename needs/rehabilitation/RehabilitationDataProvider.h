@@ -1,14 +1,15 @@
 /// The saved tickets and the saved queues of prisoners and rooms.
 #pragma once
 
-#include "RehabilitationController.h"
+#include "needs/rehabilitation/RehabilitationController.h"
 
 class DataProvider;
 class PrisonersGenerator;
 
 class RehabilitationDataProvider final : public IRehabilitationDataProvider {
 public:
-    RehabilitationDataProvider(DataProvider& dataProvider, PrisonersGenerator& prisonersGenerator) : _dataProvider(dataProvider), _prisonersGenerator(prisonersGenerator) {}
+    RehabilitationDataProvider(DataProvider& dataProvider, PrisonersGenerator& prisonersGenerator)
+        : _dataProvider(dataProvider), _prisonersGenerator(prisonersGenerator) {}
 
     bool CanGenerate() const override;
     std::vector<int> GetRehabilitationUnitsId(int count) const override;

@@ -1,11 +1,11 @@
 #include "needs/rehabilitation/RehabilitationTaskHandler.h"
 
-#include "DataProvider.h"
-#include "GUIRehabTicketsPanel.h"
-#include "PrisonTaskAdapter.h"
-#include "Prisoner.h"
-#include "PrisonersTask.h"
-#include "RehabilitationObject.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/data/DataProvider.h"
+#include "needs/bindings/PrisonTaskAdapter.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "tasks/model/PrisonersTask.h"
+#include "ui/taskcard/GUIRehabTicketsPanel.h"
 
 void RehabilitationTaskHandler::OnTaskCreated(ITask& task, IRehabilitationObject& object) {
     _dataProvider.RemoveRehabilitationObject(object.ID());

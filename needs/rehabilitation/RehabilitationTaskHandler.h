@@ -1,15 +1,16 @@
 /// Readies the room for a rehabilitation, and reports its start when the player opens the door.
 #pragma once
 
-#include "Door.h"
-#include "IRehabilitationTaskHandler.h"
+#include "needs/rehabilitation/IRehabilitationTaskHandler.h"
+#include "world/doors/Door.h"
 
 class DataProvider;
 class GUIRehabTicketsPanel;
 
 class RehabilitationTaskHandler final : public Object, public IRehabilitationTaskHandler, public IDoorStatusObserver {
 public:
-    RehabilitationTaskHandler(DataProvider& dataProvider, GUIRehabTicketsPanel& ticketsPanel) : _dataProvider(dataProvider), _ticketsPanel(ticketsPanel) {}
+    RehabilitationTaskHandler(DataProvider& dataProvider, GUIRehabTicketsPanel& ticketsPanel)
+        : _dataProvider(dataProvider), _ticketsPanel(ticketsPanel) {}
 
     /// Sends the room and the task's prisoners to the back of their queues.
     void OnTaskCreated(ITask& task, IRehabilitationObject& object) override;

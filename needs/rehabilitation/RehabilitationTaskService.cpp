@@ -1,18 +1,20 @@
 #include "needs/rehabilitation/RehabilitationTaskService.h"
 
-#include "Door.h"
-#include "PrisonTaskAdapter.h"
-#include "RehabilitationObject.h"
-#include "TasksController.h"
+#include "needs/bindings/PrisonTaskAdapter.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "tasks/controller/TasksController.h"
+#include "world/doors/Door.h"
 
-RehabilitationTaskService::RehabilitationTaskService(TasksController& tasksController, std::shared_ptr<IRehabilitationTaskHandler> taskHandler)
+RehabilitationTaskService::RehabilitationTaskService(TasksController& tasksController,
+                                                     std::shared_ptr<IRehabilitationTaskHandler> taskHandler)
     : _tasksController(tasksController), _taskHandler(std::move(taskHandler)) {
     tasksController.OnTaskCompleted += {this, &RehabilitationTaskService::OnPrisonTaskCompleted};
     _taskHandler->OnTaskStarted += {this, &RehabilitationTaskService::OnRehabilitationStarted};
     _taskHandler->OnTaskCompleted += {this, &RehabilitationTaskService::OnRehabilitationEnded};
 }
 
-std::shared_ptr<ITask> RehabilitationTaskService::GenerateRehabilitationTask(const RehabilitationUnits& units, IRehabilitationObject& object) {
+std::shared_ptr<ITask> RehabilitationTaskService::GenerateRehabilitationTask(const RehabilitationUnits& units,
+                                                                             IRehabilitationObject& object) {
     const auto* room = dynamic_cast<Rehabilitation::RehabilitationObject*>(&object);
     if (room && room->Door().IsOpen()) return nullptr;
 

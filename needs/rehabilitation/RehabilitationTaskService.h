@@ -1,18 +1,20 @@
 /// The rehabilitation flow's one link to the tasks controller.
 #pragma once
 
-#include "IRehabilitationTaskHandler.h"
-#include "RehabilitationController.h"
+#include "needs/rehabilitation/IRehabilitationTaskHandler.h"
+#include "needs/rehabilitation/RehabilitationController.h"
 
 class PrisonTask;
 class TasksController;
 
 class RehabilitationTaskService final : public Object, public IRehabilitationTaskService {
 public:
-    RehabilitationTaskService(TasksController& tasksController, std::shared_ptr<IRehabilitationTaskHandler> taskHandler);
+    RehabilitationTaskService(TasksController& tasksController,
+                              std::shared_ptr<IRehabilitationTaskHandler> taskHandler);
 
     /// None while the room's door is open, as the task starts when it opens.
-    std::shared_ptr<ITask> GenerateRehabilitationTask(const RehabilitationUnits& units, IRehabilitationObject& object) override;
+    std::shared_ptr<ITask> GenerateRehabilitationTask(const RehabilitationUnits& units,
+                                                      IRehabilitationObject& object) override;
     void SetTaskFirst(ITask& task);
 
 private:

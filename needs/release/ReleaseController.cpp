@@ -1,7 +1,12 @@
 #include "needs/release/ReleaseController.h"
 
-ReleaseController::ReleaseController(std::shared_ptr<IReleaseDataProvider> dataProvider, std::shared_ptr<IReleaseTaskService> taskService, std::shared_ptr<IReleaseCompletionHandler> completionHandler, IRehabilitationSource& rehabilitationSource)
-    : _dataProvider(std::move(dataProvider)), _taskService(std::move(taskService)), _completionHandler(std::move(completionHandler)) {
+ReleaseController::ReleaseController(std::shared_ptr<IReleaseDataProvider> dataProvider,
+                                     std::shared_ptr<IReleaseTaskService> taskService,
+                                     std::shared_ptr<IReleaseCompletionHandler> completionHandler,
+                                     IRehabilitationSource& rehabilitationSource)
+    : _dataProvider(std::move(dataProvider)),
+      _taskService(std::move(taskService)),
+      _completionHandler(std::move(completionHandler)) {
     rehabilitationSource.AddObserver(this);
     _taskService->OnTaskCompleted += {this, &ReleaseController::OnTaskCompleted};
     TryGenerateRelease();

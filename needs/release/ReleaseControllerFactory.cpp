@@ -1,9 +1,9 @@
 #include "needs/release/ReleaseControllerFactory.h"
 
-#include "Make.h"
-#include "Prisoner.h"
-#include "PrisonersGenerator.h"
-#include "ReleaseTaskService.h"
+#include "characters/prisoner/Prisoner.h"
+#include "needs/release/ReleaseTaskService.h"
+#include "platform/core/Make.h"
+#include "world/population/PrisonersGenerator.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ public:
 
     std::vector<int> GetUnitsReadyForRelease() const override {
         std::vector<int> ids;
-        for (const Prisoner* prisoner : _prisonersGenerator.GetAvailableForReleasePrisoners()) ids.push_back(prisoner->ID());
+        for (const Prisoner* prisoner : _prisonersGenerator.GetAvailableForReleasePrisoners())
+            ids.push_back(prisoner->ID());
         return ids;
     }
 
@@ -32,5 +33,7 @@ public:
 } // namespace
 
 std::shared_ptr<ReleaseController> ReleaseControllerFactory::Create(IRehabilitationSource& rehabilitationSource) const {
-    return Make<ReleaseController>(Make<ReleaseDataProvider>(_prisonersGenerator), Make<ReleaseTaskService>(_prisonersGenerator, _tasksController), Make<ReleaseCompletionHandler>(), rehabilitationSource);
+    return Make<ReleaseController>(Make<ReleaseDataProvider>(_prisonersGenerator),
+                                   Make<ReleaseTaskService>(_prisonersGenerator, _tasksController),
+                                   Make<ReleaseCompletionHandler>(), rehabilitationSource);
 }

@@ -1,10 +1,10 @@
 #include "needs/release/ReleaseTaskService.h"
 
-#include "Make.h"
-#include "PrisonTaskAdapter.h"
-#include "Prisoner.h"
-#include "PrisonersGenerator.h"
-#include "TasksController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "needs/bindings/PrisonTaskAdapter.h"
+#include "platform/core/Make.h"
+#include "tasks/controller/TasksController.h"
+#include "world/population/PrisonersGenerator.h"
 
 ReleaseTaskService::ReleaseTaskService(PrisonersGenerator& prisonersGenerator, TasksController& tasksController)
     : _prisonersGenerator(prisonersGenerator), _tasksController(tasksController) {
@@ -30,5 +30,6 @@ void ReleaseTaskService::SetTaskFirst(ITask& task) {
 
 void ReleaseTaskService::OnPrisonTaskCompleted(PrisonTask& task) {
     // Forgotten first: the handler makes the next release.
-    if (PrisonTaskAdapter::Unwrap(_currentAdapter.get()) == &task) OnTaskCompleted(*std::exchange(_currentAdapter, nullptr));
+    if (PrisonTaskAdapter::Unwrap(_currentAdapter.get()) == &task)
+        OnTaskCompleted(*std::exchange(_currentAdapter, nullptr));
 }

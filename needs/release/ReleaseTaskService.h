@@ -1,7 +1,7 @@
 /// The release flow's one link to the tasks controller.
 #pragma once
 
-#include "ReleaseController.h"
+#include "needs/release/ReleaseController.h"
 
 class PrisonersGenerator;
 class PrisonTask;
