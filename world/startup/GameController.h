@@ -28,6 +28,7 @@ protected:
     void WhenStarted() override;
 
 private:
+    PrisonRoom* SavedPlayerRoom() const;
     void StartGame();
     void OnLoadingScreenHiding();
     void RunStartFlow();
