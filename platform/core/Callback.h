@@ -65,8 +65,8 @@ public:
     Result operator()(Args... args) const { return Call(*this, std::forward<Args>(args)...); }
 
 private:
-    template <class...>
-    friend class Event;
+    // Not `Event` itself: GCC 12 would pass a string argument's ABI tag on to that template, and links would fail.
+    friend class EventBase;
 
     struct TypedTarget : Target {
         virtual Result Call(Args... args) = 0;

@@ -15,6 +15,11 @@ protected:
     void RemoveLatest(const CallbackBase& subscriber);
     std::vector<CallbackBase> Snapshot() const;
 
+    template <class... Args>
+    static void Call(const CallbackBase& subscriber, Args... args) {
+        Callback<Args...>::Call(subscriber, std::forward<Args>(args)...);
+    }
+
 private:
     std::vector<CallbackBase> _subscribers;
 };
@@ -28,6 +33,6 @@ public:
     void operator-=(const Callback<Args...>& subscriber) { RemoveLatest(subscriber); }
 
     void operator()(Args... args) const {
-        for (const CallbackBase& subscriber : Snapshot()) Callback<Args...>::Call(subscriber, args...);
+        for (const CallbackBase& subscriber : Snapshot()) Call<Args...>(subscriber, args...);
     }
 };
