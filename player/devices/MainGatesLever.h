@@ -53,6 +53,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void RememberLitLamps();
     void OnInteracting();
     void MoveDoors();
     void UpdateLamps();
@@ -60,6 +61,7 @@ private:
     Quat HandleRotation() const;
 
     bool _isOpened = false;
+    bool _knowsLitLamps = false;
     Material _openMaterial;
     Material _closedMaterial;
     Sequence _ringSequence;

@@ -1,15 +1,13 @@
 /// Plays one clip of the first-person hands at a time, and passes on its moment and its end.
 #pragma once
 
-#include "platform/core/Callback.h"
+#include "foundation/animation/TriggerPlayer.h"
 #include "platform/scene/Component.h"
 #include "player/hands/HandAnimatorTrigger.h"
 
-class Animator;
 class IInteractableObject;
 
-/// The clips raise "OnAnimationEvent" with the name of a `HandAnimationEvent`, and all but the loops end with
-/// "OnActionTriggerCompleted" and their own name.
+/// Every clip but the loops must report its end, or the hands stay busy for good.
 class HandAnimator final : public Component {
 public:
     Required<Animator> animator{"animator"};
@@ -36,20 +34,19 @@ public:
     void PlayIdle(const PickableObject* held);
     void PlayRun(const PickableObject* held);
 
-    void OnActionTriggerCompleted(HandAnimatorTrigger trigger);
-    void OnAnimationEvent(HandAnimationEvent animationEvent);
-
 private:
     enum class Playing { Nothing, Action, Idle, Moving };
 
-    void WhenCreated() override;
     void WhenEnabled() override;
     void SetTrigger(HandAnimatorTrigger trigger, Callback<> onCompleted = {});
     void SetActionTrigger(HandAnimatorTrigger trigger, Callback<> onCompleted, HandAnimationEvent moment = {},
                           Callback<> onMoment = {});
+    void StartClip(HandAnimatorTrigger trigger);
+    void OnActionTriggerCompleted();
+    void OnAnimationEvent(HandAnimationEvent animationEvent);
 
+    TriggerPlayer<HandAnimatorTrigger, HandAnimationEvent> _triggers{HandAnimatorTriggerExtension::GetAnimationName};
     Playing _playing = Playing::Nothing;
-    std::optional<HandAnimatorTrigger> _currentTrigger;
     Callback<> _onCompleted;
     HandAnimationEvent _moment{};
     Callback<> _onAnimationEvent;

@@ -21,7 +21,7 @@ NAMED_ENUM(HandAnimatorTrigger, ButtonPress, FillTray, GiveBall, GiveBook, GiveC
 namespace HandAnimatorTriggerExtension {
 
 /// The animator's name for the trigger; empty for a value that is no member.
-std::string_view GetAnimationName(HandAnimatorTrigger trigger);
+std::string GetAnimationName(HandAnimatorTrigger trigger);
 /// For the log. Throws for a value that is no member.
 std::string_view GetEventName(HandAnimationEvent animationEvent);
 

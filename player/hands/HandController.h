@@ -6,7 +6,6 @@
 
 class FirstPersonController;
 class HandAnimator;
-class IFighter;
 class IInteractableObject;
 class PickableObject;
 class PlayerCombatController;
@@ -82,22 +81,24 @@ public:
     void TakeWeapon();
     void HideBit(bool isAnimated, bool handsUpOnComplete, bool updateMoveConditions, Callback<> onComplete = {});
 
-    /// For a defeat. A running action plays out first; `beforeHiding` runs when it has.
-    void HideHands(Callback<> beforeHiding = {});
+    // A defeat lets a running action play out, and refuses every request until `ShowIdleHands`.
+    /// `onceFree` runs when no action plays any more, which may be at once.
+    void GiveUp(Callback<> onceFree);
+    void HideHands();
     void ShowIdleHands();
 
 private:
-    void WhenEnabled() override;
     void OnMoveConditionChanged(MoveCondition condition);
     void RefreshLoop();
     void OnActionCompleted();
     SceneObject* FindPlace(PickableObject& object) const;
     void Hold(PickableObject& object);
+    /// Forgets what is held, and gives it.
+    PickableObject* LetGo();
     void OnThrowObject(const Callback<>& then);
-    void OnAttackMoment(PlayerObjectsInteractor& interactor, IFighter* firstTarget);
-    void OnAttackCompleted(bool wasMainAttack);
     void SetWeaponDrawn(bool isDrawn);
     void LowerHands();
+    void KeepOutOfWalls(SceneObject& object) const;
 
     PlayerCombatController* _combatController = nullptr;
     /// The weapon too, while it is drawn.
@@ -107,5 +108,5 @@ private:
     int _mainAttackCounter = 0;
     bool _areHidden = false;
     bool _isLoweringDue = false;
-    Callback<> _beforeHiding;
+    Callback<> _onceFree;
 };

@@ -1,15 +1,16 @@
 /// Switches an object's outline on while the player aims at it.
 #pragma once
 
-#include "platform/math/Color.h"
+#include "platform/rendering/Outline.h"
 #include "platform/scene/Component.h"
-
-class Outline;
 
 enum class HighlighterColor { Normal, Danger };
 
 class ObjectHighligher final : public Component {
 public:
+    OutlineStyle targetRenderStyle = OutlineStyle::Single;
+    bool isFrontEnabled = true;
+    bool isBackEnabled = false;
     Color outlineNormalColor = Color::White();
     Color outlineDangerColor = Color::Hex(0xE5484D);
     Color fillNormalColor = Color::White().WithAlpha(0.1f);

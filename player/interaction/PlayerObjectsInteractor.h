@@ -15,7 +15,7 @@ class Camera;
 class Collider;
 class FirstPersonController;
 class GUIController;
-class GUIInteractionView;
+class GUIHUDView;
 class HandController;
 class ICombatActionsHandler;
 class IFighter;
@@ -61,7 +61,7 @@ public:
     bool CanPickUp() const;
 
     bool PickUpObject(PickableObject& object, Callback<> onComplete = {});
-    /// For a pick-up that no command started: it waits until `CanPickUp`, and lapses if the object is taken or goes.
+    /// For a pick-up that no command started: it waits until `CanPickUp`, and lapses if the object is put away.
     void PickUpObjectWhenFree(PickableObject& object, Callback<> onComplete = {});
     /// Takes a food onto the carried tray.
     bool PickUpContainerObject(PickableObject& object, Callback<> onComplete = {});
@@ -82,7 +82,6 @@ public:
 
     /// The kitchen order that the player serves, or none.
     void SetTask(std::shared_ptr<FoodTaskData> data);
-    /// The controller comes from `Make`, and is kept alive.
     void SetFoodTaskController(IFoodTaskController* controller);
 
     const std::vector<Ref<Prisoner>>& PrisonersWaitingForParcel();
@@ -109,16 +108,15 @@ private:
 
     Routine PickUpOnceFree(Ref<PickableObject> object, Callback<> onComplete);
     void StartCarryingState();
-    void OnObjectPicked(PickableObject& object);
-    void OnGiveMoment(PickableObject& object, PrisonerInteractor* prisoner);
+    void OnObjectPicked(PickableObject* object);
+    void OnGiveMoment(PrisonerInteractor* prisoner);
     void OnObjectTransferred(PickableObject& object, IInteractableObject& target);
     void OnObjectDropped();
     void OnPlayerDefeated();
     void EmptyHandsAfterDefeat();
 
     Ref<Camera> _camera;
-    GUIController* _guiController = nullptr;
-    GUIInteractionView* _interactionView = nullptr;
+    GUIHUDView* _hudView = nullptr;
     PlayerStateMachine* _stateMachine = nullptr;
     ICombatActionsHandler* _combatActionsHandler = nullptr;
     FirstPersonController* _player = nullptr;
@@ -130,7 +128,7 @@ private:
     Ref<PickableObject> _pickedObject;
     Ref<PickableObject> _objectBeingTaken;
     std::shared_ptr<FoodTaskData> _currentTaskData;
-    std::shared_ptr<IFoodTaskController> _foodTaskController;
+    Ref<IFoodTaskController> _foodTaskController;
     Sequence _rotationSequence;
     DialogueObjectOptions _dialogueObjectOptions;
     std::vector<Ref<Prisoner>> _prisonersWaitingForParcel;

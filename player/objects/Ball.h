@@ -21,6 +21,7 @@ public:
     /// Bounces once from the hand that holds it.
     void Dribble();
 
+    void OnPicked() override;
     void Throw(Vec3 direction) override;
     void FallDown() override;
 
@@ -28,5 +29,6 @@ private:
     void OnFlightEnded();
     void StopDribbling();
 
+    Sequence _flight;
     Sequence _dribble;
 };

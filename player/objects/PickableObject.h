@@ -57,7 +57,6 @@ public:
 
     bool IsInteractable() const override { return _isInteractable; }
     void OnInteractionStarted(PlayerInteractionType type) override;
-    void OnInteractionFinished(PlayerInteractionType type) override;
     InteractionIcon GetInteractionIconForInteractor(PlayerObjectsInteractor& interactor) override;
     Commands GetCommandsForInteractor(PlayerObjectsInteractor& interactor) override;
     std::shared_ptr<IInteractionData> GetInteractionData() override;

@@ -4,6 +4,9 @@
 #include "foundation/patterns/IState.h"
 #include "player/interaction/IInteractableObject.h"
 
+class Prisoner;
+enum class NeedsTypes;
+
 class PlayerState : public Object, public IState {
 public:
     explicit PlayerState(PlayerObjectsInteractor& interactor) : _interactor(interactor) {}
@@ -13,6 +16,8 @@ public:
     virtual Commands GetCommandsForObject(IInteractableObject& /*object*/) { return {}; }
 
 protected:
+    static bool HasNeed(const Prisoner* prisoner, NeedsTypes type);
+
     PlayerObjectsInteractor& _interactor;
 };
 

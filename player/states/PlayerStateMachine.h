@@ -20,8 +20,7 @@ public:
     void StartHoldingObjectState();
     void StartActionState();
     void StartFightState();
-    void StartTrayInteraction(Tray& tray, const FoodTaskData& data,
-                              std::shared_ptr<IFoodTaskController> taskController);
+    void StartTrayInteraction(Tray& tray, const FoodTaskData& data, IFoodTaskController* taskController);
 
     /// Whether the current state is a `T`.
     template <class T>

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "platform/firstperson/MobilePlayerInputHandler.h"
+#include "platform/firstperson/PlayerInputTuner.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/tweens/Tweens.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace Input::Inject;
+using enum MoveCondition;
+
+constexpr Vec2 OnStick{200, 200}, OnLookArea{900, 400};
+
+class FirstPersonTest : public EngineTest {
+protected:
+    FirstPersonTest() {
+        Scene::Build([&] {
+            SceneObject::Create("Floor").Add<BoxCollider>(Vec3(100, 1, 100), Vec3(0, -0.5f, 0));
+            SceneObject& canvas = SceneObject::Create("Canvas");
+            canvas.Add<Canvas>();
+            RectTransform& area = RectTransform::Of(canvas).AddChild("Look");
+            area.Stretch();
+            RectTransform& zone = RectTransform::Of(canvas).AddChild("Stick");
+            zone.Place(Anchor::BottomLeft, {0, 0}, {700, 700});
+            controls = &canvas.Add<MobilePlayerInputHandler>();
+            controls->lookArea = area.Node().Add<LookArea>();
+            controls->joystick = zone.Node().Add<Joystick>();
+            controls->joystick->background = zone.AddChild("Ring");
+            controls->joystick->handle = controls->joystick->background->AddChild("Knob");
+
+            SceneObject& body = SceneObject::Create("Player");
+            tuner = &body.Add<PlayerInputTuner>();
+            tuner->mobileInputHandler = controls;
+            player = &body.Add<FirstPersonController>();
+            player->body = body.Add<CharacterController>();
+            player->cameraPivot = body.AddChild("Eyes", {0, 1.6f, 0});
+        });
+        player->Init(*tuner);
+        player->OnMoveConditionChanged += {this, [this](MoveCondition next) { conditions.push_back(next); }};
+        RunFrames(2);
+    }
+
+    void Drag(int finger, Vec2 from, Vec2 by) {
+        FingerDown(finger, from);
+        RunFrames();
+        FingerMove(finger, from + by);
+        RunFrames(2);
+    }
+
+    MobilePlayerInputHandler* controls = nullptr;
+    PlayerInputTuner* tuner = nullptr;
+    FirstPersonController* player = nullptr;
+    std::vector<MoveCondition> conditions;
+};
+
+TEST_F(FirstPersonTest, TwoFingersWalkAndLookAtOnceUntilTheInputIsReset) {
+    tuner->SetKind(InputKind::Touch);
+    tuner->SetSensitivity(0.2f);
+    Drag(1, OnStick, {0, 150});
+    Drag(2, OnLookArea, {300, -50});
+    EXPECT_TRUE(controls->joystick->IsDragging() && controls->lookArea->IsPressed());
+    EXPECT_NEAR(player->Yaw(), 90, 0.1f);
+    EXPECT_NEAR(player->Pitch(), 15, 0.1f);
+    RunSeconds(1);
+    EXPECT_NEAR(player->Node().Position().x, player->walkSpeed, 0.4f);
+
+    controls->ResetInput();
+    FingerMove(1, OnStick + Vec2(0, 160));
+    FingerMove(2, OnLookArea);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(controls->joystick->IsDragging() || controls->lookArea->IsPressed());
+    EXPECT_NEAR(player->Yaw(), 90, 0.1f);
+    EXPECT_THAT(conditions, testing::ElementsAre(Walk, Idle));
+}
+
+TEST_F(FirstPersonTest, KeysAndMouseCountAsTheTouchControls) {
+    tuner->SetKind(InputKind::KeyboardAndMouse);
+    KeyDown(Key::W);
+    MouseMove({0, 0}, {100, 0});
+    RunFrames(2);
+    EXPECT_TRUE(controls->joystick->IsDragging() && controls->lookArea->IsPressed());
+    EXPECT_NEAR(player->Yaw(), 15, 0.1f);
+
+    controls->joystick->Release();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(controls->joystick->IsDragging()) << "a key that is still held must not restart the drag";
+    EXPECT_FALSE(controls->lookArea->IsPressed());
+
+    KeyDown(Key::LeftShift);
+    RunFrames(2);
+    KeyDown(Key::Space);
+    RunSeconds(1);
+    EXPECT_THAT(conditions, testing::ElementsAre(Walk, MoveCondition::Run, Jump, Fall, Fell, MoveCondition::Run));
+}
+
+TEST_F(FirstPersonTest, WithInputOffThePlayerStandsAndThePointerIsFree) {
+    tuner->SetKind(InputKind::KeyboardAndMouse);
+    EXPECT_TRUE(Input::IsPointerCaptured());
+    player->SetInputEnabled(false);
+    player->SetPosition({3, 0, 4});
+    KeyDown(Key::W);
+    RunSeconds(0.5f);
+    EXPECT_LT(glm::distance(player->Node().Position(), Vec3(3, 0, 4)), 1e-3f);
+    EXPECT_FALSE(Input::IsPointerCaptured());
+}
+
+TEST_F(FirstPersonTest, LookingGoesOnFromWhatATweenWroteAndIsClamped) {
+    tuner->SetKind(InputKind::KeyboardAndMouse);
+    Tweens::LookAt(player->Node(), {-5, 0, 0}, 0.1f);
+    Tweens::LocalRotate(*player->cameraPivot, Math::Euler(10, 0, 0), 0.1f);
+    RunSeconds(0.3f);
+    MouseMove({0, 0}, {100, -100});
+    RunFrames();
+    EXPECT_NEAR(Math::DeltaAngle(player->Yaw(), -75), 0, 0.1f);
+    EXPECT_NEAR(player->Pitch(), 25, 0.1f);
+    MouseMove({0, 0}, {0, 5000});
+    RunFrames();
+    EXPECT_NEAR(player->Pitch(), player->minPitch, 0.1f);
+}
+
+} // namespace

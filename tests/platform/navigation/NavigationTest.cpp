@@ -1,0 +1,199 @@
+#include "platform/core/Random.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/physics/Collider.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+constexpr Vec3 South{0, 0, -4}, North{0, 0, 4};
+
+/// Two rooms, joined by a doorway in the wall along the x axis.
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() {
+        Box({0, -0.1f, 0}, {16, 0.2f, 16});
+        for (float side : {-1.0f, 1.0f}) Box({side * 4.4f, 1.8f, 0}, {7.2f, 3.6f, 0.2f});
+        Box({0, 3, 0}, {1.6f, 1.2f, 0.2f});
+        Box({5, 0.225f, 0.4f}, {2, 0.45f, 0.6f}).SetName("Bench");
+        door.SetEnabled(false);
+        NavMesh::Bake();
+    }
+
+    static SceneObject& Box(Vec3 center, Vec3 size) {
+        return SceneObject::Create("Box").Add<BoxCollider>(size, center).Node();
+    }
+
+    NavAgent& Agent(Vec3 position) {
+        return Spawn<NavAgent>([&](NavAgent& agent) { agent.Node().SetPosition(position); });
+    }
+
+    static bool HasArrived(const NavAgent* agent) {
+        return !agent->IsPathPending() && agent->RemainingDistance() < 0.1f;
+    }
+    static float Distance(const NavAgent& agent, Vec3 point) { return glm::distance(agent.Node().Position(), point); }
+
+    bool Arrive(const std::vector<NavAgent*>& agents, float seconds = 15) {
+        return RunUntil([&] { return std::ranges::all_of(agents, HasArrived); }, seconds);
+    }
+
+    NavObstacle& door = SceneObject::Create("Door").Add<NavObstacle>(Vec3(1.6f, 2.4f, 0.2f));
+};
+
+TEST_F(NavigationTest, WalksRoundTheWallAtItsSpeedWithItsFeetOnTheFloor) {
+    NavAgent& agent = Agent({-5, 0, -2});
+    const NavPath path = agent.CalculatePath({-5, 0, 2});
+    ASSERT_TRUE(path.IsComplete());
+    EXPECT_NEAR(path.Length(), 10.4f, 0.5f);
+    ASSERT_TRUE(agent.SetPath(path));
+    EXPECT_NEAR(agent.RemainingDistance(), path.Length(), 0.01f);
+
+    RunSeconds(1);
+    EXPECT_NEAR(glm::length(agent.Velocity()), agent.speed, 0.01f);
+    agent.SetStopped(true);
+    const Vec3 stoppedAt = agent.Node().Position();
+    RunSeconds(1);
+    EXPECT_EQ(agent.Node().Position(), stoppedAt);
+    EXPECT_NEAR(stoppedAt.y, 0, 0.005f);
+    agent.SetStopped(false);
+    EXPECT_TRUE(Arrive({&agent}, 4.8f));
+    EXPECT_LT(Distance(agent, {-5, 0, 2}), 0.1f);
+
+    agent.SetDestination(South);
+    EXPECT_GT(agent.RemainingDistance(), 5) << "never the last walk's 0";
+    EXPECT_EQ(agent.CalculatePath({50, 0, 0}).status, NavPathStatus::Invalid);
+}
+
+TEST_F(NavigationTest, AClosedDoorMakesAWalkPartialUntilItOpens) {
+    NavAgent& agent = Agent(South);
+    agent.SetDestination(North);
+    RunSeconds(0.5f);
+    door.SetEnabled(true);
+    EXPECT_EQ(agent.PathStatus(), NavPathStatus::Partial);
+    EXPECT_FALSE(Arrive({&agent}, 5));
+    EXPECT_LT(agent.Node().Position().z, -0.3f);
+    door.SetEnabled(false);
+    EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
+    EXPECT_TRUE(Arrive({&agent}));
+}
+
+TEST_F(NavigationTest, AnAgentCaughtInTheDoorwayIsPutOutOnTheNearerSide) {
+    for (float z : {-0.2f, 0.0f, 0.2f}) {
+        NavAgent& agent = Agent({0, 0, z});
+        agent.SetDestination(North);
+        door.SetEnabled(true);
+        RunFrames();
+        EXPECT_GT(std::abs(agent.Node().Position().z), 0.3f);
+        EXPECT_GE(agent.Node().Position().z * z, 0);
+        door.SetEnabled(false);
+        EXPECT_TRUE(Arrive({&agent}));
+    }
+}
+
+TEST_F(NavigationTest, ATargetOffTheMeshSnapsButNotAcrossAWallOrAClosedDoor) {
+    // The back of the seat is nearer to the floor beyond the wall than to the floor in front of the bench.
+    const Vec3 seat{5, 0.45f, 0.15f};
+    const NavPath open = NavMesh::CalculatePath(South, seat);
+    EXPECT_TRUE(open.IsComplete());
+    EXPECT_GT(open.corners.back().z, 0.9f);
+
+    door.SetEnabled(true);
+    EXPECT_EQ(NavMesh::CalculatePath(South, seat).status, NavPathStatus::Partial);
+    EXPECT_EQ(NavMesh::CalculatePath(South, {0, 0, 0.15f}).status, NavPathStatus::Partial);
+    EXPECT_TRUE(NavMesh::CalculatePath(South, {0, 0, -0.15f}).IsComplete());
+}
+
+TEST_F(NavigationTest, ADisabledAgentLeavesItsObjectAloneAndSnapsWhenEnabled) {
+    NavAgent& agent = Agent(North);
+    agent.SetDestination(South);
+    agent.SetEnabled(false);
+    agent.Node().SetPosition({5, 0.45f, 0.3f});
+    agent.SetStopped(true);
+    agent.ResetPath();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Distance(agent, {5, 0.45f, 0.3f}), 0);
+
+    agent.SetEnabled(true);
+    EXPECT_LT(Distance(agent, {5, 0, 1.05f}), 0.15f);
+    EXPECT_FALSE(agent.IsStopped() || agent.HasPath());
+
+    agent.SetDestination(South);
+    agent.Node().SetPosition({0, 0, -6});
+    EXPECT_NEAR(agent.RemainingDistance(), 2, 0.01f);
+}
+
+TEST_F(NavigationTest, WalkersGoRoundThoseWhoStandAndEachOther) {
+    NavAgent& standing = Agent({0, 0, 4});
+    NavAgent& eastward = Agent({-6, 0, 4});
+    NavAgent& westward = Agent({4, 0, 4});
+    Spawn<NavBystander>().Node().SetPosition({-4, 0, 4});
+    eastward.SetDestination({6, 0, 4});
+    westward.SetDestination({-6, 0, 4});
+    float nearest = 10;
+    EXPECT_TRUE(RunUntil([&] {
+        for (Vec3 other : {Vec3(0, 0, 4), Vec3(-4, 0, 4), westward.Node().Position()}) {
+            nearest = std::min(nearest, Distance(eastward, other));
+        }
+        return HasArrived(&eastward) && HasArrived(&westward);
+    }));
+    EXPECT_GT(nearest, 0.45f);
+    EXPECT_LT(Distance(standing, {0, 0, 4}), 0.01f);
+}
+
+TEST_F(NavigationTest, AllArriveAtOneSpotEvenPastARowThatBlocksTheDoorway) {
+    for (float x : {-0.5f, 0.0f, 0.5f}) Agent({x, 0, 0});
+    Agent(North);
+    std::vector<NavAgent*> agents;
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        agents.push_back(&Agent({x, 0, -4}));
+        agents.back()->SetDestination(North);
+    }
+    EXPECT_TRUE(Arrive(agents, 10));
+}
+
+TEST_F(NavigationTest, TwentyAgentsCrossOneDoorwayFromBothSides) {
+    for (int seed = 0; seed < 40; ++seed) {
+        RandomStream random(seed);
+        const auto spot = [&](float side) {
+            return Vec3(random.Range(-3.0f, 3.0f), 0, side * random.Range(1.5f, 5.0f));
+        };
+        std::vector<NavAgent*> agents;
+        std::vector<Vec3> goals;
+        for (int index = 0; index < 20; ++index) {
+            const float side = index % 2 ? 1 : -1;
+            agents.push_back(&Agent(spot(side)));
+            agents.back()->avoidancePriority = random.Range(0, 3) * 25;
+            agents.back()->SetDestination(goals.emplace_back(spot(-side)));
+        }
+        // Long frames must not make anybody circle his goal.
+        const float frame = seed % 4 == 0 ? 0.1f : 1 / 60.0f;
+        float seconds = 0;
+        for (; seconds < 15 && !std::ranges::all_of(agents, HasArrived); seconds += frame) Engine::RunFrame(frame);
+        for (int index = 0; index < 20; ++index) {
+            ASSERT_LT(Distance(*agents[index], goals[index]), 0.11f) << "seed " << seed << ", agent " << index;
+            agents[index]->Node().Destroy();
+        }
+        RunFrames();
+    }
+}
+
+TEST_F(NavigationTest, ALinkCrossesAGapByItselfOrByHand) {
+    Box({13, -0.1f, 4}, {4, 0.2f, 4});
+    SceneObject::Create("Link").Add<NavLink>(Vec3(7.5f, 0, 4), Vec3(11.5f, 0, 4));
+    NavMesh::Bake();
+    NavAgent& agent = Agent(North);
+    agent.SetDestination({13, 0, 4});
+    EXPECT_TRUE(Arrive({&agent}));
+    EXPECT_LT(Distance(agent, {13, 0, 4}), 0.1f);
+
+    agent.autoTraverseOffMeshLink = false;
+    agent.SetDestination(North);
+    EXPECT_FALSE(Arrive({&agent}, 10));
+    ASSERT_TRUE(agent.IsOnOffMeshLink());
+    EXPECT_NEAR(agent.OffMeshLinkEnd().x, 7.5f, 0.1f);
+    agent.CompleteOffMeshLink();
+    EXPECT_TRUE(Arrive({&agent}));
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Recorder final : public Component, public ITriggerListener, public ICollisionListener {
+public:
+    std::vector<std::string> Take() { return std::exchange(_heard, {}); }
+
+    void OnTriggerEnter(Collider& other) override { _heard.push_back("enter " + other.Node().Name()); }
+    void OnTriggerExit(Collider& other) override { _heard.push_back("exit " + other.Node().Name()); }
+    void OnCollisionEnter(Collider& other) override { _heard.push_back("hit " + other.Node().Name()); }
+
+private:
+    std::vector<std::string> _heard;
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    static SceneObject& At(const std::string& name, Vec3 position) {
+        SceneObject& object = SceneObject::Create(name);
+        object.SetPosition(position);
+        object.Add<Recorder>();
+        return object;
+    }
+
+    static BoxCollider& Box(const std::string& name, Vec3 position, Vec3 size = Vec3(1)) {
+        return At(name, position).Add<BoxCollider>(size);
+    }
+
+    static BoxCollider& Zone(const std::string& name, Vec3 position, Vec3 size = Vec3(2)) {
+        BoxCollider& zone = Box(name, position, size);
+        zone.isTrigger = true;
+        return zone;
+    }
+
+    static Rigidbody& Body(const std::string& name, Vec3 position, bool isKinematic, Vec3 size = Vec3(0.2f)) {
+        return Box(name, position, size).Node().Add<Rigidbody>(isKinematic);
+    }
+
+    std::vector<std::string> Heard(const Component& by) {
+        RunFrames(3);
+        return by.Node().Get<Recorder>().Take();
+    }
+};
+
+TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirstAndHonourLayersAndActivity) {
+    At("capsule", {0, 0.5f, 8}).Add<CapsuleCollider>(0.5f, 2);
+    At("sphere", {0, 0, 5}).Add<SphereCollider>(0.5f).Node().SetLayer(3);
+    BoxCollider& zone = Zone("zone", {0, 0, 2});
+    const Ray ray{Vec3(0), Math::Forward};
+
+    const auto hits = Physics::RaycastAll(ray);
+    ASSERT_EQ(hits.size(), 3u);
+    for (auto [index, distance] : {std::pair(0, 1.0f), {1, 4.5f}, {2, 7.5f}}) {
+        EXPECT_NEAR(hits[index].distance, distance, 1e-4f);
+        EXPECT_NEAR(hits[index].normal.z, -1, 1e-4f);
+    }
+    EXPECT_EQ(Physics::Raycast(ray, 10, LayerMask::Of({3}))->Node().Name(), "sphere");
+    EXPECT_FALSE(Physics::Raycast(ray, 0.9f));
+    EXPECT_EQ(Physics::Raycast({{0, 0, 2}, Math::Forward})->Node().Name(), "sphere") << "it starts inside the zone";
+    zone.Node().SetActive(false);
+    EXPECT_EQ(Physics::Raycast(ray)->Node().Name(), "sphere");
+}
+
+TEST_F(PhysicsTest, QueriesSeeANewParentAndPoseAtOnce) {
+    BoxCollider& box = Box("box", {0, 0, 0}, {4, 1, 1});
+    SceneObject& parent = At("parent", {10, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    box.Node().SetParent(&parent, KeepPose::Local);
+
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 0}, 1), IsEmpty());
+    EXPECT_THAT(Physics::OverlapSphere({10, 0, 2.4f}, 0.5f), ElementsAre(&box));
+    EXPECT_THAT(Physics::OverlapSphere({10.9f, 0, 2.4f}, 0.5f), IsEmpty()) << "only the bounds meet at the corner";
+    EXPECT_NEAR(box.WorldBounds().Size().z, 4, 1e-4f);
+}
+
+TEST_F(PhysicsTest, TriggersTellBothSidesOfEveryKindOfBody) {
+    BoxCollider& zone = Zone("zone", {0, 0, 0});
+    Box("wall", {0, 0, 0.9f});
+    Rigidbody& kinematic = Body("created inside", {0, 0, 0}, true);
+    EXPECT_THAT(Heard(zone), ElementsAre("enter created inside"));
+    EXPECT_THAT(Heard(kinematic), ElementsAre("enter zone"));
+    kinematic.Node().SetPosition({9, 0, 0});
+    EXPECT_THAT(Heard(zone), ElementsAre("exit created inside"));
+    EXPECT_THAT(Heard(kinematic), ElementsAre("exit zone"));
+
+    BoxCollider& sensor = Zone("sensor", {9, 0, 0}, Vec3(0.1f));
+    sensor.Node().SetParent(&kinematic.Node());
+    kinematic.Node().SetPosition({0, 0, -0.5f});
+    EXPECT_THAT(Heard(zone), ElementsAre("enter created inside", "enter sensor"));
+    kinematic.Node().SetActive(false);
+
+    auto& player = At("player", {-3, -1, -0.5f}).Add<CharacterController>();
+    player.Move({3, 0, 0});
+    EXPECT_THAT(Heard(zone), ElementsAre("enter player"));
+    player.Node().Destroy();
+
+    Body("thrown", {-1.5f, 0.5f, -0.5f}, false).SetVelocity({7, 0, 0});
+    RunSeconds(0.6f);
+    EXPECT_THAT(Heard(zone), ElementsAre("enter thrown", "exit thrown"));
+}
+
+TEST_F(PhysicsTest, SwitchingOffRaisesNoExitAndSwitchingOnRaisesEnter) {
+    BoxCollider& zone = Zone("zone", {0, 0, 0});
+    Collider& body = Body("body", {0, 0, 0}, true).Node().Get<Collider>();
+    Heard(zone);
+    for (bool isTrigger : {true, false}) {
+        body.isTrigger = isTrigger;
+        EXPECT_THAT(Heard(zone), IsEmpty());
+    }
+    for (Collider* switched : {&body, static_cast<Collider*>(&zone)}) {
+        switched->SetEnabled(false);
+        EXPECT_THAT(Heard(zone), IsEmpty());
+        switched->SetEnabled(true);
+        EXPECT_THAT(Heard(zone), ElementsAre("enter body"));
+    }
+}
+
+TEST_F(PhysicsTest, ATeleportLeavesBeforeItEntersAndTheMatrixFilters) {
+    Zone("there", {10, 0, 0});
+    Zone("here", {0, 0, 0});
+    Zone("other layer", {10, 0, 0}).Node().SetLayer(5);
+    Physics::SetLayersMeet(0, 5, false);
+    Rigidbody& body = Body("body", {0, 0, 0}, true);
+    Heard(body);
+    body.Node().SetPosition({10, 0, 0});
+    EXPECT_THAT(Heard(body), ElementsAre("exit here", "enter there"));
+}
+
+TEST_F(PhysicsTest, ABodyFollowsItsParentUntilItIsLetFallAndThenComesToRest) {
+    Box("floor", {0, -0.5f, 0}, {80, 1, 60});
+    SceneObject& hand = At("hand", {0, 1, 0});
+    Rigidbody& body = Body("body", {0, 1, 0}, true);
+    body.Node().SetParent(&hand);
+    hand.SetPosition({5, 1, 0});
+    RunSeconds(0.5f);
+    EXPECT_EQ(body.Node().Position(), Vec3(5, 1, 0));
+
+    body.SetKinematic(false);
+    RunSeconds(4);
+    EXPECT_NEAR(body.Node().Position().y, 0.1f, 0.01f);
+    EXPECT_EQ(Heard(body).at(0), "hit floor");
+
+    body.Node().SetPosition({7, 1, 0});
+    RunSeconds(4);
+    EXPECT_LT(glm::distance(body.Node().Position(), Vec3(7, 0.1f, 0)), 0.05f) << "a sleeping body is teleported too";
+    body.mass = 2;
+    body.AddForce({0, 8, 0}, ForceMode::Impulse);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(body.Node().Position().y, 0.9f, 0.1f);
+}
+
+TEST_F(PhysicsTest, ABodyFallsWhenWhatItLiesOnGoes) {
+    BoxCollider& table = Box("table", {0, 0, 0});
+    Rigidbody& body = Body("body", {0, 0.6f, 0}, false);
+    RunSeconds(4);
+    table.Node().SetPosition({5, 0, 0});
+    RunSeconds(1);
+    EXPECT_LT(body.Node().Position().y, -2);
+}
+
+TEST_F(PhysicsTest, NothingThrownPassesThroughAThinWall) {
+    Box("wall", {0, 0, 2}, {200, 100, 0.06f});
+    std::vector<Rigidbody*> thrown;
+    for (int index = 0; index < 30; ++index) {
+        thrown.push_back(&Body("card", {index * 2.0f, 0, index * 0.011f}, false, {0.09f, 0.06f, 0.01f}));
+        thrown.back()->SetVelocity({0, 0, 7});
+    }
+    RunSeconds(1);
+    for (const Rigidbody* body : thrown) EXPECT_LT(body->Node().Position().z, 2);
+}
+
+class CharacterTest : public PhysicsTest {
+protected:
+    CharacterTest() { Box("floor", {0, -0.5f, 0}, {80, 1, 60}); }
+
+    Vec3 Walk(Vec3 step, int count) {
+        for (int index = 0; index < count; ++index) player.Move(step - Vec3(0, 0.02f, 0));
+        return player.Node().Position();
+    }
+
+    CharacterController& player = At("player", {0, 0, 0}).Add<CharacterController>();
+};
+
+TEST_F(CharacterTest, SlidesAlongAWallAndStopsInACorner) {
+    Box("wall", {0, 1.5f, 1}, {40, 3, 0.1f});
+    Box("end", {6, 1.5f, 0}, {0.1f, 3, 40});
+    EXPECT_LT(glm::distance(Walk({0.05f, 0, 0.05f}, 100), Vec3(5, 0, 0.65f)), 0.01f);
+    EXPECT_LT(glm::distance(Walk({2, 0, 2}, 300), Vec3(5.65f, 0, 0.65f)), 0.01f);
+    EXPECT_TRUE(player.IsGrounded());
+}
+
+TEST_F(CharacterTest, ClimbsAStepButNotABench) {
+    Box("step", {0, 0.075f, 2}, {4, 0.15f, 2});
+    Box("bench", {0, 0.225f, 5}, {4, 0.45f, 1});
+    EXPECT_NEAR(Walk({0, 0, 0.05f}, 40).y, 0.15f, 1e-3f);
+    const Vec3 end = Walk({0, 0, 0.05f}, 100);
+    EXPECT_NEAR(end.y, 0, 1e-3f);
+    EXPECT_NEAR(end.z, 4.2f, 0.05f);
+}
+
+TEST_F(CharacterTest, IsNotShovedBySomebodyWhoWalksIntoItAndCanWalkOutOfAClosedDoor) {
+    SceneObject& other = At("prisoner", {0.2f, 0.9f, 0});
+    other.Add<CapsuleCollider>(0.3f, 1.8f);
+    other.Add<Rigidbody>(true);
+    EXPECT_LT(glm::length(Walk({0, 0, 0}, 20)), 1e-3f);
+    EXPECT_LT(Walk({0.05f, 0, 0}, 20).x, 0.01f);
+    EXPECT_NEAR(Walk({-0.05f, 0, 0}, 40).x, -2, 0.02f);
+
+    Box("door", {-2, 1.2f, 0}, {2, 2.4f, 0.1f});
+    EXPECT_GT(Walk({0, 0, 0.05f}, 20).z, 0.95f);
+}
+
+} // namespace
