@@ -77,7 +77,7 @@ void MouthLine(MeshBuilder& m, float curve) {
     std::vector<Vec3> points;
     for (float x : {-1.0f, -0.45f, 0.45f, 1.0f})
         points.push_back(skull.Front(x * 0.066f, MouthCenter.y + curve * (x * x - 0.5f), -0.002f));
-    m.Tube(points, 0.0105f, 4);
+    m.Tube(points, 0.012f, 4);
 }
 
 } // namespace
@@ -111,13 +111,13 @@ Modeller Face() {
                 m.Glow(0xFFFFFF).Disc({0.008f, 0.011f, 0.002f}, 0.008f, Math::Forward, 5);
             });
         });
-        MouthLine(m.Paint(0x5A2428).Bone(Smile), 0.034f);
+        MouthLine(m.Paint(0x3C1418).Bone(Smile), 0.034f);
         MouthLine(m.Bone(Frown), -0.03f);
         m.At(MouthCenter, {14, 0, 0}, [&] {
             m.Bone(Mouth).Paint(0x4A161C).Ellipsoid({0, 0, 0.008f}, {0.068f, 0.05f, 0.024f}, 6);
             m.Paint(0xE8707A).Disc({0, -0.02f, 0.032f}, 0.022f, Math::Forward, 6);
             m.Bone(Teeth).Glow(Color::White(), 0.3f).Box({0, 0, 0.012f}, {0.125f, 0.05f, 0.034f});
-            m.Paint(0x5A2428).Box({0, 0, 0.009f}, {0.142f, 0.066f, 0.034f}).Panel({0, 0, 0.03f}, {0.125f, 0.005f});
+            m.Paint(0x3C1418).Box({0, 0, 0.009f}, {0.142f, 0.066f, 0.034f}).Panel({0, 0, 0.03f}, {0.125f, 0.005f});
         });
     });
 }

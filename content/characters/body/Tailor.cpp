@@ -10,7 +10,7 @@ using namespace Rig;
 
 // Each layer is a little thicker than the one that it covers.
 constexpr float TrouserCloth = 0.006f, ShirtCloth = 0.014f, PatchStep = 0.004f;
-constexpr float TrunkBottom = 0.61f, TrunkTop = 1.27f, ArmTop = 1.25f, ThighTop = 0.78f;
+constexpr float TrunkBottom = 0.61f, TrunkTop = 1.27f, ArmTop = 1.25f, ThighTop = 0.77f;
 
 Loft TrunkOf(BodyStyle style) {
     const Loft fat{{{TrunkBottom, 0, 0},
@@ -22,15 +22,15 @@ Loft TrunkOf(BodyStyle style) {
                     {TrunkTop, 0.06f, 0.06f}},
                    12};
     const Loft thin{{{TrunkBottom, 0, 0},
-                     {0.66f, 0.17f, 0.115f},
-                     {0.8f, 0.172f, 0.125f},
-                     {0.97f, 0.18f, 0.13f},
+                     {0.66f, 0.19f, 0.115f},
+                     {0.8f, 0.183f, 0.125f},
+                     {0.97f, 0.185f, 0.13f},
                      {1.14f, 0.225f, 0.13f},
                      {1.22f, 0.2f, 0.1f},
                      {TrunkTop, 0.05f, 0.05f}}};
     const Loft muscle{{{TrunkBottom, 0, 0},
-                       {0.66f, 0.185f, 0.13f},
-                       {0.8f, 0.185f, 0.14f},
+                       {0.66f, 0.205f, 0.13f},
+                       {0.8f, 0.2f, 0.14f},
                        {0.97f, 0.225f, 0.165f, 0.01f},
                        {1.12f, 0.275f, 0.185f, 0.015f},
                        {1.22f, 0.23f, 0.13f},
@@ -46,13 +46,13 @@ Loft RoundLoft(std::initializer_list<Vec2> heightsAndRadii) {
 
 Loft ArmOf(BodyStyle style) {
     const Vec3 r = ByEnum<Vec3>(style, {{0.046f, 0.066f, 0.078f}, {0.035f, 0.046f, 0.054f}, {0.045f, 0.066f, 0.094f}});
-    const float top = ShoulderHeight + r.z;
+    const float top = ShoulderHeight + r.z * 0.75f;
     return RoundLoft({{WristHeight - 0.02f, r.x},
                       {0.85f, r.y},
                       {ElbowHeight, r.y * 1.08f},
                       {0.98f, (r.y + r.z) / 2},
-                      {ShoulderHeight - 0.02f, r.z},
-                      {top - r.z * 0.35f, r.z * 0.75f},
+                      {ShoulderHeight - 0.035f, r.z},
+                      {top - r.z * 0.25f, r.z * 0.7f},
                       {std::min(top, ArmTop), 0}});
 }
 
@@ -62,7 +62,7 @@ Loft LegOf(BodyStyle style) {
                       {0.33f, r.y},
                       {KneeHeight, r.y * 1.08f},
                       {0.48f, r.y * 1.08f},
-                      {0.69f, r.z},
+                      {0.66f, r.z},
                       {ThighTop, 0}});
 }
 
@@ -73,7 +73,7 @@ Tailor::Tailor(MeshBuilder& builder, BodyStyle style)
       _trunk(TrunkOf(style)),
       _arm(ArmOf(style)),
       _leg(LegOf(style)),
-      _handScale(ByEnum(style, {1.15f, 1.0f, 1.2f})) {}
+      _handScale(ByEnum(style, {1.25f, 1.12f, 1.3f})) {}
 
 MeshBuilder& Tailor::Brush(std::uint32_t color) {
     return _m.Paint(color).Bones(Hips, Chest, {0, Waist - 0.02f, 0}, {0, 0.97f, 0});

@@ -67,7 +67,7 @@ void FlowerShirt(Tailor& t) {
 
 void Singlet(Tailor& t) {
     t.Shirt(Red).Hoop(White, 0.79f, 0.82f).Bib(White, 1.16f, 0.2f, 1.25f, 0.9f);
-    t.Pocket(White, -0.25f, 0.25f, 1.06f, 1.1f).Pocket(White, 0.05f, 0.25f, 0.9f, 1.06f);
+    t.Pocket(White, -0.25f, 0.25f, 1.06f, 1.1f).Pocket(White, -0.25f, -0.05f, 0.9f, 1.06f);
 }
 
 void ChefJacket(Tailor& t) {

@@ -24,8 +24,8 @@ void Shoe(MeshBuilder& m, std::uint32_t upper, std::uint32_t sole, float length 
 
 void Boot(MeshBuilder& m, std::uint32_t upper, std::uint32_t cuff, float height) {
     Shoe(m, upper, Black);
-    m.Lathe({}, {{0.075f, 0.07f}, {0.1f, height}}, 7);
-    m.Paint(cuff).Lathe({}, {{0.09f, height - 0.05f}, {0.112f, height - 0.05f}, {0.116f, height}, {0.04f, height}}, 7);
+    m.Lathe({}, {{0.084f, 0.06f}, {0.108f, height}}, 7);
+    m.Paint(cuff).Lathe({}, {{0.09f, height - 0.05f}, {0.116f, height - 0.05f}, {0.122f, height}, {0.04f, height}}, 7);
 }
 
 } // namespace
