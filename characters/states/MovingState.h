@@ -13,6 +13,7 @@ public:
 
     void OnEnter() override;
     void OnExit() override;
+    Vec3 TargetPos() const { return _targetPos; }
     void UpdateTargetPos(Vec3 position);
 
 private:

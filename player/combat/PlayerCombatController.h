@@ -1,7 +1,6 @@
 /// The player as a fighter: his health, his enemies, the fight stance, and his defeat and recovery.
 #pragma once
 
-#include "IGUIDefeatPopoverObserver.h"
 #include "foundation/patterns/Observator.h"
 #include "foundation/weapons/IWeapon.h"
 #include "platform/routines/Routine.h"
@@ -9,6 +8,7 @@
 #include "platform/tweens/Tween.h"
 #include "player/combat/ICombatActionsHandler.h"
 #include "player/combat/IPlayerCombatControllerEnemyObserver.h"
+#include "ui/defeat/IGUIDefeatPopoverObserver.h"
 
 class Camera;
 class FirstPersonController;

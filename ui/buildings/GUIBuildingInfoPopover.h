@@ -1,0 +1,28 @@
+/// Asks whether to buy a building.
+#pragma once
+
+#include "GUIPopover.h"
+#include "platform/core/Event.h"
+
+class Button;
+class Image;
+class Label;
+struct BuildingConfig;
+
+class GUIBuildingInfoPopover final : public UI::GUIPopover {
+public:
+    /// Its text takes the building's name.
+    Required<Label> label{"label"};
+    Required<Label> priceLabel{"priceLabel"};
+    Required<Image> buildingImage{"buildingImage"};
+    Required<Button> yesButton{"yesButton"};
+    Required<Button> noButton{"noButton"};
+
+    Event<bool> OnSelect;
+
+    using GUIPopover::Init;
+    void Init(const BuildingConfig& config, bool isMoneyEnough);
+
+private:
+    void WhenCreated() override;
+};

@@ -1,0 +1,20 @@
+/// Announces the timed ad break.
+#pragma once
+
+#include "GUIPopover.h"
+#include "platform/core/Event.h"
+
+class Button;
+
+class GUIAdBreakPopover final : public UI::GUIPopover {
+public:
+    Required<Button> continueButton{"continueButton"};
+
+    Event<> OnContinue;
+
+    /// For the button.
+    void OnContinueSelected();
+
+private:
+    void WillShow() override;
+};
