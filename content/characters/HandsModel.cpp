@@ -52,18 +52,18 @@ SceneObject& AddHand(SceneObject& hands, const std::string& side, float x, std::
 /// What takes both hands hangs from the pair, so that either can let go to press a button.
 void AddPlaces(HandController& c, SceneObject& both, SceneObject& right, SceneObject& left) {
     c.ballContainer = both.AddChild("Ball Place", {0, -0.22f, 0.62f});
-    c.guitarContainer = both.AddChild("Guitar Place", {0.18f, -0.26f, 0.66f}, {0, 180, -74});
+    c.guitarContainer = both.AddChild("Guitar Place", {-0.17f, -0.18f, 0.68f}, {0, 180, -74});
     c.trayContainer = both.AddChild("Tray Place", {0, -0.25f, 0.64f}, {-10, 0, 0});
-    c.clothesContainer = both.AddChild("Clothes Place", {0, -0.22f, 0.62f}, {-18, 180, 0});
+    c.clothesContainer = both.AddChild("Clothes Place", {0, -0.18f, 0.68f}, {-18, 180, 0});
     c.towelContainer = both.AddChild("Towel Place", {0, -0.21f, 0.62f});
     c.parcelContainer = both.AddChild("Parcel Place", {0, -0.2f, 0.64f});
     c.boxingGlovesContainer = both.AddChild("Gloves Place", {0, -0.2f, 0.62f});
-    c.largeHatsContainer = both.AddChild("Large Hat Place", {0, -0.24f, 0.7f});
-    c.smallHatsContainer = both.AddChild("Small Hat Place", {0, -0.22f, 0.64f});
-    c.shoesContainer = both.AddChild("Shoes Place", {0, -0.2f, 0.64f});
+    c.largeHatsContainer = both.AddChild("Large Hat Place", {0, -0.19f, 0.64f}, {14, 160, 0});
+    c.smallHatsContainer = both.AddChild("Small Hat Place", {0, -0.19f, 0.64f}, {0, 150, 0});
+    c.shoesContainer = both.AddChild("Shoes Place", {0, -0.19f, 0.64f}, {0, 140, 0});
 
     c.bucketContainer = left.AddChild("Bucket Place", {0, -0.24f, 0.04f});
-    c.mopContainer = right.AddChild("Mop Place", {-0.04f, 0, 0.03f});
+    c.mopContainer = right.AddChild("Mop Place", {-0.04f, -0.52f, 0.03f}, {0, 0, 180});
     c.weaponContainer = right.AddChild("Weapon Place", {-0.04f, 0, 0.03f});
     c.bookContainer = right.AddChild("Book Place", {-0.1f, 0.07f, 0.06f});
     c.paperOrMedicineContainer = right.AddChild("Paper Place", {-0.06f, 0.05f, 0.04f});

@@ -20,9 +20,9 @@ PrisonerContainers& AddContainers(SceneObject& root, const Figure& figure) {
     auto& c = root.Add<PrisonerContainers>();
     c.medicineContainer = right.AddChild("Medicine Place", {0, 0.04f, 0.04f});
     c.trayContainer = right.AddChild("Tray Place", {-0.24f, 0.02f, 0.06f});
-    c.guitarMovingContainer = right.AddChild("Carried Guitar Place", {0.03f, 0, 0.02f}, {-35, 90, 0});
-    c.guitarPlayingContainer = chest.AddChild("Played Guitar Place", {0.08f, 0.02f, 0.3f}, {0, 0, 68});
-    c.guitarLeavingContainer = left.AddChild("Leaving Guitar Place", {0.38f, -0.16f, 0}, {0, 0, 68});
+    c.guitarMovingContainer = right.AddChild("Carried Guitar Place", {0, 0, 0.02f}, {0, 90, -28});
+    c.guitarPlayingContainer = chest.AddChild("Played Guitar Place", {-0.29f, 0.2f, 0.29f}, {0, 0, 68});
+    c.guitarLeavingContainer = left.AddChild("Leaving Guitar Place", {0.03f, 0.02f, -0.03f}, {0, 0, 68});
     c.bookMovingContainer = right.AddChild("Carried Book Place", {0.02f, -0.04f, 0.04f}, {0, 90, 0});
     c.bookReadingContainer = left.AddChild("Read Book Place", {0.16f, 0.06f, 0.02f}, {40, 0, 0});
     c.bookLeavingContainer = left.AddChild("Leaving Book Place", {0.16f, 0.06f, 0.02f}, {40, 0, 0});
@@ -30,8 +30,8 @@ PrisonerContainers& AddContainers(SceneObject& root, const Figure& figure) {
     c.ballMovingContainer = right.AddChild("Carried Ball Place", {-0.04f, -0.06f, 0.11f});
     c.barbellContainer = right.AddChild("Barbell Place", {-0.34f, 0, 0});
     c.bucketContainer = left.AddChild("Bucket Place", {-0.06f, -0.26f, 0});
-    c.mopContainer = right.AddChild("Mop Place");
-    c.cleaningMopContainer = right.AddChild("Cleaning Mop Place");
+    c.mopContainer = right.AddChild("Mop Place", {}, {40, 0, 0});
+    c.cleaningMopContainer = right.AddChild("Cleaning Mop Place", {}, {40, 0, 0});
     c.cleaningBucketContainer = figure.model->AddChild("Cleaning Bucket Place", {-0.6f, 0.15f, 0.25f});
     c.paperContainer = right.AddChild("Paper Place", {0, 0, 0.08f});
     c.parcelContainer = right.AddChild("Parcel Place", {-0.16f, 0.02f, 0.06f});
