@@ -1,8 +1,8 @@
 /// Asks whether to buy a building.
 #pragma once
 
-#include "GUIPopover.h"
 #include "platform/core/Event.h"
+#include "ui/GUIPopover.h"
 
 class Button;
 class Image;

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "GUIPopover.h"
 #include "platform/pictures/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "ui/GUIPopover.h"
 
 class BuildingsController;
 class Button;

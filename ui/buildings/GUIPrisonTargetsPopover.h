@@ -1,7 +1,7 @@
 /// Shows how far the prison is from its goals.
 #pragma once
 
-#include "GUIPopover.h"
+#include "ui/GUIPopover.h"
 
 class DataProvider;
 class GUIHUDView;

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "GUIPopover.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Template.h"
+#include "ui/GUIPopover.h"
 #include "ui/daysummary/DayCompletedViews.h"
 
 class Button;

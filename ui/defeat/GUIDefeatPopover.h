@@ -1,8 +1,8 @@
 /// Offers a player who has been knocked out to get up on the spot for an advert, or to accept the defeat.
 #pragma once
 
-#include "GUIPopover.h"
 #include "foundation/patterns/Observator.h"
+#include "ui/GUIPopover.h"
 #include "ui/defeat/IGUIDefeatPopoverObserver.h"
 
 class AdsController;

@@ -1,7 +1,7 @@
 /// Celebrates a new level, pays its money and offers to double it.
 #pragma once
 
-#include "GUIPopover.h"
+#include "ui/GUIPopover.h"
 
 class AdsController;
 class Button;

@@ -1,8 +1,8 @@
 /// Announces the timed ad break.
 #pragma once
 
-#include "GUIPopover.h"
 #include "platform/core/Event.h"
+#include "ui/GUIPopover.h"
 
 class Button;
 

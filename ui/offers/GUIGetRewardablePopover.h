@@ -1,8 +1,8 @@
 /// The popovers that offer something for watching an advert.
 #pragma once
 
-#include "GUIPopover.h"
 #include "platform/core/Event.h"
+#include "ui/GUIPopover.h"
 
 class Button;
 class Image;

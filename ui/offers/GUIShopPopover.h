@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "GUIPopover.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "ui/GUIPopover.h"
 #include "ui/rewards/PlayerResourceAnimationParameters.h"
 
 class AdsController;

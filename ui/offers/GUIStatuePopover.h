@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "GUIPopover.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "ui/GUIPopover.h"
 #include "world/rewards/StatueController.h"
 
 class Button;

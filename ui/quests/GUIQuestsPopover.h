@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "GUIPopover.h"
 #include "foundation/patterns/GameObjectPool.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 #include "platform/text/LocalizedString.h"
+#include "ui/GUIPopover.h"
 
 class Label;
 

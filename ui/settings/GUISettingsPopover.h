@@ -2,10 +2,10 @@
 /// What changed while the popover was open.
 #pragma once
 
-#include "GUIPopover.h"
 #include "foundation/settings/SettingsDataProvider.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "ui/GUIPopover.h"
 
 class GameController;
 class PlayerInputTuner;
