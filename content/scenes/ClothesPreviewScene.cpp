@@ -16,7 +16,7 @@
 namespace Content {
 namespace {
 
-using namespace Prototypes::Clothes;
+using namespace Prototypes::Clothes::Scripts;
 
 constexpr Vec2 ButtonSize{250, 120};
 constexpr float Gap = 10;

@@ -5,7 +5,7 @@
 #include "characters/suits/SuitTypes.h"
 #include "platform/canvas/Button.h"
 
-namespace Prototypes::Clothes {
+namespace Prototypes::Clothes::Scripts {
 
 void GUIClothesPopup::WhenStarted() {
     categoryPanel->OnCategorySelected += {this, &GUIClothesPopup::OnCategorySelected};
@@ -61,4 +61,4 @@ void GUIClothesPopup::OnSuitTypeSelected(const std::string& id) {
     suitComponent->SetSuit(_selectedBodyPartType, id);
 }
 
-} // namespace Prototypes::Clothes
+} // namespace Prototypes::Clothes::Scripts

@@ -9,7 +9,7 @@
 class PrisonerSkinChanger;
 class PrisonerSuitComponent;
 
-namespace Prototypes::Clothes {
+namespace Prototypes::Clothes::Scripts {
 
 class GUIClothesPopup final : public Component {
 public:
@@ -37,4 +37,4 @@ private:
     std::map<BodyPartType, std::vector<std::string>> _idsByCategory;
 };
 
-} // namespace Prototypes::Clothes
+} // namespace Prototypes::Clothes::Scripts

@@ -3,7 +3,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
 
-namespace Prototypes::Clothes {
+namespace Prototypes::Clothes::Scripts {
 
 void GUISuitButton::SetLabel(const std::string& text) {
     label->SetText(text);
@@ -32,4 +32,4 @@ std::string GUISuitSelector::GetSuffix(const std::string& id) {
     return capital == std::string::npos ? id : id.substr(capital);
 }
 
-} // namespace Prototypes::Clothes
+} // namespace Prototypes::Clothes::Scripts

@@ -10,7 +10,7 @@
 class Button;
 class Label;
 
-namespace Prototypes::Clothes {
+namespace Prototypes::Clothes::Scripts {
 
 class GUISuitButton : public Component {
 public:
@@ -50,4 +50,4 @@ private:
     std::string _value;
 };
 
-} // namespace Prototypes::Clothes
+} // namespace Prototypes::Clothes::Scripts

@@ -6,7 +6,7 @@
 #include "devtools/clothes/GUISuitButton.h"
 #include "platform/scene/Template.h"
 
-namespace Prototypes::Clothes {
+namespace Prototypes::Clothes::Scripts {
 
 /// Shows one `ButtonKind` for each value, and passes its choice to `onChosen`.
 template <class ButtonKind, class Value>
@@ -52,4 +52,4 @@ public:
     void OnSelected(const std::string& id) { OnSuitTypeSelected(id); }
 };
 
-} // namespace Prototypes::Clothes
+} // namespace Prototypes::Clothes::Scripts

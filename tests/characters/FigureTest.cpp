@@ -181,6 +181,23 @@ TEST_F(FigureTest, TheCookAndTheStaffHaveTheirClips) {
     EXPECT_THAT(heard, ElementsAre("PickUpFood", "PutFood", "Put Food", "GiveTray", "Give Tray"));
 }
 
+Routine AwaitState(Ref<Animator> animator, std::string state, bool& hasFailed) {
+    try {
+        co_await AnimatorExtensions::WaitForAnimationEndByState(animator, state);
+    } catch (const EmptyReference&) {
+        hasFailed = true;
+    }
+}
+
+TEST_F(FigureTest, AWaitForADestroyedAnimatorEndsWithAnError) {
+    bool hasFailed = false;
+    const Routine wait = AwaitState(figure.animator, "Never Played", hasFailed);
+    root.Destroy();
+    RunFrames(4);
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_TRUE(hasFailed);
+}
+
 TEST_F(FigureTest, TriggerNamesKeepTheirOddities) {
     EXPECT_EQ(GetAnimationName(WakeUp1Mirror), "Wake Up 1 Mirror");
     EXPECT_EQ(GetAnimationName(BullingTakeHit2), "Bulling TakeHit 2");

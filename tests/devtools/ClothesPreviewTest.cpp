@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace Prototypes::Clothes;
+using namespace Prototypes::Clothes::Scripts;
 
 class ClothesPreviewTest : public EngineTest {
 protected:
