@@ -1,6 +1,7 @@
 #include "player/dialogues/GUIDialogueView.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/application/Application.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/rendering/Camera.h"
@@ -86,5 +87,9 @@ void GUIDialogueView::DialogueOptionSelected(GUIDialogueOption& button) {
 void GUIDialogueView::AfterUpdates(float) {
     if (!_dialogueObject) return;
     const Vec3 point = Camera::Main()->WorldToScreenPoint(_dialogueObject->DialogueReplicaTransform().Position());
-    replicaViewRect->Node().SetPosition({point.x, point.y, 0});
+    SceneObject& bubble = replicaViewRect->Node();
+    bubble.SetPosition({point.x, point.y, 0});
+    // From close by, the point above the partner's head is off the top of the screen.
+    const float overflow = replicaViewRect->ScreenRect().Max().y - Screen::SafeArea().Max().y;
+    if (overflow > 0) bubble.SetPosition({point.x, point.y - overflow, 0});
 }

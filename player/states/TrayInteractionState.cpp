@@ -60,6 +60,8 @@ bool TrayInteractionState::CanAdd(FoodType type) const {
 Food& TrayInteractionState::CreateFood(FoodType type) {
     Food& food = _pool.Get<Food>(_config.GetRandomFoodPrefabByType(type));
     food.SetFoodType(type);
+    // It waits under the floor for the hand to bring it, not wherever it was last eaten.
+    food.Node().SetPosition({0, -50, 0});
     food.Node().Get<PoolableCollectableObject>().Init(_pool, _tray->movementTracker->DefaultRoom());
     return food;
 }
