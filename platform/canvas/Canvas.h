@@ -37,5 +37,7 @@ public:
     bool ignoresDepth = false;
 
 private:
+    void WhenEnabled() override { FitToScreen(); }
+
     CanvasSpace _space;
 };

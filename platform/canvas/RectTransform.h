@@ -80,6 +80,8 @@ public:
     bool clipsChildren = false;
     /// The parent's layout leaves it alone.
     bool ignoresLayout = false;
+    /// It and its descendants are drawn greyed. A control that is switched off sets this.
+    bool isGreyed = false;
 
     // What shares the object, so that a walk over a canvas need not search for it. Each registers itself.
     Ref<Canvas> canvas;
@@ -96,6 +98,7 @@ private:
     void WhenHierarchyChanged() override;
 
     void FollowNewParent() const;
+    /// Works out the rectangle from the anchors and puts it at that anchored position.
     void Refresh(Vec2 anchoredPosition);
     Rect ParentRect() const;
     Vec2 ReferencePoint() const;

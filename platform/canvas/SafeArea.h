@@ -9,4 +9,6 @@ public:
 
     /// The canvas system calls it when the screen changes.
     void Apply();
+    /// The part of the screen that it covers, in pixels.
+    Rect Area() const { return Rectangle().ScreenRect(); }
 };

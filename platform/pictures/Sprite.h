@@ -18,6 +18,7 @@ public:
     Sprite(std::nullptr_t) {}
 
     /// `assets/pictures/<name>.svg`, at the width and height that the file gives. A missing file is reported here.
+    /// "portraits/hair1#F0C75A" is that file with this colour for its `currentColor`.
     static Sprite Named(const std::string& name);
     /// One character of the colour font, on a square of 136 pixels. One that the font lacks is reported here.
     static Sprite Emoji(const std::string& character);
@@ -57,6 +58,8 @@ private:
 
     explicit Sprite(std::shared_ptr<Source> source) : _source(std::move(source)) {}
     static Sprite Cached(const std::string& name, const std::function<Source()>& describe);
+    static Sprite Shape(const std::string& key, int side, float radius, float border,
+                        std::function<float(float)> alphaAt);
 
     std::shared_ptr<Source> _source;
 };

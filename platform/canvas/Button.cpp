@@ -1,0 +1,5 @@
+#include "platform/canvas/Button.h"
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (AcceptsPress()) OnClick();
+}

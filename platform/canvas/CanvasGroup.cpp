@@ -1,0 +1,5 @@
+#include "platform/canvas/CanvasGroup.h"
+
+CanvasGroup::CanvasGroup() {
+    Rectangle().group = this;
+}

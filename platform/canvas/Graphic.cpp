@@ -1,0 +1,5 @@
+#include "platform/canvas/Graphic.h"
+
+Graphic::Graphic() {
+    Rectangle().graphic = this;
+}
