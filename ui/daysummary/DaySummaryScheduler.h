@@ -10,6 +10,7 @@ class FirstPersonController;
 class GUIController;
 class LevelController;
 class PlayerCombatController;
+class PointerRelease;
 class TasksController;
 
 class DaySummaryScheduler final : public Component {
@@ -30,8 +31,8 @@ private:
     DataProvider* _dataProvider = nullptr;
     PlayerCombatController* _combatController = nullptr;
     FirstPersonController* _player = nullptr;
-    /// Everything that can cover the game.
-    std::vector<SceneObject*> _screens;
+    /// Whatever covers the game frees the pointer.
+    std::vector<PointerRelease*> _screens;
     int _tasksCompleted = 0;
     float _secondsOfQuiet = 0;
 };

@@ -249,14 +249,20 @@ GUIPlayerResourceItemView& AddRewardView(RectTransform& parent, const Spot& spot
 
 RectTransform& MakePopover(UI::GUIPopover& popover, Vec2 size, float backdropAlpha) {
     SceneObject& root = popover.Node();
-    root.SetActive(false);
-    RectTransform& screen = RectTransform::Of(root);
-    screen.Stretch();
-    popover.popoverCanvas = root.Add<Canvas>();
-    popover.popoverCanvas->overrideSorting = true;
-    popover.popoverCanvas->sortingOrder = Order::Popover;
+    RectTransform& panel = MakeModal(RectTransform::Of(root), size, backdropAlpha);
+    popover.popoverCanvas = root.Get<Canvas>();
     popover.controls = root.Add<CanvasGroup>();
     popover.animator = root.Add<Animator>("Popover");
+    return panel;
+}
+
+RectTransform& MakeModal(RectTransform& screen, Vec2 size, float backdropAlpha) {
+    SceneObject& root = screen.Node();
+    root.SetActive(false);
+    screen.Stretch();
+    auto& canvas = root.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = Order::Popover;
     root.Add<PointerRelease>();
 
     RectTransform& backdrop = AddRect(screen, "Backdrop");

@@ -110,6 +110,8 @@ GUIPlayerResourceItemView& AddRewardView(RectTransform& parent, const Spot& spot
 /// Makes the object of `popover`, a child of a screen canvas, a closed popover with a backdrop that stops touches.
 /// Gives the empty rectangle of that size, in the middle, that its clips move.
 RectTransform& MakePopover(UI::GUIPopover& popover, Vec2 size, float backdropAlpha = 0.6f);
+/// The same for a screen that is only switched on and off.
+RectTransform& MakeModal(RectTransform& screen, Vec2 size, float backdropAlpha = 0.6f);
 /// The usual look for that rectangle: a cream card with a ribbon over its top edge, which takes the top 70 units.
 /// At most 1800 by 920. Gives the ribbon's label.
 Label& AddWindow(RectTransform& panel, const LocalizedString& title, Color ribbon = Teal);

@@ -1,0 +1,64 @@
+#include "tasks/combat/StopBullingTask.h"
+
+#include <utility>
+
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/combat/PrisonerCombatController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "foundation/config/TaskConfig.h"
+#include "foundation/extensions/LocalizedStringExtensions.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Make.h"
+#include "player/combat/PlayerCombatController.h"
+#include "ui/markers/OffScreenTarget.h"
+
+StopBullingStep::StopBullingStep(LocalizedString title, SubtaskType taskType, Prisoner& target,
+                                 std::vector<Ref<Prisoner>> aggressors, PlayerCombatController& player)
+    : PrisonTaskStep(std::move(title), taskType), _target(target), _fighters(std::move(aggressors)), _player(player) {}
+
+void StopBullingStep::StartStep() {
+    for (const Ref<Prisoner>& aggressor : _fighters) {
+        PrisonerCombatController& fighter = aggressor->CombatController();
+        _subscriptions.Listen(fighter, fighter.OnDefeated,
+                              {this, [this, aggressor] { OnAggressorDefeated(*aggressor); }});
+        aggressor->Interactor().CombatTargetOffScreenTarget()->SetVisible(true);
+    }
+    _subscriptions.Listen(_target->CombatController(), _target->CombatController().OnDefeated,
+                          {this, &StopBullingStep::OnTargetDefeated});
+}
+
+void StopBullingStep::OnAggressorDefeated(Prisoner& aggressor) {
+    _subscriptions.Drop(&aggressor.CombatController());
+    aggressor.Interactor().CombatTargetOffScreenTarget()->SetVisible(false);
+    RemoveFirst(_fighters, &aggressor);
+    if (!_fighters.empty()) return;
+    ResetTarget();
+    _player.ResetEnemies();
+    _target->CombatController().ResetEnemies();
+    Finish();
+}
+
+void StopBullingStep::OnTargetDefeated() {
+    for (const Ref<Prisoner>& aggressor : _fighters)
+        aggressor->Interactor().CombatTargetOffScreenTarget()->SetVisible(false);
+    ResetTarget();
+    Finish(PrisonersTaskStepStatus::Failed);
+}
+
+void StopBullingStep::ResetTarget() {
+    _target->CombatController().SetCounterAttackAbility(CounterAttackAbility::Medium);
+    _target->CombatController().SetBodyPosition(BodyPosition::Standing);
+}
+
+StopBullingTask::StopBullingTask(Prisoner& target, const std::vector<Ref<Prisoner>>& aggressors,
+                                 PlayerCombatController& player, Sprite icon, const TaskConfig& config)
+    : FightTask(
+          std::move(icon), config,
+          Make<StopBullingStep>(LocalizedStringExtensions::WithPrisonerNames(config.subTasksTitles.at(0), aggressors),
+                                SubtaskType::Interact, target, aggressors, player),
+          aggressors, target),
+      _aggressors(aggressors) {}
+
+void StopBullingTask::CancelTask() {
+    for (const Ref<Prisoner>& aggressor : _aggressors) aggressor->BehaviorController().StopCombatBehavior();
+}
