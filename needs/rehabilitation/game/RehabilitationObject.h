@@ -45,6 +45,9 @@ public:
 
 private:
     std::vector<SceneObject*> _freeWaitingPoints;
+
+private:
+    std::vector<SceneObject*> _freeWaitingPoints;
 };
 
 } // namespace Rehabilitation
