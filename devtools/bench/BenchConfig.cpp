@@ -1,0 +1,21 @@
+#include "devtools/bench/BenchConfig.h"
+
+#include "Configs.h"
+
+namespace ___Prototypes::Needs::Scripts {
+
+void PrisonConfig::Members(JsonMembers& member) {
+    Configs::ReadPositive(member, "unitsPerCell", unitsPerCell);
+    Configs::ReadPositive(member, "maxUnitsPerAccept", maxUnitsPerAccept);
+    Configs::ReadRange(member, "availableOnStartCells", availableOnStartCells, "maxCellsCount", maxCellsCount);
+    Configs::ReadPositive(member, "startUnitsCount", startUnitsCount);
+    Configs::ReadPositive(member, "tasksToGenerateRehabilitation", tasksToGenerateRehabilitation);
+}
+
+void PrisonCapacity::AddCell() {
+    if (!CanAddCell()) return;
+    ++_cellsCount;
+    OnChanged();
+}
+
+} // namespace ___Prototypes::Needs::Scripts
