@@ -1,6 +1,6 @@
 #include "characters/staff/StaffDialoguesConfig.h"
 
-#include "JsonRecord.h"
+#include "platform/storage/JsonRecord.h"
 
 void StaffDialoguesConfig::Members(JsonMembers& member) {
     member("britStockLine", britStockLine);

@@ -1,7 +1,7 @@
 /// What Brit and the boss say.
 #pragma once
 
-#include "DialogueData.h"
+#include "player/dialogues/DialogueData.h"
 
 struct StaffDialoguesConfig {
     DialogueData britStockLine;

@@ -1,52 +1,52 @@
 #include "content/characters/Characters.h"
 
-#include "BoosQuestProvider.h"
-#include "Canvas.h"
-#include "CellEntranceTracker.h"
-#include "CensoredPanel.h"
-#include "Collider.h"
-#include "Configs.h"
-#include "CookAnimatorController.h"
-#include "CookController.h"
-#include "DialogueOffScreenTarget.h"
-#include "DialoguesConfig.h"
-#include "Figures.h"
-#include "Fist.h"
-#include "FoodsConfig.h"
-#include "GameLayers.h"
-#include "Image.h"
-#include "MeshBuilder.h"
-#include "MovementTracker.h"
-#include "NPC.h"
-#include "NPCAnimator.h"
-#include "NPCIdleContext.h"
-#include "NPCInteractor.h"
-#include "NPCStateFactory.h"
-#include "NavAgent.h"
-#include "ObjectHighligher.h"
-#include "ObjectOffScreenTarget.h"
-#include "Paints.h"
-#include "PlayerNPC.h"
-#include "Prisoner.h"
-#include "PrisonerAnimatorController.h"
-#include "PrisonerBehaviorController.h"
-#include "PrisonerCombatController.h"
-#include "PrisonerInteractor.h"
-#include "PrisonerNeedView.h"
-#include "PrisonerNeedsSpritesConfig.h"
-#include "PrisonerOffScreenTarget.h"
-#include "QuestConfig.h"
-#include "ReplicaConfig.h"
-#include "Rigidbody.h"
-#include "StaffDialoguesConfig.h"
-#include "TurnSmoother.h"
-#include "WishConfig.h"
-#include "EyesController.h"
-#include "PrisonerAudioSource.h"
-#include "PrisonerContainers.h"
-#include "PrisonerEffects.h"
-#include "PrisonerSkinChanger.h"
-#include "PrisonerSuitComponent.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/body/EyesController.h"
+#include "characters/body/PrisonerAnimatorController.h"
+#include "characters/body/PrisonerAudioSource.h"
+#include "characters/body/PrisonerContainers.h"
+#include "characters/body/PrisonerEffects.h"
+#include "characters/body/TurnSmoother.h"
+#include "characters/combat/PrisonerCombatController.h"
+#include "characters/cook/CookAnimatorController.h"
+#include "characters/cook/CookController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/interaction/PrisonerNeedView.h"
+#include "characters/looks/PrisonerSkinChanger.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/staff/BoosQuestProvider.h"
+#include "characters/staff/NPC.h"
+#include "characters/staff/NPCAnimator.h"
+#include "characters/staff/NPCIdleContext.h"
+#include "characters/staff/NPCInteractor.h"
+#include "characters/staff/NPCStateFactory.h"
+#include "characters/staff/PlayerNPC.h"
+#include "characters/staff/StaffDialoguesConfig.h"
+#include "characters/suits/PrisonerSuitComponent.h"
+#include "content/characters/Figures.h"
+#include "content/kit/Paints.h"
+#include "foundation/GameLayers.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/DialoguesConfig.h"
+#include "foundation/config/ReplicaConfig.h"
+#include "foundation/config/prison/QuestConfig.h"
+#include "foundation/config/prisoners/WishConfig.h"
+#include "foundation/config/production/FoodsConfig.h"
+#include "foundation/config/views/PrisonerNeedsSpritesConfig.h"
+#include "foundation/tracking/CellEntranceTracker.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "foundation/weapons/Fist.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/Image.h"
+#include "platform/modelling/MeshBuilder.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/interaction/ObjectHighligher.h"
+#include "ui/kit/CensoredPanel.h"
+#include "ui/markers/DialogueOffScreenTarget.h"
+#include "ui/markers/ObjectOffScreenTarget.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
 
 namespace Content {
 namespace {
@@ -108,7 +108,8 @@ PrisonerCombatController& AddCombat(Prisoner& prisoner, const Figure& figure) {
     // The same shape as the body, so that both cross a room's edge in the same step.
     combat.collider = AddCapsule(prisoner.Node(), prisoner.capsuleCollider->radius, true);
     // One fist to an attack: two would land the blow twice.
-    combat.weapon = {AddFist(*figure.rightHand, {Body, Slap, Series, RightHand}), AddFist(*figure.leftFoot, {LeftLeg}), AddFist(*figure.rightFoot, {RightLeg})};
+    combat.weapon = {AddFist(*figure.rightHand, {Body, Slap, Series, RightHand}), AddFist(*figure.leftFoot, {LeftLeg}),
+                     AddFist(*figure.rightFoot, {RightLeg})};
     return combat;
 }
 
@@ -149,7 +150,8 @@ CensoredPanel& AddCensorPanel(const Figure& figure) {
     MeshBuilder m;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 6; ++column) {
-            m.Glow(Tones[(row * 7 + column * column + column) % 5]).Panel({(column - 2.5f) * Tile, (row - 1.5f) * Tile, 0}, Vec2(Tile));
+            m.Glow(Tones[(row * 7 + column * column + column) % 5])
+                .Panel({(column - 2.5f) * Tile, (row - 1.5f) * Tile, 0}, Vec2(Tile));
         }
     }
     m.AddTo(*panel.censoredPlane);
@@ -169,7 +171,8 @@ PrisonerInteractor& AddInteractor(SceneObject& root, const Figure& figure) {
 
     interactor.offScreenTarget = root.AddChild("Status Marker", {0, 1.9f, 0}).Add<PrisonerOffScreenTarget>();
     interactor.objectsOffScreenTarget = root.AddChild("Give Marker", {0, 1.9f, 0}).Add<ObjectOffScreenTarget>();
-    interactor.combatTargetOffScreenTarget = root.AddChild("Fight Marker", {0, 2.1f, 0}).Add<ObjectOffScreenTarget>(OffScreenIdentifiers::Fight);
+    interactor.combatTargetOffScreenTarget =
+        root.AddChild("Fight Marker", {0, 2.1f, 0}).Add<ObjectOffScreenTarget>(OffScreenIdentifiers::Fight);
     interactor.dialogueReplicaTransform = root.AddChild("Replica", {0, 1.85f, 0});
     interactor.dialogueOffScreenTarget = interactor.dialogueReplicaTransform->Add<DialogueOffScreenTarget>();
     interactor.needView = AddNeedBubble(root);
@@ -211,13 +214,15 @@ void BuildPrisoner(SceneObject& root) {
 
 NPCIdleContext& AddIdlePoints(const std::string& name, const std::vector<Vec3>& positions) {
     auto& context = SceneObject::Create(name + "'s Places").Add<BritIdleContext>();
-    for (Vec3 position : positions) context.idlePoints.push_back(&context.Node().AddChild("Idle Point", position).Add<IdlePoint>());
+    for (Vec3 position : positions)
+        context.idlePoints.push_back(&context.Node().AddChild("Idle Point", position).Add<IdlePoint>());
     return context;
 }
 
 /// `key` begins his entries in the table of texts.
 template <class Member>
-Member& BuildStaff(const std::string& name, const std::string& key, Figure (*addFigure)(SceneObject&), const DialogueData& stockLine, const std::vector<Vec3>& idlePoints) {
+Member& BuildStaff(const std::string& name, const std::string& key, Figure (*addFigure)(SceneObject&),
+                   const DialogueData& stockLine, const std::vector<Vec3>& idlePoints) {
     SceneObject& root = SceneObject::Create(name);
     root.SetPosition(idlePoints.at(0));
     const Figure figure = addFigure(root);
@@ -251,11 +256,13 @@ CharacterTemplates DefineCharacterTemplates() {
 }
 
 Brit& BuildBrit(const std::vector<Vec3>& idlePoints) {
-    return BuildStaff<Brit>("Brit", "brit", AddBritFigure, Configs::Get<StaffDialoguesConfig>().britStockLine, idlePoints);
+    return BuildStaff<Brit>("Brit", "brit", AddBritFigure, Configs::Get<StaffDialoguesConfig>().britStockLine,
+                            idlePoints);
 }
 
 Boss& BuildBoss(const std::vector<Vec3>& idlePoints) {
-    Boss& boss = BuildStaff<Boss>("Boss", "boss", AddBossFigure, Configs::Get<StaffDialoguesConfig>().bossStockLine, idlePoints);
+    Boss& boss =
+        BuildStaff<Boss>("Boss", "boss", AddBossFigure, Configs::Get<StaffDialoguesConfig>().bossStockLine, idlePoints);
     boss.questProvider = boss.Node().Add<BoosQuestProvider>();
     boss.questProvider->npcInteractor = boss.interactor.Get();
     boss.questProvider->buildObjectQuestConfig = &Configs::Get<BuildObjectQuestConfig>();

@@ -1,28 +1,30 @@
 #include "content/rehabilitation/Classroom.h"
 
-#include "Camera.h"
-#include "CellsRoomController.h"
-#include "Characters.h"
-#include "Configs.h"
-#include "Door.h"
-#include "DoorAutoclose.h"
-#include "Furnishings.h"
-#include "MeshBuilder.h"
-#include "MiniGames.h"
-#include "OffScreenTarget.h"
-#include "Paints.h"
-#include "Placing.h"
-#include "PlayerNPC.h"
-#include "Prison.h"
-#include "Pulpit.h"
-#include "RaycastClickSystem.h"
-#include "RehabilitationGameContainer.h"
-#include "RehabilitationGameController.h"
-#include "RehabilitationObject.h"
-#include "SFXAudioSource.h"
-#include "Signs.h"
-#include "Sounds.h"
-#include "Wiring.h"
+#include "characters/staff/PlayerNPC.h"
+#include "content/characters/Characters.h"
+#include "content/kit/Furnishings.h"
+#include "content/kit/Paints.h"
+#include "content/kit/Placing.h"
+#include "content/kit/Signs.h"
+#include "content/kit/Wiring.h"
+#include "content/prison/Prison.h"
+#include "content/rehabilitation/MiniGames.h"
+#include "content/sounds/Sounds.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/minigames/RehabilitationGameConfig.h"
+#include "foundation/sound/SFXAudioSource.h"
+#include "needs/rehabilitation/game/RehabilitationGameContainer.h"
+#include "needs/rehabilitation/game/RehabilitationGameController.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "needs/rehabilitation/minigames/RaycastClickSystem.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/modelling/MeshBuilder.h"
+#include "platform/rendering/Camera.h"
+#include "player/devices/Pulpit.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "world/doors/Door.h"
+#include "world/doors/DoorAutoclose.h"
+#include "world/rooms/CellsRoomController.h"
 
 namespace Content {
 namespace {
@@ -62,14 +64,17 @@ void Bookcase(MeshBuilder& m) {
     m.Row(4, {0, 0.55f, 0}, [&] { m.Block({}, {1.6f, 0.05f, 0.36f}); });
     constexpr Color Spines[] = {Paints::Danger, Paints::Blue, Paints::Token, Paints::Leaf, Paints::Purple};
     for (int i = 0; i < 27; ++i) {
-        m.Paint(Spines[(i * 3 + i / 9) % 5]).Block({-0.66f + 0.15f * (i % 9), 0.05f + 0.55f * (i / 9), 0}, {0.12f, 0.3f + 0.04f * (i * 7 % 4), 0.24f});
+        m.Paint(Spines[(i * 3 + i / 9) % 5])
+            .Block({-0.66f + 0.15f * (i % 9), 0.05f + 0.55f * (i / 9), 0}, {0.12f, 0.3f + 0.04f * (i * 7 % 4), 0.24f});
     }
 }
 
 void Globe(MeshBuilder& m) {
     m.Paint(Paints::DarkWood).Cone({}, {0, 0.12f, 0}, 0.26f, 0.05f).Rod({}, {0, 0.8f, 0}, 0.035f);
     m.Paint(Paints::Blue).Sphere({0, 1.05f, 0}, 0.28f, 12);
-    m.Paint(Paints::Grass).Ellipsoid({0.08f, 1.14f, 0.13f}, {0.15f, 0.13f, 0.13f}, 8).Ellipsoid({-0.12f, 0.98f, 0.12f}, {0.11f, 0.15f, 0.13f}, 8);
+    m.Paint(Paints::Grass)
+        .Ellipsoid({0.08f, 1.14f, 0.13f}, {0.15f, 0.13f, 0.13f}, 8)
+        .Ellipsoid({-0.12f, 0.98f, 0.12f}, {0.11f, 0.15f, 0.13f}, 8);
     m.Paint(Paints::Token).Torus({0, 1.05f, 0}, 0.32f, 0.015f, Math::Forward, 16, 4);
 }
 
@@ -108,23 +113,23 @@ RehabilitationGameContainer& AddStage(SceneObject& room) {
     return container;
 }
 
-RehabilitationGameController& AddGameController() {
-    SceneObject& object = SceneObject::Create("Rehabilitation Game");
+void AddGameController(SceneObject& room) {
+    SceneObject& object = room.AddChild("Rehabilitation Game");
     auto& game = object.Add<RehabilitationGameController>();
     game.gameConfig = &Configs::Get<RehabilitationGameConfig>();
     game.raycastClickSystem = object.Add<RaycastClickSystem>();
     game.raycastClickSystem->clickableLayer = LayerMask::Of({GameLayers::Clickable});
     game.gameCamera = object.AddChild("Stage Camera").Add<Camera>();
+    game.gameCamera->Node().Add<AudioListener>();
     game.gameCamera->SetFieldOfView(48);
     game.gameCamera->Node().SetActive(false);
     game.correctAudioSource = AddSound(object, "Correct", false);
     game.wrongAudioSource = AddSound(object, "Wrong", false);
-    return game;
 }
 
 } // namespace
 
-RehabilitationParts BuildRehabilitation(PrisonParts& prison) {
+void BuildRehabilitation(PrisonParts& prison) {
     DefineMiniGameTemplates();
     SceneObject& room = prison.ObjectOf(Room);
     Decorate(room);
@@ -138,7 +143,7 @@ RehabilitationParts BuildRehabilitation(PrisonParts& prison) {
     object.gameContainer = AddStage(room);
     object.player = AddPlayerAvatar(AddSpot(room, "Teacher", {Middle - 1.85f, 0, North - 0.55f}, 160));
     object.player->Node().SetActive(false);
-    return {&object, &AddGameController()};
+    AddGameController(room);
 }
 
 } // namespace Content

@@ -1,21 +1,21 @@
 #include "content/rehabilitation/MiniGames.h"
 
-#include "Animator.h"
-#include "CollectMiniGame.h"
-#include "Collider.h"
-#include "Configs.h"
-#include "GameLayers.h"
-#include "Label.h"
-#include "MeshBuilder.h"
-#include "MiniGameConfig.h"
-#include "Outlines.h"
-#include "Paints.h"
-#include "ParticleEmitter.h"
-#include "Placing.h"
-#include "SFXAudioSource.h"
-#include "SelectMiniGame.h"
-#include "Signs.h"
-#include "Sounds.h"
+#include "content/kit/Paints.h"
+#include "content/kit/Placing.h"
+#include "content/kit/Signs.h"
+#include "content/sounds/Sounds.h"
+#include "foundation/GameLayers.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/minigames/MiniGameConfig.h"
+#include "foundation/sound/SFXAudioSource.h"
+#include "needs/rehabilitation/minigames/CollectMiniGame.h"
+#include "needs/rehabilitation/minigames/SelectMiniGame.h"
+#include "platform/animation/Animator.h"
+#include "platform/canvas/Label.h"
+#include "platform/modelling/MeshBuilder.h"
+#include "platform/modelling/Outlines.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/physics/Collider.h"
 
 namespace Content {
 namespace {
@@ -44,19 +44,35 @@ ParticleEmitter& AddSparkles(SceneObject& card, const std::string& name, Particl
 
 MiniGameObject& BuildCard(SceneObject& card, const Template& name) {
     auto& object = card.Add<MiniGameObject>();
-    SceneObject& tile = AddPart(card, "Tile", {}, 0, [](MeshBuilder& m) { Plate(m, Paints::White, Vec2(CardSize), 0.04f, 0.04f); });
+    SceneObject& tile =
+        AddPart(card, "Tile", {}, 0, [](MeshBuilder& m) { Plate(m, Paints::White, Vec2(CardSize), 0.04f, 0.04f); });
     AddPicture(tile, {0, 0, 0.065f}, 0, Sprite::Emoji(name.Name().substr(CardPrefix.size())), CardSize * 0.78f);
-    object.selectedFrame = AddPart(tile, "Frame", {}, 0, [](MeshBuilder& m) { Plate(m, Paints::Token, Vec2(CardSize + 0.08f), 0.025f); });
+    object.selectedFrame =
+        AddPart(tile, "Frame", {}, 0, [](MeshBuilder& m) { Plate(m, Paints::Token, Vec2(CardSize + 0.08f), 0.025f); });
     object.selectedFrame->SetActive(false);
 
     // Seen from the front, +x is to the left.
-    AddMark(card, "Tick", Paints::Money, [](MeshBuilder& m) { m.Tube({{0.06f, 0, 0.01f}, {0.02f, -0.045f, 0.01f}, {-0.055f, 0.05f, 0.01f}}, 0.018f); });
-    AddMark(card, "Cross", Paints::Danger, [](MeshBuilder& m) { m.MirrorX([&] { m.Capsule({-0.045f, -0.045f, 0.01f}, {0.045f, 0.045f, 0.01f}, 0.017f); }); });
+    AddMark(card, "Tick", Paints::Money, [](MeshBuilder& m) {
+        m.Tube({{0.06f, 0, 0.01f}, {0.02f, -0.045f, 0.01f}, {-0.055f, 0.05f, 0.01f}}, 0.018f);
+    });
+    AddMark(card, "Cross", Paints::Danger, [](MeshBuilder& m) {
+        m.MirrorX([&] { m.Capsule({-0.045f, -0.045f, 0.01f}, {0.045f, 0.045f, 0.01f}, 0.017f); });
+    });
 
-    object.idleParticle = AddSparkles(card, "Idle", {.shape = ParticleShape::Sparkle, .rate = 1, .loops = true, .size = {0.05f, 0.08f}, .speed = {0, 0.03f}, .area = {CardSize, CardSize, 0}, .playsOnActivation = true});
-    object.selectParticle = AddSparkles(card, "Select", {.burst = 10, .lifetime = {0.25f, 0.4f}, .size = {0.04f, 0.07f}, .speed = {0.5f, 0.9f}});
+    object.idleParticle = AddSparkles(card, "Idle",
+                                      {.shape = ParticleShape::Sparkle,
+                                       .rate = 1,
+                                       .loops = true,
+                                       .size = {0.05f, 0.08f},
+                                       .speed = {0, 0.03f},
+                                       .area = {CardSize, CardSize, 0},
+                                       .playsOnActivation = true});
+    object.selectParticle = AddSparkles(
+        card, "Select", {.burst = 10, .lifetime = {0.25f, 0.4f}, .size = {0.04f, 0.07f}, .speed = {0.5f, 0.9f}});
     object.animator = card.Add<MiniGameObjectAnimator>();
-    object.animator->effect = AddSparkles(card, "Cheer", {.shape = ParticleShape::Star, .burst = 10, .lifetime = {0.4f, 0.7f}, .speed = {0.6f, 1.1f}, .spin = 200});
+    object.animator->effect = AddSparkles(
+        card, "Cheer",
+        {.shape = ParticleShape::Star, .burst = 10, .lifetime = {0.4f, 0.7f}, .speed = {0.6f, 1.1f}, .spin = 200});
     object.animator->animator = card.Add<Animator>("MiniGameCard");
     object.tapAudioSource = AddSound(card, "Pick Up", false);
 
@@ -89,13 +105,17 @@ std::vector<CollectMiniGameObjectContainer*> AsContainers(const Spots& spots) {
 RehabilitationMiniGame& BuildCollectGame(SceneObject& root, const MiniGameConfig& config) {
     auto& game = root.Add<CollectMiniGame>();
     game.objectsContainers = AsContainers(AddPlaces(root, config.maxItemsCount));
-    for (const Template& card : config.correctObjects) game.correctObjectsInstances.push_back(&BuildCard(root.AddChild(card.Name()), card));
-    for (const Template& card : config.otherObjects) game.incorrectObjectsInstances.push_back(&BuildCard(root.AddChild(card.Name()), card));
+    for (const Template& card : config.correctObjects)
+        game.correctObjectsInstances.push_back(&BuildCard(root.AddChild(card.Name()), card));
+    for (const Template& card : config.otherObjects)
+        game.incorrectObjectsInstances.push_back(&BuildCard(root.AddChild(card.Name()), card));
 
     const int slots = config.correctObjectsCount;
     SceneObject& row = AddPart(root, "Slots", {0, -0.62f, 0}, 0, [&](MeshBuilder& m) {
         Plate(m, Paints::Wood, {Pitch * slots + 0.08f, Pitch + 0.04f}, 0);
-        m.At({Pitch * (1 - slots) / 2, 0, 0}, [&] { m.Row(slots, {Pitch, 0, 0}, [&] { Plate(m, Paints::DarkWood, Vec2(CardSize), 0.008f); }); });
+        m.At({Pitch * (1 - slots) / 2, 0, 0}, [&] {
+            m.Row(slots, {Pitch, 0, 0}, [&] { Plate(m, Paints::DarkWood, Vec2(CardSize), 0.008f); });
+        });
     });
     game.itemsContainer = row.Add<MiniGameObjectsContainer>();
     game.itemsContainer->points = AsContainers(AddCardRow(row, "Slot", 0, slots));
@@ -106,7 +126,8 @@ RehabilitationMiniGame& BuildSelectGame(SceneObject& root, const MiniGameConfig&
     auto& game = root.Add<SelectMiniGame>();
     game.config = &config;
     game.objectsContainers = AddPlaces(root, config.maxItemsCount);
-    AddLettering(root, {0.25f, -0.6f, 0.01f}, 0, {1.3f, 0.24f}, Paints::White).SetText(LocalizedString("Rehabilitation", "leftToPick"));
+    AddLettering(root, {0.25f, -0.6f, 0.01f}, 0, {1.3f, 0.24f}, Paints::White)
+        .SetText(LocalizedString("Rehabilitation", "leftToPick"));
     game.label = AddLettering(root, {-0.65f, -0.6f, 0.01f}, 0, Vec2(0.5f), Paints::Token);
     return game;
 }
@@ -116,10 +137,12 @@ RehabilitationMiniGame& BuildSelectGame(SceneObject& root, const MiniGameConfig&
 void DefineMiniGameTemplates() {
     for (const MiniGameConfig* config : Configs::All<MiniGameConfig>()) {
         for (const auto* cards : {&config->correctObjects, &config->otherObjects}) {
-            for (const Template& card : *cards) Template::Define(card.Name(), [card](SceneObject& root) { BuildCard(root, card); });
+            for (const Template& card : *cards)
+                Template::Define(card.Name(), [card](SceneObject& root) { BuildCard(root, card); });
         }
         Template::Define(config->id, [config](SceneObject& root) {
-            RehabilitationMiniGame& game = config->id.starts_with("collect") ? BuildCollectGame(root, *config) : BuildSelectGame(root, *config);
+            RehabilitationMiniGame& game =
+                config->id.starts_with("collect") ? BuildCollectGame(root, *config) : BuildSelectGame(root, *config);
             game.descriptionString = LocalizedString("Rehabilitation", config->id);
         });
     }

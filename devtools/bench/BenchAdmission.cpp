@@ -1,8 +1,7 @@
-#include "BenchFlows.h"
-
-#include "AcceptController.h"
-#include "Make.h"
-#include "NeedsSystem.h"
+#include "devtools/bench/BenchFlows.h"
+#include "needs/admission/AcceptController.h"
+#include "needs/generation/NeedsSystem.h"
+#include "platform/core/Make.h"
 
 namespace ___Prototypes::Needs::Scripts::TasksControllers::Accept {
 namespace {
@@ -46,7 +45,9 @@ public:
         tasks.OnTaskCompleted += {this, &AcceptTaskService::OnRowCompleted};
     }
 
-    std::shared_ptr<ITask> GenerateAcceptTask(const Acceptables& units) override { return _tasks.GenerateAcceptTask(UnitsAmong(units)); }
+    std::shared_ptr<ITask> GenerateAcceptTask(const Acceptables& units) override {
+        return _tasks.GenerateAcceptTask(UnitsAmong(units));
+    }
     void SetTaskFirst(ITask& task) override { _tasks.SetAsFirstNonCombat(task); }
 
 private:
@@ -60,7 +61,8 @@ private:
 
 class AcceptCompletionHandler final : public IAcceptCompletionHandler {
 public:
-    AcceptCompletionHandler(NeedsSystem& needsSystem, Room& targetRoom) : _needsSystem(needsSystem), _targetRoom(targetRoom) {}
+    AcceptCompletionHandler(NeedsSystem& needsSystem, Room& targetRoom)
+        : _needsSystem(needsSystem), _targetRoom(targetRoom) {}
 
     void OnAcceptCompleted(const Acceptables& acceptedUnits) override {
         for (Unit* unit : UnitsAmong(acceptedUnits)) {
@@ -78,7 +80,8 @@ private:
 
 std::shared_ptr<AcceptController> AcceptControllerFactory::Create() const {
     const auto data = Make<AcceptDataProvider>(*this);
-    return Make<AcceptController>(data, Make<AcceptConfirmationService>(*data), Make<AcceptTaskService>(tasks), Make<AcceptCompletionHandler>(needsSystem, targetRoom));
+    return Make<AcceptController>(data, Make<AcceptConfirmationService>(*data), Make<AcceptTaskService>(tasks),
+                                  Make<AcceptCompletionHandler>(needsSystem, targetRoom));
 }
 
 } // namespace ___Prototypes::Needs::Scripts::TasksControllers::Accept

@@ -1,6 +1,6 @@
 #include "devtools/bench/BenchConfig.h"
 
-#include "Configs.h"
+#include "foundation/config/Configs.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

@@ -1,7 +1,7 @@
 /// The size of the bench's prison, and how it grows.
 #pragma once
 
-#include "Event.h"
+#include "platform/core/Event.h"
 
 class JsonMembers;
 
@@ -20,7 +20,8 @@ struct PrisonConfig {
 
 class PrisonCapacity final : public Object {
 public:
-    PrisonCapacity(int initialCells, int maxCells, int unitsPerCell) : _cellsCount(initialCells), _maxCells(maxCells), _unitsPerCell(unitsPerCell) {}
+    PrisonCapacity(int initialCells, int maxCells, int unitsPerCell)
+        : _cellsCount(initialCells), _maxCells(maxCells), _unitsPerCell(unitsPerCell) {}
 
     Event<> OnChanged;
 

@@ -1,8 +1,7 @@
-#include "BenchFlows.h"
-
-#include "FightController.h"
-#include "Make.h"
-#include "Random.h"
+#include "devtools/bench/BenchFlows.h"
+#include "needs/fights/FightController.h"
+#include "platform/core/Make.h"
+#include "platform/core/Random.h"
 
 namespace ___Prototypes::Needs::Scripts::TasksControllers::Fight {
 namespace {
@@ -22,11 +21,13 @@ public:
         if (_currentTask) return nullptr;
         const bool isBulling = type == FightTaskType::Bulling;
         Units chosen = UnitsAmong(fighters);
-        chosen.resize(std::min(Count(chosen), isBulling ? Random::Range(MinFighters, MaxBullingFighters + 1) : MinFighters));
+        chosen.resize(
+            std::min(Count(chosen), isBulling ? Random::Range(MinFighters, MaxBullingFighters + 1) : MinFighters));
         if (Count(chosen) < MinFighters) return nullptr;
 
         _fighters = FacesOf<Unit>(chosen);
-        _currentTask = &_spawner.CreateAdditionalTask(chosen, TaskCategory::Fighting, isBulling ? "Stop Bulling" : "Stop Duel");
+        _currentTask =
+            &_spawner.CreateAdditionalTask(chosen, TaskCategory::Fighting, isBulling ? "Stop Bulling" : "Stop Duel");
         for (Unit* unit : chosen) unit->SetInFight();
         _tasks.RegisterCombatTask(*_currentTask);
         return _currentTask;
@@ -73,7 +74,9 @@ public:
 } // namespace
 
 std::shared_ptr<FightController> FightControllerFactory::Create() const {
-    return Make<FightController>(unitHandler ? unitHandler : Make<FightUnitHandler>(MinFighters), Make<PlayerFightController>(), Make<FightTaskService>(tasks, spawner), Make<FightTaskCancellationHandler>(), generationConfig);
+    return Make<FightController>(unitHandler ? unitHandler : Make<FightUnitHandler>(MinFighters),
+                                 Make<PlayerFightController>(), Make<FightTaskService>(tasks, spawner),
+                                 Make<FightTaskCancellationHandler>(), generationConfig);
 }
 
 } // namespace ___Prototypes::Needs::Scripts::TasksControllers::Fight

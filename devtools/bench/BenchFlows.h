@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "BenchConfig.h"
-#include "BenchTasksController.h"
+#include "devtools/bench/BenchConfig.h"
+#include "devtools/bench/BenchTasksController.h"
 
 class AcceptController;
 class FightController;

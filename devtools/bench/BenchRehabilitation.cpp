@@ -1,9 +1,8 @@
-#include "BenchFlows.h"
-
-#include "EnumerableExtensions.h"
-#include "IRehabilitationTaskHandler.h"
-#include "Make.h"
-#include "RehabilitationController.h"
+#include "devtools/bench/BenchFlows.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "needs/rehabilitation/IRehabilitationTaskHandler.h"
+#include "needs/rehabilitation/RehabilitationController.h"
+#include "platform/core/Make.h"
 
 namespace ___Prototypes::Needs::Scripts::TasksControllers::Rehabilitation {
 namespace {
@@ -108,7 +107,8 @@ public:
         tasks.OnTaskCompleted += {this, [this] { OnAnyTaskCompleted(); }};
     }
 
-    std::shared_ptr<ITask> GenerateRehabilitationTask(const RehabilitationUnits& units, IRehabilitationObject& object) override {
+    std::shared_ptr<ITask> GenerateRehabilitationTask(const RehabilitationUnits& units,
+                                                      IRehabilitationObject& object) override {
         auto task = _tasks.GenerateRehabilitationTask(units, object);
         _handler.OnTaskCreated(*task, object);
         return task;
@@ -135,7 +135,8 @@ private:
 std::shared_ptr<RehabilitationController> RehabilitationControllerFactory::Create() const {
     const auto generation = Make<GenerationHandler>(tasks, tasksToGenerateRehabilitation);
     const auto data = Make<RehabilitationDataProvider>(spawner, *generation);
-    auto controller = Make<RehabilitationController>(objects, *generation, spawner, data, Make<RehabilitationTaskService>(tasks));
+    auto controller =
+        Make<RehabilitationController>(objects, *generation, spawner, data, Make<RehabilitationTaskService>(tasks));
     controller->Keep(generation);
     controller->Keep(Make<NewUnitHandler>(spawner, *data));
     return controller;

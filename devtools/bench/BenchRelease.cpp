@@ -1,7 +1,6 @@
-#include "BenchFlows.h"
-
-#include "Make.h"
-#include "ReleaseController.h"
+#include "devtools/bench/BenchFlows.h"
+#include "needs/release/ReleaseController.h"
+#include "platform/core/Make.h"
 
 namespace ___Prototypes::Needs::Scripts::TasksControllers::Release {
 namespace {
@@ -64,7 +63,8 @@ private:
 } // namespace
 
 std::shared_ptr<ReleaseController> ReleaseControllerFactory::Create(IRehabilitationSource& rehabilitationSource) const {
-    return Make<ReleaseController>(Make<ReleaseDataProvider>(spawner), Make<ReleaseTaskService>(tasks, spawner), Make<ReleaseCompletionHandler>(spawner), rehabilitationSource);
+    return Make<ReleaseController>(Make<ReleaseDataProvider>(spawner), Make<ReleaseTaskService>(tasks, spawner),
+                                   Make<ReleaseCompletionHandler>(spawner), rehabilitationSource);
 }
 
 } // namespace ___Prototypes::Needs::Scripts::TasksControllers::Release

@@ -1,10 +1,10 @@
 #include "devtools/bench/BenchRoom.h"
 
-#include "Button.h"
-#include "INeedSource.h"
-#include "Label.h"
-#include "Lists.h"
-#include "PrisonRoomConfig.h"
+#include "foundation/config/prison/PrisonRoomConfig.h"
+#include "needs/contracts/INeedSource.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Label.h"
+#include "platform/core/Lists.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "Component.h"
-#include "Event.h"
-#include "IFightLocation.h"
-#include "IRehabilitationSource.h"
-#include "IRoom.h"
+#include "needs/contracts/IFightLocation.h"
+#include "needs/contracts/IRoom.h"
+#include "needs/rehabilitation/IRehabilitationSource.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
 
 class Button;
 class Label;

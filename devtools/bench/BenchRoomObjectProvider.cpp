@@ -1,8 +1,8 @@
 #include "devtools/bench/BenchRoomObjectProvider.h"
 
-#include "Log.h"
-#include "ObjectsSpawner.h"
-#include "SingleNeedObject.h"
+#include "devtools/bench/ObjectsSpawner.h"
+#include "needs/bindings/SingleNeedObject.h"
+#include "platform/core/Log.h"
 
 namespace ___Prototypes::Needs::Scripts {
 
@@ -17,17 +17,18 @@ void RoomObjectProvider::Init(ObjectsSpawner& spawner) {
 }
 
 IRoom* RoomObjectProvider::GetRoomForNeed(NeedsTypes needType) const {
-    const auto room = std::ranges::find_if(_allRooms, [&](const Room* each) { return Contains(each->GetNeeds(), needType); });
+    const auto room =
+        std::ranges::find_if(_allRooms, [&](const Room* each) { return Contains(each->GetNeeds(), needType); });
     return room == _allRooms.end() ? nullptr : *room;
 }
 
 IRoom* RoomObjectProvider::GetTargetTransitRoom(NeedsTypes needType) const {
     switch (needType) {
-    case NeedsTypes::TransitFromCellToYard:
-    case NeedsTypes::TransitFormKitchenToYard: return yardRoom;
-    case NeedsTypes::TransitFromYardToCell: return cellsRoom;
-    case NeedsTypes::Eat: return kitchenRoom;
-    default: return nullptr;
+        case NeedsTypes::TransitFromCellToYard:
+        case NeedsTypes::TransitFormKitchenToYard: return yardRoom;
+        case NeedsTypes::TransitFromYardToCell: return cellsRoom;
+        case NeedsTypes::Eat: return kitchenRoom;
+        default: return nullptr;
     }
 }
 

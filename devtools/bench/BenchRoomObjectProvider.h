@@ -1,9 +1,9 @@
 /// The bench's rooms and occupiable objects, as need generation sees them.
 #pragma once
 
-#include "BenchRoom.h"
-#include "IRoomObjectProvider.h"
-#include "NeedObjects.h"
+#include "devtools/bench/BenchRoom.h"
+#include "needs/bindings/NeedObjects.h"
+#include "needs/contracts/IRoomObjectProvider.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

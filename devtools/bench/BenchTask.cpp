@@ -1,8 +1,8 @@
 #include "devtools/bench/BenchTask.h"
 
-#include "Image.h"
-#include "Label.h"
-#include "NeedsLog.h"
+#include "needs/generation/NeedsLog.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Label.h"
 
 namespace ___Prototypes::Needs::Scripts {
 
@@ -35,7 +35,9 @@ void Task::RemoveUnit(INeedSource& unit) {
 void Task::SetAsCurrentTask(bool isCurrent) {
     outline->SetActive(isCurrent);
     const bool isFight = _taskCategory == TaskCategory::Fighting;
-    background->SetColor(isFight ? fightColor : _taskCategory == TaskCategory::Rehabilitation ? rehabilitationColor : baseColor);
+    background->SetColor(isFight                                         ? fightColor
+                         : _taskCategory == TaskCategory::Rehabilitation ? rehabilitationColor
+                                                                         : baseColor);
     if (isCurrent) Node().SetSiblingIndex(0);
 }
 

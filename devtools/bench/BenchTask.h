@@ -1,10 +1,10 @@
 /// The bench's task: a row with the ids of its units, which the tester completes by hand.
 #pragma once
 
-#include "Color.h"
-#include "Component.h"
-#include "ITask.h"
-#include "PrisonTask.h"
+#include "needs/contracts/ITask.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "tasks/model/PrisonTask.h"
 
 class Image;
 class Label;

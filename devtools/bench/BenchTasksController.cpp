@@ -1,6 +1,6 @@
 #include "devtools/bench/BenchTasksController.h"
 
-#include "NeedsSystem.h"
+#include "needs/generation/NeedsSystem.h"
 
 namespace ___Prototypes::Needs::Scripts {
 
@@ -11,7 +11,8 @@ void TasksController::Init(NeedsSystem& needsSystem, ObjectsSpawner& spawner) {
     _order.OnTaskCompleted += {this, [this](ITask& task) { OnTaskCompleted(task); }};
 }
 
-std::shared_ptr<ITask> TasksController::GenerateRehabilitationTask(const RehabilitationUnits& units, IRehabilitationObject& object) {
+std::shared_ptr<ITask> TasksController::GenerateRehabilitationTask(const RehabilitationUnits& units,
+                                                                   IRehabilitationObject& object) {
     const Lesson lesson{UnitsAmong(units), &dynamic_cast<RehabilitationObject&>(object)};
     auto task = Register(lesson.units, TaskCategory::Rehabilitation, "Rehabilitation");
     _lessons[task.get()] = lesson;

@@ -1,9 +1,9 @@
 /// Lists the rows of the needs, and makes those of the flows.
 #pragma once
 
-#include "IRehabilitationTaskGenerator.h"
-#include "ObjectsSpawner.h"
-#include "TaskOrderController.h"
+#include "devtools/bench/ObjectsSpawner.h"
+#include "devtools/bench/TaskOrderController.h"
+#include "needs/rehabilitation/IRehabilitationTaskGenerator.h"
 
 class NeedsSystem;
 
@@ -15,12 +15,17 @@ public:
 
     void Init(NeedsSystem& needsSystem, ObjectsSpawner& spawner);
 
-    std::shared_ptr<ITask> GenerateAcceptTask(const Units& units) { return Register(units, TaskCategory::Regular, "Accept"); }
-    std::shared_ptr<ITask> GenerateReleaseTask(const Units& units) { return Register(units, TaskCategory::Regular, "Release"); }
+    std::shared_ptr<ITask> GenerateAcceptTask(const Units& units) {
+        return Register(units, TaskCategory::Regular, "Accept");
+    }
+    std::shared_ptr<ITask> GenerateReleaseTask(const Units& units) {
+        return Register(units, TaskCategory::Regular, "Release");
+    }
     void RegisterCombatTask(ITask& task) { _order.RegisterCombatTask(task); }
     void SetAsFirstNonCombat(ITask& task) { _order.SetAsFirstNonCombat(task); }
 
-    std::shared_ptr<ITask> GenerateRehabilitationTask(const RehabilitationUnits& units, IRehabilitationObject& object) override;
+    std::shared_ptr<ITask> GenerateRehabilitationTask(const RehabilitationUnits& units,
+                                                      IRehabilitationObject& object) override;
     void SetupRehabilitationTask(ITask& task) override;
     void CompleteRehabilitationTask(ITask& task) override;
 

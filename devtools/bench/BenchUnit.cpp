@@ -1,10 +1,10 @@
 #include "devtools/bench/BenchUnit.h"
 
-#include "FightUnitHandler.h"
-#include "Image.h"
-#include "Label.h"
-#include "Lists.h"
-#include "Random.h"
+#include "needs/fights/FightUnitHandler.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Label.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Random.h"
 
 namespace ___Prototypes::Needs::Scripts {
 
@@ -45,7 +45,9 @@ void Unit::OnNeedCompleted() {
     if (_state == UnitState::Accepting || _state == UnitState::Rehabilitation || _state == UnitState::Release) return;
     if (!_currentNeed) return SetStateAfterFight(UnitState::Idle);
     using enum NeedsTypes;
-    const bool isWalk = Contains(std::array{TransitFromCellToYard, TransitFromYardToCell, TransitFormKitchenToYard, Eat, Transit}, _currentNeed->needType);
+    const bool isWalk =
+        Contains(std::array{TransitFromCellToYard, TransitFromYardToCell, TransitFormKitchenToYard, Eat, Transit},
+                 _currentNeed->needType);
     SetStateAfterFight(isWalk ? UnitState::Transition : UnitState::Busy);
 }
 
@@ -133,7 +135,8 @@ void Unit::DrawTimer() {
 }
 
 void Unit::RefreshFightAvailability() {
-    const bool canFight = (_state == UnitState::Idle && _room != _surroundings.registryRoom) || (_state == UnitState::InNeed && _room == _surroundings.yardRoom);
+    const bool canFight = (_state == UnitState::Idle && _room != _surroundings.registryRoom) ||
+                          (_state == UnitState::InNeed && _room == _surroundings.yardRoom);
     if (std::exchange(_canFight, canFight) == canFight) return;
     if (canFight) {
         _surroundings.fightUnitHandler->AddCombatUnit(this);

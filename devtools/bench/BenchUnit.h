@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "BenchRoom.h"
-#include "Color.h"
-#include "IAcceptable.h"
-#include "ICombatUnit.h"
-#include "INeedSource.h"
-#include "IRehabilitationUnit.h"
+#include "devtools/bench/BenchRoom.h"
+#include "needs/contracts/IAcceptable.h"
+#include "needs/contracts/ICombatUnit.h"
+#include "needs/contracts/INeedSource.h"
+#include "needs/contracts/IRehabilitationUnit.h"
+#include "platform/math/Color.h"
 
 class FightUnitHandler;
 class Image;
@@ -24,7 +24,11 @@ struct UnitSurroundings {
     Room* registryRoom = nullptr;
 };
 
-class Unit final : public Component, public INeedSource, public IAcceptable, public IRehabilitationUnit, public ICombatUnit {
+class Unit final : public Component,
+                   public INeedSource,
+                   public IAcceptable,
+                   public IRehabilitationUnit,
+                   public ICombatUnit {
 public:
     static constexpr int MaxRehabilitationPoints = 10;
 

@@ -1,13 +1,13 @@
 #include "devtools/bench/NeedsSystemTestInitializer.h"
 
-#include "Button.h"
-#include "FightUnitHandler.h"
-#include "Label.h"
-#include "Log.h"
-#include "Make.h"
-#include "NeedsSystem.h"
-#include "RehabilitationController.h"
-#include "Scene.h"
+#include "needs/fights/FightUnitHandler.h"
+#include "needs/generation/NeedsSystem.h"
+#include "needs/rehabilitation/RehabilitationController.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Label.h"
+#include "platform/core/Log.h"
+#include "platform/core/Make.h"
+#include "platform/scene/Scene.h"
 
 namespace ___Prototypes::Needs::Scripts {
 
@@ -37,8 +37,17 @@ void NeedsSystemTestInitializer::WhenStarted() {
     _tasks.Init(*needsSystem, *spawner);
     namespace Flows = TasksControllers;
     _fights = Flows::Fight::FightControllerFactory{_tasks, *spawner, *fightConfig, fightUnits}.Create();
-    _rehabilitation = Flows::Rehabilitation::RehabilitationControllerFactory{_tasks, *spawner, rehabilitationObjects, config->tasksToGenerateRehabilitation}.Create();
-    _admission = Flows::Accept::AcceptControllerFactory{_tasks, *spawner, *needsSystem, *_capacity, *provider->registryRoom, *provider->yardRoom, config->maxUnitsPerAccept}.Create();
+    _rehabilitation = Flows::Rehabilitation::RehabilitationControllerFactory{_tasks, *spawner, rehabilitationObjects,
+                                                                             config->tasksToGenerateRehabilitation}
+                          .Create();
+    _admission = Flows::Accept::AcceptControllerFactory{_tasks,
+                                                        *spawner,
+                                                        *needsSystem,
+                                                        *_capacity,
+                                                        *provider->registryRoom,
+                                                        *provider->yardRoom,
+                                                        config->maxUnitsPerAccept}
+                     .Create();
     _release = Flows::Release::ReleaseControllerFactory{_tasks, *spawner}.Create(*_rehabilitation);
 
     needsSystem->Init(FacesOf<INeedSource>(withNeeds), *provider, *spawner);

@@ -1,8 +1,8 @@
 /// Starts the bench: the game's need generation and flows, run on widgets instead of a prison.
 #pragma once
 
-#include "BenchFlows.h"
-#include "BenchRoomObjectProvider.h"
+#include "devtools/bench/BenchFlows.h"
+#include "devtools/bench/BenchRoomObjectProvider.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

@@ -1,6 +1,6 @@
 #include "devtools/bench/ObjectsSpawner.h"
 
-#include "Label.h"
+#include "platform/canvas/Label.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

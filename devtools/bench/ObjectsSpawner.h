@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "BenchTask.h"
-#include "BenchUnit.h"
-#include "IRehabilitationUnitProvider.h"
-#include "Template.h"
+#include "devtools/bench/BenchTask.h"
+#include "devtools/bench/BenchUnit.h"
+#include "needs/rehabilitation/IRehabilitationUnitProvider.h"
+#include "platform/scene/Template.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Lists.h"
+#include "platform/core/Lists.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

@@ -1,7 +1,7 @@
 /// Keeps the bench's tasks in order, with a fight first, and marks the current one.
 #pragma once
 
-#include "ITask.h"
+#include "needs/contracts/ITask.h"
 
 namespace ___Prototypes::Needs::Scripts {
 

@@ -21,6 +21,8 @@ public:
     PrisonerWorkingState(Prisoner& prisoner, FactoryMachine& factoryMachine, PrisonRoom& targetRoom,
                          SceneObject& playerTransform, PrisonRoom& yardRoom, Callback<> onComplete);
 
+    bool IsBusy() const override { return false; }
+    StateType Location() const override { return StateType::InCell; }
     void OnEnter() override;
     void OnExit() override;
     void OnSuspendWithCombat() override;

@@ -1,6 +1,6 @@
 #include "needs/rehabilitation/game/RehabilitationGameContainer.h"
 
-#include "Camera.h"
+#include "platform/rendering/Camera.h"
 
 void RehabilitationGameContainer::AdjustCameraByAspect(const Camera& camera) {
     ApplyAspect(camera.Aspect());

@@ -1,9 +1,9 @@
 #include "needs/rehabilitation/game/RehabilitationObject.h"
 
-#include "Door.h"
-#include "DoorAutoclose.h"
-#include "EnumerableExtensions.h"
-#include "Locker.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "world/doors/Door.h"
+#include "world/doors/DoorAutoclose.h"
+#include "world/doors/Locker.h"
 
 namespace Rehabilitation {
 

@@ -45,9 +45,6 @@ public:
 
 private:
     std::vector<SceneObject*> _freeWaitingPoints;
-
-private:
-    std::vector<SceneObject*> _freeWaitingPoints;
 };
 
 } // namespace Rehabilitation

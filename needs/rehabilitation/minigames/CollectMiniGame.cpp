@@ -1,7 +1,7 @@
 #include "needs/rehabilitation/minigames/CollectMiniGame.h"
 
-#include "EnumerableExtensions.h"
-#include "TransformExtensions.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "foundation/extensions/TransformExtensions.h"
 
 void CollectMiniGame::Init(GameObjectPool& pool, RaycastClickSystem& raycastClickSystem) {
     RehabilitationMiniGame::Init(pool, raycastClickSystem);

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "MiniGameObjectsContainer.h"
-#include "RehabilitationMiniGame.h"
+#include "needs/rehabilitation/minigames/MiniGameObjectsContainer.h"
+#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 
 class CollectMiniGame final : public RehabilitationMiniGame {
 public:

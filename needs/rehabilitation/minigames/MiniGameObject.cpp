@@ -1,8 +1,8 @@
 #include "needs/rehabilitation/minigames/MiniGameObject.h"
 
-#include "Animator.h"
-#include "ParticleEmitter.h"
-#include "SFXAudioSource.h"
+#include "foundation/sound/SFXAudioSource.h"
+#include "platform/animation/Animator.h"
+#include "platform/particles/ParticleEmitter.h"
 
 void MiniGameObjectAnimator::SetIndicatorVisible(bool isVisible, Callback<> onComplete, bool isCorrect) {
     _onComplete = std::move(onComplete);

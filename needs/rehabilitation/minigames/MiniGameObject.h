@@ -1,9 +1,9 @@
 /// Something to tap in a mini-game, and the tick or cross that it shows once the answer is given.
 #pragma once
 
-#include "Event.h"
-#include "GameObjectPool.h"
-#include "RaycastClickSystem.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "needs/rehabilitation/minigames/RaycastClickSystem.h"
+#include "platform/core/Event.h"
 
 class Animator;
 class ParticleEmitter;
@@ -41,7 +41,9 @@ public:
 
     MiniGameObjectStatus Status() const { return _status; }
     void SetStatus(MiniGameObjectStatus status);
-    void SetSelected(bool isSelected) { SetStatus(isSelected ? MiniGameObjectStatus::Selected : MiniGameObjectStatus::None); }
+    void SetSelected(bool isSelected) {
+        SetStatus(isSelected ? MiniGameObjectStatus::Selected : MiniGameObjectStatus::None);
+    }
     void PlaySelectEffect(Vec3 position);
 
     void Init() override { Node().SetActive(true); }

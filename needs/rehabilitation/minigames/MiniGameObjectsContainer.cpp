@@ -1,6 +1,6 @@
 #include "needs/rehabilitation/minigames/MiniGameObjectsContainer.h"
 
-#include "TransformExtensions.h"
+#include "foundation/extensions/TransformExtensions.h"
 
 void MiniGameObjectsContainer::Init() {
     _availablePoints.assign(points.begin(), points.end());

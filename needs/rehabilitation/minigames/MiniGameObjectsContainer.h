@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "MiniGameObject.h"
+#include "needs/rehabilitation/minigames/MiniGameObject.h"
 
 /// A slot, or one of the places over which the objects are scattered.
 class CollectMiniGameObjectContainer final : public Component {

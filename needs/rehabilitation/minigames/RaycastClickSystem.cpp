@@ -1,9 +1,9 @@
 #include "needs/rehabilitation/minigames/RaycastClickSystem.h"
 
-#include "Camera.h"
-#include "Collider.h"
-#include "Input.h"
-#include "Physics.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/rendering/Camera.h"
 
 void RaycastClickSystem::Init(Camera& camera) {
     _raycastCamera = camera;
@@ -14,6 +14,7 @@ void RaycastClickSystem::EachFrame(float) {
     const Touch& touch = Input::Touches().front();
     if (touch.phase != TouchPhase::Began) return;
 
-    const auto hit = Physics::Raycast(_raycastCamera->ScreenPointToRay(touch.position), Physics::Unbounded, clickableLayer);
+    const auto hit =
+        Physics::Raycast(_raycastCamera->ScreenPointToRay(touch.position), Physics::Unbounded, clickableLayer);
     if (auto* clickable = hit ? hit->Node().Find<IClickable>() : nullptr) clickable->OnClicked();
 }

@@ -1,7 +1,7 @@
 /// Clicks what a new touch points at in the world.
 #pragma once
 
-#include "LayerMask.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
 
 class Camera;

@@ -1,6 +1,6 @@
 #include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 
-#include "TransformExtensions.h"
+#include "foundation/extensions/TransformExtensions.h"
 
 void RehabilitationMiniGame::Init(GameObjectPool& pool, RaycastClickSystem& raycastClickSystem) {
     _pool = &pool;
@@ -13,7 +13,8 @@ void RehabilitationMiniGame::StartGame() {
 }
 
 void RehabilitationMiniGame::CompleteGame() {
-    for (MiniGameObject* object : _spawnedObjects) object->OnObjectClicked -= {this, &RehabilitationMiniGame::OnObjectClicked};
+    for (MiniGameObject* object : _spawnedObjects)
+        object->OnObjectClicked -= {this, &RehabilitationMiniGame::OnObjectClicked};
     _spawnedObjects.clear();
     _correctObjects.clear();
 }
@@ -22,7 +23,8 @@ void RehabilitationMiniGame::SetObjectsIndicatorsVisible(bool isVisible, Callbac
     _onIndicatorsAnimated = std::move(onComplete);
     _raycastClickSystem->SetActive(false);
     for (MiniGameObject* object : SelectedObjects()) {
-        object->animator->SetIndicatorVisible(isVisible, {this, &RehabilitationMiniGame::OnIndicatorAnimated}, Contains(_correctObjects, object));
+        object->animator->SetIndicatorVisible(isVisible, {this, &RehabilitationMiniGame::OnIndicatorAnimated},
+                                              Contains(_correctObjects, object));
     }
 }
 

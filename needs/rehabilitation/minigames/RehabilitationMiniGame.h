@@ -1,8 +1,8 @@
 /// A puzzle of the rehabilitation game: the player chooses a number of objects, of which only some are right.
 #pragma once
 
-#include "LocalizedString.h"
-#include "MiniGameObject.h"
+#include "needs/rehabilitation/minigames/MiniGameObject.h"
+#include "platform/text/LocalizedString.h"
 
 using MiniGameObjects = std::vector<MiniGameObject*>;
 

@@ -1,8 +1,8 @@
 #include "needs/rehabilitation/minigames/SelectMiniGame.h"
 
-#include "EnumerableExtensions.h"
-#include "Label.h"
-#include "MiniGameConfig.h"
+#include "foundation/config/minigames/MiniGameConfig.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "platform/canvas/Label.h"
 
 void SelectMiniGame::CompleteGame() {
     for (MiniGameObject* object : SpawnedObjects()) _pool->Pool(object->Node());
@@ -18,7 +18,8 @@ void SelectMiniGame::SpawnObjects() {
     using namespace EnumerableExtensions;
     std::vector<SceneObject*> places = RandomUniqueObjects(objectsContainers, config->maxItemsCount);
     const auto spawn = [&](const std::vector<Template>& prefabs, int count, bool isCorrect) {
-        for (const Template& prefab : RandomUniqueObjects(prefabs, count)) AddToGame(SpawnObject(prefab, *RemoveRandomObject(places)), isCorrect);
+        for (const Template& prefab : RandomUniqueObjects(prefabs, count))
+            AddToGame(SpawnObject(prefab, *RemoveRandomObject(places)), isCorrect);
     };
     spawn(config->correctObjects, config->correctObjectsCount, true);
     spawn(config->otherObjects, Count(places), false);

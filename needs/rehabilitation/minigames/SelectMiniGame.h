@@ -1,7 +1,7 @@
 /// The player picks a given number of objects among those shown.
 #pragma once
 
-#include "RehabilitationMiniGame.h"
+#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 
 class Label;
 struct MiniGameConfig;
