@@ -6,6 +6,7 @@
 #include "content/prison/cellblock/CellBlock.h"
 #include "content/prison/leisure/LeisureRooms.h"
 #include "content/prison/yard/Yard.h"
+#include "content/rehabilitation/Classroom.h"
 #include "foundation/components/DoorContainer.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/prison/PrisonRoomConfig.h"
@@ -121,6 +122,7 @@ PrisonParts BuildPrison() {
     FurnishCellBlock(prison);
     FurnishYard(prison);
     FurnishLeisureRooms(prison);
+    BuildRehabilitation(prison);
 
     AddConstruction(prison);
     prison.doors = &prison.root->Add<DoorContainer>();

@@ -1,6 +1,5 @@
 #include "content/scenes/NeedsBenchScene.h"
 
-#include "Canvas.h"
 #include "content/screens/kit/ScreenKit.h"
 #include "devtools/bench/NeedsSystemTestInitializer.h"
 #include "foundation/config/Configs.h"
@@ -8,6 +7,7 @@
 #include "needs/bindings/SingleNeedObject.h"
 #include "needs/generation/NeedsGenerationConfig.h"
 #include "needs/generation/NeedsSystem.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Layout.h"
 #include "tasks/combat/FightTaskGenerationConfig.h"
 

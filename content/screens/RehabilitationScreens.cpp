@@ -1,10 +1,10 @@
 #include "content/screens/RehabilitationScreens.h"
 
-#include "Canvas.h"
 #include "content/screens/kit/ScreenKit.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/views/FadeMoveAnimationConfig.h"
 #include "platform/animation/Animator.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "ui/GUIController.h"
 #include "ui/animators/GUIPunchAnimator.h"
