@@ -1,0 +1,88 @@
+/// Plays the real game with no window, as fast as it can, and reports how that went.
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "content/scenes/Scenes.h"
+#include "platform/application/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "tests/playtest/PlaytestReport.h"
+#include "tests/playtest/Shots.h"
+#include "tests/playtest/player/AutoPlayer.h"
+
+namespace {
+
+struct Arguments {
+    Playtest::PlayOptions play;
+    float minutes = 15;
+    std::filesystem::path dataFolder, reportFile, shotsFolder;
+    std::pair<int, int> screen{1280, 720};
+    bool isTraced = false;
+};
+
+/// A fixed calendar, so that one seed always gives one game.
+constexpr double StartDate = 1'800'000'000;
+
+int Play(const Arguments& arguments) {
+    const Engine engine({arguments.dataFolder, arguments.play.seed, StartDate});
+    Screen::SetSize(arguments.screen.first, arguments.screen.second);
+    Playtest::AutoPlayer player(arguments.play);
+    Playtest::PlayRecord& record = player.Record();
+    const Playtest::PlaytestReport report(player);
+    std::optional<Playtest::Shots> shots;
+    if (!arguments.shotsFolder.empty()) shots.emplace(player, arguments.shotsFolder);
+    if (arguments.isTraced) {
+        record.OnTrace += {&record, [](const std::string& line) { fmt::print("{:8.1f} {}\n", Time::Now(), line); }};
+    }
+
+    Content::RegisterScenes();
+    Scene::LoadNow(Content::SceneNames::Loading);
+    player.PlayUntil([&] { return !record.errors.empty(); }, arguments.minutes * 60);
+
+    const std::string figures = report.ToJson().DumpIndented() + "\n";
+    if (arguments.reportFile.empty()) {
+        fmt::print("{}", figures);
+    } else if (!(std::ofstream(arguments.reportFile) << figures << std::flush)) {
+        throw std::runtime_error("Cannot write " + arguments.reportFile.string());
+    }
+    if (record.errors.empty() && !record.IsStalled()) return 0;
+    fmt::print(stderr, "{} after {:.0f} game seconds\n{}", record.errors.empty() ? "Stalled" : "An error", Time::Now(),
+               player.Describe());
+    if (shots) shots->Take("last");
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    const std::map<std::string, InputKind> inputs{{"touch", InputKind::Touch},
+                                                  {"keyboard", InputKind::KeyboardAndMouse}};
+    CLI::App app("Plays Turnkey by itself. It stops at the first stall or error, with a non-zero exit.");
+    app.add_option("--seed", arguments.play.seed, "One seed always gives the same game");
+    app.add_option("--minutes", arguments.minutes, "Game minutes to play")->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", arguments.dataFolder, "Where the game is saved; a save there is continued")
+        ->required();
+    app.add_option("--report", arguments.reportFile, "Where the JSON report goes, instead of the standard output");
+    app.add_option("--input", arguments.play.input, "touch or keyboard")
+        ->transform(CLI::CheckedTransformer(inputs).description(""));
+    app.add_option("--shots", arguments.shotsFolder, "Saves a picture of each room, task step, clip and screen here");
+    app.add_option("--screen", arguments.screen, "The screen's width and height in pixels");
+    app.add_flag("--chaos", arguments.play.isChaotic, "Plays carelessly between the proper moves");
+    app.add_flag("--trace", arguments.isTraced, "Prints what happens to each task");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Play(arguments);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 2;
+    }
+}

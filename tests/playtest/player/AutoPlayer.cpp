@@ -1,0 +1,170 @@
+#include "tests/playtest/player/AutoPlayer.h"
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerRegularAction.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "tests/playtest/player/Chores.h"
+#include "tests/playtest/player/Errands.h"
+#include "tests/playtest/player/Mischief.h"
+#include "tests/playtest/player/Screens.h"
+#include "tests/playtest/player/Walker.h"
+
+namespace Playtest {
+
+namespace {
+
+// Thrown between two frames, to unwind whatever move he is in.
+struct Stopped {};
+struct SceneGone {};
+
+/// Real seconds that a person takes to read a screen.
+constexpr float ReadingTime = 0.7f;
+
+} // namespace
+
+/// Everything that belongs to one load of the scene.
+struct AutoPlayer::Session {
+    Session(PlayedGame found, Controls& controls, RandomStream& random)
+        : game(std::move(found)),
+          screens(game, controls, random),
+          walker(game, controls, random, [this] { return IsInterrupted(); }),
+          chores(game, controls, walker),
+          errands(game, controls, walker, random),
+          mischief(game, controls, walker, chores, random) {}
+
+    bool IsInterrupted() const {
+        return !game.IsPlayerFree() || screens.Shown() || (!wasFightOn && chores.IsFightOn());
+    }
+
+    PlayedGame game;
+    Screens screens;
+    Walker walker;
+    Chores chores;
+    Errands errands;
+    Mischief mischief;
+    /// When the present move began.
+    bool wasFightOn = false;
+    Ref<const Component> lastScreen;
+};
+
+AutoPlayer::AutoPlayer(PlayOptions options)
+    : _options(options), _random(options.seed), _controls(options.input, [this] { RunFrame(); }) {
+    Input::FixKind(options.input);
+    Scene::OnUnloaded() += {this, [this] { _isSceneGone = true; }};
+}
+
+AutoPlayer::~AutoPlayer() = default;
+
+bool AutoPlayer::PlayUntil(const std::function<bool()>& condition, float gameSeconds) {
+    const double end = Time::Now() + gameSeconds;
+    bool isMet = condition();
+    if (isMet) return true;
+    Run(
+        [this] {
+            while (true) MakeMove();
+        },
+        [&] { return (isMet = condition()) || Time::Now() >= end || _record.IsStalled(); });
+    return isMet;
+}
+
+bool AutoPlayer::PickFightWith(Prisoner& prisoner) {
+    const double end = Time::Now() + 40;
+    const auto isFighting = [&] { return prisoner.BehaviorController().CurrentBehavior() == PrisonerBehavior::Combat; };
+    Run(
+        [&] {
+            while (true) {
+                if (!_session || _session->screens.Shown()) {
+                    MakeMove();
+                } else {
+                    _session->wasFightOn = true;
+                    _session->chores.Strike(prisoner);
+                    _controls.Frame();
+                }
+            }
+        },
+        [&] { return isFighting() || Time::Now() >= end; });
+    return isFighting();
+}
+
+const PlayedGame* AutoPlayer::Game() const {
+    return _session && !_isSceneGone ? &_session->game : nullptr;
+}
+
+std::string AutoPlayer::Describe() const {
+    if (!Game()) return "The game scene is not running\n";
+    const Component* screen = _session->screens.Shown();
+    return Playtest::Describe(*Game()) + (screen ? "On the screen: " + TypeName(typeid(*screen)) + "\n" : "");
+}
+
+void AutoPlayer::Run(const std::function<void()>& play, const std::function<bool()>& shouldStop) {
+    _shouldStop = shouldStop;
+    while (true) {
+        if (std::exchange(_isSceneGone, false)) _session.reset();
+        try {
+            play();
+        } catch (const SceneGone&) {
+            _controls.LetGo();
+        } catch (const Stopped&) {
+            return _controls.LetGo();
+        }
+    }
+}
+
+void AutoPlayer::RunFrame() {
+    const bool isSlow = _options.isChaotic && _random.Value() < 0.003f;
+    const auto start = std::chrono::steady_clock::now();
+    Engine::RunFrame(isSlow ? _random.Range(0.05f, 0.3f) : _options.frameSeconds);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    if (_isSceneGone) throw SceneGone();
+    OnFrame(taken.count());
+    if (_shouldStop()) throw Stopped();
+}
+
+void AutoPlayer::MakeMove() {
+    if (!_session) {
+        std::optional<PlayedGame> game = PlayedGame::Find();
+        if (!game) return _controls.Frame();
+        _session = std::make_unique<Session>(std::move(*game), _controls, _random);
+        _record.Watch(_session->game);
+    }
+    Session& session = *_session;
+    if (const Component* screen = session.screens.Shown()) return AnswerScreen(*screen);
+    session.lastScreen = nullptr;
+    if (!session.game.IsPlayerFree()) {
+        _controls.LetGo();
+        return _controls.Frame();
+    }
+
+    session.wasFightOn = session.chores.IsFightOn();
+    if (_options.isChaotic && session.mischief.Run()) return _controls.Frame();
+    if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
+    const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
+    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnTasks() ||
+                          session.chores.OpenDoorForSomebody();
+    _controls.Wait(hasMoved ? 0.01f : 0.3f);
+}
+
+void AutoPlayer::AnswerScreen(const Component& screen) {
+    Screens& screens = _session->screens;
+    if (std::exchange(_session->lastScreen, screen) == &screen) {
+        screens.Answer(screen);
+        return _controls.Frame();
+    }
+    _controls.LetGo();
+    screens.isCareless = _options.isChaotic && _random.Value() < 0.4f;
+    const std::string name = TypeName(typeid(screen));
+    _record.screensSeen.insert(name.substr(name.rfind(':') + 1));
+    _controls.Wait(screens.isCareless ? 0.01f : ReadingTime);
+    OnScreen(name.substr(name.rfind(':') + 1));
+}
+
+} // namespace Playtest

@@ -1,0 +1,145 @@
+#include "tests/playtest/player/Errands.h"
+
+#include <array>
+
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/staff/NPCInteractor.h"
+#include "characters/yard/PrisonerChillingState.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "player/interaction/CommandData.h"
+#include "player/interaction/IInteractableObject.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIRegularButton.h"
+#include "world/armory/ArmoryWeapon.h"
+#include "world/construction/BuildPin.h"
+#include "world/construction/BuildingsController.h"
+#include "world/features/CookPoster.h"
+#include "world/inventory/RewardableShelf.h"
+#include "world/rewards/IncomeObject.h"
+#include "world/rewards/RewardableMoney.h"
+#include "world/rewards/StatueObject.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/YardRoomController.h"
+#include "world/startup/GameInitializeController.h"
+#include "world/wardrobe/ClothesShelf.h"
+#include "world/workshop/FactoryController.h"
+#include "world/workshop/FactoryMachine.h"
+#include "world/workshop/FactoryState.h"
+
+namespace Playtest {
+
+Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, RandomStream& random)
+    : _game(game),
+      _controls(controls),
+      _walker(walker),
+      _random(random),
+      _workshop(*game.root.factoryController),
+      _staff(Scene::FindAll<NPCInteractor>(Search::IncludeInactive)) {
+    for (const auto& [interval, run] : {std::pair{15.0f, &Errands::Build},
+                                        {20.0f, &Errands::Admit},
+                                        {45.0f, &Errands::CollectProducts},
+                                        {200.0f, &Errands::SendSomebodyToWork},
+                                        {220.0f, &Errands::TakeUpAnOffer},
+                                        {190.0f, &Errands::OpenAScreen}}) {
+        _errands.push_back({interval, run, Time::Now() + interval});
+    }
+}
+
+bool Errands::Run() {
+    for (Errand& errand : _errands) {
+        if (Time::Now() < errand.nextTime) continue;
+        const bool wasNeeded = (this->*errand.run)();
+        errand.nextTime = Time::Now() + (wasNeeded ? errand.interval : 5);
+        if (wasNeeded) return true;
+    }
+    return false;
+}
+
+bool Errands::Build() {
+    for (const BuildPin* pin : _game.buildings.Pins()) {
+        if (!Contains(_game.data.CurrentReadyToBuild(), pin->BuildingConfig())) continue;
+        _walker.Use(*pin, CommandType::Build);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::Admit() {
+    for (const NPCInteractor* officer : _staff) {
+        if (!officer->CurrentInteractionData()) continue;
+        _walker.Use(*officer, CommandType::Talk);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::CollectProducts() {
+    for (const FactoryMachine* machine : _workshop.factories) {
+        if (machine->State() != FactoryState::WaitingForPickup) continue;
+        _walker.Use(*machine, CommandType::Take);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::SendSomebodyToWork() {
+    if (!_workshop.HaveFreeFactories()) return false;
+    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
+        const bool isIdle = !prisoner->CurrentNeed() &&
+                            dynamic_cast<PrisonerChillingState*>(prisoner->BehaviorController().GetCurrentState());
+        if (!isIdle || prisoner->MovementTracker().CurrentRoom() != &_game.prison.YardRoomController()) continue;
+        _walker.Use(prisoner->Interactor(), CommandType::Work);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::TakeUpAnOffer() {
+    switch (_offersTried++ % 7) {
+        case 0: return Try(Any<RewardableMoney>());
+        case 1: return Try(Any<IncomeObject>());
+        case 2: return Try(Any<ArmoryWeapon>());
+        case 3: return Try(Any<StatueObject>());
+        case 4: return Try(AnyOn(Any<RewardableWardrobeShelf>()));
+        case 5: return Try(AnyOn(Any<RewardableShelf>()));
+        default: return Try(Any<CookPoster>());
+    }
+}
+
+bool Errands::OpenAScreen() {
+    const GUIHUDView& hud = _game.hud;
+    const std::array buttons{&hud.BuildingsButton(), &hud.ShopButton(), &hud.TargetButton(), &hud.SettingsButton()};
+    return _controls.Press(*buttons[_screensOpened++ % buttons.size()]);
+}
+
+bool Errands::Try(const Component* thing) {
+    const Ref<const Component> offer = thing;
+    if (!offer || !_walker.EmptyHands() || !offer) return false;
+    const Commands commands = offer->Node().Get<IInteractableObject>().GetCommandsForInteractor(_game.hands);
+    if (commands.empty()) return false;
+    _walker.Use(*offer, commands.front()->type);
+    return true;
+}
+
+template <class Thing>
+const Component* Errands::Any() {
+    const std::vector<Thing*> all = Scene::FindAll<Thing>();
+    return all.empty() ? nullptr : all[_random.Range(0, Count(all))];
+}
+
+const Component* Errands::AnyOn(const Component* shelf) {
+    return shelf ? dynamic_cast<Component*>(shelf->Node().FindInChildren<IInteractableObject>()) : nullptr;
+}
+
+} // namespace Playtest

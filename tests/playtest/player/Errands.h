@@ -1,0 +1,56 @@
+/// What the automatic player does besides the tasks: he builds, admits prisoners, runs the workshop, takes up offers.
+#pragma once
+
+#include <vector>
+
+#include "tests/playtest/player/Controls.h"
+#include "tests/playtest/player/PlayedGame.h"
+#include "tests/playtest/player/Walker.h"
+
+class Component;
+class FactoryController;
+class NPCInteractor;
+class RandomStream;
+
+namespace Playtest {
+
+class Errands {
+public:
+    Errands(const PlayedGame& game, Controls& controls, Walker& walker, RandomStream& random);
+
+    /// Runs the first errand that is due. False if none is.
+    bool Run();
+
+private:
+    struct Errand {
+        /// Game seconds from one try to the next.
+        float interval;
+        /// False if there was nothing to do.
+        bool (Errands::*run)();
+        double nextTime;
+    };
+
+    bool Build();
+    bool Admit();
+    bool CollectProducts();
+    bool SendSomebodyToWork();
+    bool TakeUpAnOffer();
+    bool OpenAScreen();
+    /// With whatever command it offers.
+    bool Try(const Component* thing);
+    template <class Thing>
+    const Component* Any();
+    const Component* AnyOn(const Component* shelf);
+
+    const PlayedGame& _game;
+    Controls& _controls;
+    Walker& _walker;
+    RandomStream& _random;
+    const FactoryController& _workshop;
+    std::vector<NPCInteractor*> _staff;
+    std::vector<Errand> _errands;
+    int _offersTried = 0;
+    int _screensOpened = 0;
+};
+
+} // namespace Playtest

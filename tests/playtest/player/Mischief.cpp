@@ -1,0 +1,112 @@
+#include "tests/playtest/player/Mischief.h"
+
+#include <array>
+#include <vector>
+
+#include "characters/combat/PrisonerCombatController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "platform/application/Application.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
+#include "player/combat/PlayerCombatController.h"
+#include "player/devices/MainGatesLever.h"
+#include "player/interaction/CommandData.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/PickableObject.h"
+#include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonersTask.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIRegularButton.h"
+#include "world/doors/Door.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/PrisonController.h"
+
+namespace Playtest {
+
+Mischief::Mischief(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, RandomStream& random)
+    : _game(game), _controls(controls), _walker(walker), _chores(chores), _random(random), _nextTime(Time::Now() + 5) {}
+
+bool Mischief::Run() {
+    if (Time::Now() < _nextTime) return false;
+    constexpr std::array pranks{&Mischief::ThrowSomething, &Mischief::ThrowSomething, &Mischief::GiveAnything,
+                                &Mischief::HitBystander,   &Mischief::HitBystander,   &Mischief::LoseFight,
+                                &Mischief::ShutDoor,       &Mischief::ShutDoor,       &Mischief::WanderOff,
+                                &Mischief::TapAtRandom,    &Mischief::OpenScreen,     &Mischief::SendToWork,
+                                &Mischief::PullLever};
+    (this->*AnyOf(pranks))();
+    _nextTime = Time::Now() + _random.Range(10.0f, 45.0f);
+    return true;
+}
+
+void Mischief::ThrowSomething() {
+    if (!_game.hands.PickedObject()) TakeAnything();
+    const Vec2 swing{_random.Range(-9.0f, 9.0f), _random.Range(-2.0f, 4.0f)};
+    for (int frame = 0; frame < 15; ++frame, _controls.Frame()) _controls.Turn(_game, swing);
+    _walker.EmptyHands();
+}
+
+void Mischief::GiveAnything() {
+    if (!_game.hands.PickedObject() && !TakeAnything()) return;
+    if (const Prisoner* prisoner = AnyPrisoner()) _walker.Use(prisoner->Interactor(), CommandType::Give);
+}
+
+void Mischief::HitBystander() {
+    const Ref<Prisoner> victim = AnyPrisoner();
+    for (int blows = _random.Range(1, 3); blows > 0 && victim && _chores.Strike(*victim); --blows) _controls.Wait(0.7f);
+}
+
+void Mischief::LoseFight() {
+    HitBystander();
+    _controls.WaitUntil([this] { return !_game.combat.HasEnemies(); }, 60);
+}
+
+void Mischief::ShutDoor() {
+    std::vector<Door*> open = _game.doors;
+    std::erase_if(open, [](const Door* door) { return !door->IsOpen(); });
+    if (const Door* door = AnyOf(open)) _walker.SetDoor(*door, false);
+}
+
+void Mischief::WanderOff() {
+    if (const Prisoner* prisoner = AnyPrisoner()) _walker.WalkTo(prisoner->Node().Position());
+    _controls.Wait(_random.Range(0.0f, 15.0f));
+}
+
+void Mischief::TapAtRandom() {
+    _controls.LetGo();
+    for (int taps = _random.Range(3, 20); taps > 0; --taps)
+        _controls.Tap(Screen::Size() * Vec2{_random.Value(), _random.Value()});
+}
+
+void Mischief::OpenScreen() {
+    const GUIHUDView& hud = _game.hud;
+    const std::array buttons{&hud.BuildingsButton(), &hud.ShopButton(), &hud.TargetButton(), &hud.SettingsButton()};
+    // A second one while the first is still coming in.
+    _controls.Press(*AnyOf(buttons));
+    _controls.Press(*AnyOf(buttons));
+}
+
+void Mischief::SendToWork() {
+    if (const Prisoner* prisoner = AnyPrisoner()) _walker.Use(prisoner->Interactor(), CommandType::Work);
+}
+
+void Mischief::PullLever() {
+    const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
+    _walker.Use(lever, lever.IsOpened() ? CommandType::CloseCells : CommandType::OpenCells);
+}
+
+/// More often than not, one who is in the middle of a task.
+Prisoner* Mischief::AnyPrisoner() {
+    const auto* task = dynamic_cast<const PrisonersTask*>(_game.tasks.HeadTask());
+    return AnyOf(task && _random.Value() < 0.6f ? task->GetPrisoners() : _game.Prisoners());
+}
+
+bool Mischief::TakeAnything() {
+    std::vector<PickableObject*> near = Scene::FindAll<PickableObject>();
+    std::erase_if(near, [this](const PickableObject* object) {
+        return glm::distance(object->Node().Position(), _game.Feet()) > 15;
+    });
+    const PickableObject* object = AnyOf(near);
+    return object && _walker.Use(*object, CommandType::Take);
+}
+
+} // namespace Playtest

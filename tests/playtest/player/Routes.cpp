@@ -1,0 +1,99 @@
+#include "tests/playtest/player/Routes.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/states/MovingState.h"
+#include "foundation/GameLayers.h"
+#include "foundation/patterns/IState.h"
+#include "foundation/patterns/StateMachine.h"
+#include "platform/math/Shapes.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/SceneObject.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
+
+namespace Playtest {
+
+namespace {
+
+/// How far before and behind a door's middle the floor of its two rooms certainly is.
+constexpr float DoorSideDistance = 0.9f;
+constexpr int StandingDirections = 12;
+
+bool IsReachable(Vec3 from, Vec3 to) {
+    return NavMesh::CalculatePath(from, to).IsComplete();
+}
+
+} // namespace
+
+Door* DoorInTheWay(const PlayedGame& game, Vec3 from, Vec3 to) {
+    struct Region {
+        Vec3 place;
+        Door* firstDoor;
+    };
+    std::vector<Door*> closed = game.doors;
+    std::erase_if(closed, [](const Door* door) {
+        return door->IsOpen() || !door->Node().IsActive() || !door->IsUnlocked() || !door->Locker().CanOpen();
+    });
+
+    for (std::deque<Region> regions{{from, nullptr}}; !regions.empty(); regions.pop_front()) {
+        const Region region = regions.front();
+        if (IsReachable(region.place, to)) return region.firstDoor;
+        std::erase_if(closed, [&](Door* door) {
+            for (const float side : {DoorSideDistance, -DoorSideDistance}) {
+                const Vec3 offset = door->Node().Forward() * side;
+                if (!IsReachable(region.place, door->Node().Position() + offset)) continue;
+                regions.push_back({door->Node().Position() - offset, region.firstDoor ? region.firstDoor : door});
+                return true;
+            }
+            return false;
+        });
+    }
+    return nullptr;
+}
+
+std::optional<Vec3> AimPoint(const SceneObject& object, Vec3 eyes, float reach) {
+    for (const Collider* collider : object.FindAll<Collider>()) {
+        if (!collider->IsActiveAndEnabled()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        const Vec3 extents = (bounds.max - bounds.min) / 2.0f;
+        for (const Vec3& offset :
+             {Vec3(0), Vec3(0, 0.6f, 0), Vec3(0.6f, 0, 0), Vec3(-0.6f, 0, 0), Vec3(0, 0, 0.6f), Vec3(0, 0, -0.6f)}) {
+            const Vec3 point = bounds.min + extents + extents * offset;
+            const auto hit = Physics::Raycast({eyes, Math::Normalized(point - eyes)}, reach, ~GameLayers::IgnoredByAim);
+            if (hit && &hit->Node() == &object) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Vec3> StandingPlaces(const PlayedGame& game, const SceneObject& object, float distance) {
+    const auto* collider = object.Find<Collider>();
+    const Vec3 middle = Math::Flat(collider ? collider->WorldCenter() : object.Position());
+    const Vec3 eyeHeight{0, game.Eyes().y, 0};
+    std::vector<Vec3> places;
+    for (const float radius : {distance, distance * 1.5f, distance * 0.6f}) {
+        for (int i = 0; i < StandingDirections; ++i) {
+            const Vec3 wanted = middle + Math::Euler(0, 360.0f * i / StandingDirections, 0) * Math::Forward * radius;
+            const std::optional<Vec3> place = NavMesh::SamplePosition(wanted, 0.3f);
+            if (place && AimPoint(object, Math::Flat(*place) + eyeHeight, distance * 1.8f)) places.push_back(*place);
+        }
+    }
+    std::ranges::stable_sort(places, {}, [&](Vec3 place) { return glm::distance(place, game.Feet()); });
+    return places;
+}
+
+std::optional<Vec3> DestinationOf(const Prisoner& prisoner) {
+    for (const IState* state = prisoner.BehaviorController().GetCurrentState(); state;) {
+        if (const auto* walk = dynamic_cast<const MovingState*>(state)) return walk->TargetPos();
+        const auto* machine = dynamic_cast<const StateMachine<IState>*>(state);
+        state = machine ? machine->CurrentState().get() : nullptr;
+    }
+    return std::nullopt;
+}
+
+} // namespace Playtest

@@ -1,0 +1,56 @@
+/// Takes the automatic player to things, through whatever doors are in the way, and works them.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+#include "player/interaction/CommandData.h"
+#include "tests/playtest/player/Controls.h"
+#include "tests/playtest/player/PlayedGame.h"
+
+class Door;
+class RandomStream;
+
+namespace Playtest {
+
+/// Every operation gives false if it gave up, and leaves him standing still.
+class Walker {
+public:
+    /// He drops what he is doing as soon as `isInterrupted` holds.
+    Walker(const PlayedGame& game, Controls& controls, RandomStream& random, std::function<bool()> isInterrupted);
+
+    /// Ends with the crosshair on it, from no further than about `distance`.
+    bool Approach(const Component& thing, float distance = 1.5f);
+    /// Approaches it, presses the command, and waits for his hands to finish.
+    bool Use(const Component& thing, CommandType command);
+    /// Does nothing if it is that way already.
+    bool SetDoor(const Door& door, bool isOpen);
+    bool WalkTo(Vec3 place);
+
+    /// Throws away what he carries.
+    bool EmptyHands();
+    bool SetWeaponDrawn(bool isDrawn);
+
+private:
+    enum class Progress { Walking, Arrived, GaveUp };
+
+    /// Towards one of the places, for a short while or until `isThere` holds.
+    Progress Advance(const std::vector<Vec3>& places, const std::function<bool()>& isThere);
+    Progress Follow(const std::vector<Vec3>& corners, const std::function<bool()>& isThere);
+    void StepAside(Vec3 blockedDirection);
+    bool Aim(const Ref<const Component>& thing);
+    bool WaitForHands();
+    bool Stop(bool result);
+
+    const PlayedGame& _game;
+    Controls& _controls;
+    RandomStream& _random;
+    std::function<bool()> _isInterrupted;
+    /// How many doors deep he is in opening a door to get at a door.
+    int _doorDepth = 0;
+};
+
+} // namespace Playtest
