@@ -2,18 +2,17 @@
 
 #include <utility>
 
-#include "platform/canvas/CanvasParticles.h"
+#include "platform/canvas/CanvasConfetti.h"
 #include "platform/tweens/Tweens.h"
 
 void GUISkipBuildingAnimationView::Show(float showSkipDelay, Callback<> onSkipAction) {
     _onSkipAction = std::move(onSkipAction);
     Node().SetActive(true);
-    particles->Play(particleCount, *attractor);
-    Tweens::DelayedCall(showSkipDelay, {this,
-                                        [this] {
-                                            particles->StopAndClear();
-                                            Node().SetActive(false);
-                                            std::exchange(_onSkipAction, {})();
-                                        }})
-        .InRealTime();
+    particles->Play();
+    Tweens::DelayedCall(showSkipDelay, {this, &GUISkipBuildingAnimationView::Finish}).InRealTime();
+}
+
+void GUISkipBuildingAnimationView::Finish() {
+    Node().SetActive(false);
+    std::exchange(_onSkipAction, {})();
 }

@@ -4,18 +4,17 @@
 #include "platform/core/Callback.h"
 #include "platform/scene/Component.h"
 
-class CanvasParticles;
+class CanvasConfetti;
 
 class GUISkipBuildingAnimationView final : public Component {
 public:
-    Required<CanvasParticles> particles{"particles"};
-    /// Where the confetti flies to.
-    Required<SceneObject> attractor{"attractor"};
-    int particleCount = 40;
+    Required<CanvasConfetti> particles{"particles"};
 
     /// The delay is in real seconds.
     void Show(float showSkipDelay, Callback<> onSkipAction);
 
 private:
+    void Finish();
+
     Callback<> _onSkipAction;
 };

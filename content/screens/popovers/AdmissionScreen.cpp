@@ -1,50 +1,60 @@
-#include "content/screens/popovers/PopoverParts.h"
-#include "platform/canvas/Image.h"
-#include "platform/canvas/RectTransform.h"
-#include "platform/input/Key.h"
-#include "platform/math/Color.h"
-#include "platform/pictures/Sprite.h"
+// The candidates at the gate above, and the free beds that they can be given below.
+
+#include "content/screens/popovers/PopoverKit.h"
 #include "ui/GUIController.h"
 #include "ui/admission/GUIAcceptPopover.h"
 
-namespace Content::Popovers {
+namespace Content {
+namespace {
 
 using namespace Ui;
-
-namespace {
 
 constexpr int CandidateCount = 8;
 constexpr int SlotCount = 4;
 
-GUIAcceptPrisonerView& AddMugShot(RectTransform& row, Color color, const Sprite& emptyIcon) {
-    RectTransform& place = AddRect(row, "Mug Shot", Sized(195, 250));
+GUIAcceptPrisonerView& AddPlace(RectTransform& row, Color color, const Sprite& emptyIcon) {
+    RectTransform& place = AddRect(row, "Place", Sized(194, 262));
     auto& view = place.Node().Add<GUIAcceptPrisonerView>();
-    Image& empty = AddShape(place, Fill(), Sand);
-    AddPicture(empty.Rectangle(), Sized(110, 110), emptyIcon).SetAlpha(0.45f);
+
+    RectTransform& empty = AddShape(place, Fill(), Ink.WithAlpha(0.12f), 28).Rectangle();
+    AddPicture(empty, Sized(110, 110), emptyIcon).SetAlpha(0.55f);
     view.emptyDataObject = empty.Node();
-    RectTransform& card = AddCard(place, Fill(), color, 24);
-    view.iconImage = AddPicture(card, At(Anchor::Top, {0, -10}, {175, 175}));
-    view.nameLabel = AddTitle(card, At(Anchor::Bottom, {0, 16}, {180, 50}), {}, 32);
+
+    RectTransform& card = AddCard(place, Fill(), color, 28);
+    RectTransform& photo = AddShape(card, At(Anchor::Top, {0, -16}, {162, 162}), Color::Hex(0xDCEAF2), 18).Rectangle();
+    for (int line = -2; line <= 2; ++line) {
+        AddShape(photo, At(Anchor::Center, {0, line * 28}, {150, 3}), Color::Hex(0xB2C6D6), 1);
+    }
+    view.iconImage = AddPicture(photo, Fill(Insets::All(2)));
+    view.nameLabel = AddTitle(card, At(Anchor::Bottom, {0, 18}, {172, 62}), {}, 34);
     view.contentObject = card.Node();
+
     view.selectButton = MakeButton(place);
     return view;
 }
 
 } // namespace
 
-void BuildAdmission(GUIController& gui, RectTransform& root) {
-    RectTransform& screen = AddRect(root, "admission");
+void BuildAdmissionScreen(GUIController& gui, RectTransform& root) {
+    RectTransform& screen = AddRect(root, "Admission");
     auto& popover = screen.Node().Add<GUIAcceptPopover>();
-    RectTransform& panel = MakeModal(screen, {1760, 900});
-    AddWindow(panel, Text("admissionTitle"), Navy);
-    RectTransform& candidates = AddRow(panel, At(Anchor::Top, {0, -105}, {1700, 250}), 14);
-    for (int i = 0; i < CandidateCount; ++i) popover.unselectedViews.push_back(&AddMugShot(candidates, Blue, {}));
-    AddText(panel, At(Anchor::Top, {0, -372}, {1200, 64}), Text("admissionHint"), 44, SoftInk);
-    RectTransform& slots = AddRow(panel, At(Anchor::Top, {0, -450}, {1000, 250}), 24);
-    for (int i = 0; i < SlotCount; ++i)
-        popover.selectedViews.push_back(&AddMugShot(slots, Orange, Sprite::Emoji("🛏")));
-    popover.acceptButton = AddAnswer(panel, 0, "admit", Green, Key::Enter, Sprite::Named("hud/check"));
+    RectTransform& panel = MakeModal(screen, {1790, 890});
+    AddWindow(panel, Words("admission"), Orange);
+
+    AddText(panel, At(Anchor::Top, {0, -80}, {1400, 54}), Words("admission_hint"), 40, SoftInk);
+    RectTransform& gate = AddShape(panel, At(Anchor::Top, {0, -146}, {1710, 310}), Sand, 32).Rectangle();
+    RectTransform& candidates = AddRow(gate, Fill(), 16);
+    for (int i = 0; i < CandidateCount; ++i) popover.unselectedViews.push_back(&AddPlace(candidates, Orange, {}));
+
+    AddText(panel, At(Anchor::BottomLeft, {300, 360}, {880, 54}), Words("free_beds"), 40, SoftInk);
+    RectTransform& beds = AddShape(panel, At(Anchor::BottomLeft, {300, 46}, {880, 306}), Sand, 32).Rectangle();
+    RectTransform& slots = AddRow(beds, Fill(), 16);
+    for (int i = 0; i < SlotCount; ++i) popover.selectedViews.push_back(&AddPlace(slots, Teal, Sprite::Emoji("🛏")));
+
+    popover.acceptButton = AddButton(panel, At(Anchor::BottomLeft, {1230, 129}, {400, 140}), Words("admit"), Green,
+                                     Sprite::Named("hud/check"));
+    AddShortcut(popover.acceptButton->Rectangle(), Key::Enter);
     gui.acceptPrisonersPopover = popover;
 }
 
-} // namespace Content::Popovers
+} // namespace Content

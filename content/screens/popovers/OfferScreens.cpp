@@ -1,165 +1,144 @@
-#include <array>
+// Everything that asks for an advert to be watched: the offers, getting up after a defeat, and the ad break.
 
-#include "content/screens/kit/ScreenKit.h"
-#include "content/screens/popovers/PopoverParts.h"
-#include "foundation/config/Configs.h"
-#include "platform/canvas/Button.h"
-#include "platform/canvas/Canvas.h"
-#include "platform/canvas/Image.h"
-#include "platform/canvas/Label.h"
-#include "platform/canvas/RectTransform.h"
-#include "platform/input/Key.h"
-#include "platform/math/Color.h"
-#include "platform/pictures/Sprite.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/text/LocalizedString.h"
-#include "services/game/shop/ShopProductConfig.h"
+#include "content/screens/popovers/PopoverKit.h"
+#include "content/sounds/Sounds.h"
+#include "foundation/sound/SFXAudioSource.h"
 #include "ui/GUIController.h"
+#include "ui/defeat/GUIDefeatPopover.h"
 #include "ui/offers/GUIAdBreakPopover.h"
 #include "ui/offers/GUIGetRewardablePopover.h"
-#include "ui/offers/GUIShopPopover.h"
-#include "ui/offers/GUIStatuePopover.h"
 
-namespace Content::Popovers {
+namespace Content {
+namespace {
 
 using namespace Ui;
 
-namespace {
+/// A picture on the left, a heading and a text on the right, and room for a line of figures under them.
+struct Pitch {
+    Image& picture;
+    Label& heading;
+    Label& text;
+};
 
-/// In the order of the statue controller's statues.
-constexpr std::array StatueIcons{"👮", "🦁", "🦆", "🗝"};
+constexpr Vec2 WindowSize{1180, 650};
+const Spot FiguresSpot = At(Anchor::TopLeft, {440, -342}, {690, 84});
 
-Sprite AdvertIcon() {
-    return Sprite::Named("hud/ad");
+Pitch AddPitch(RectTransform& panel, Color color) {
+    return {AddShowcase(panel, At(Anchor::TopLeft, {50, -96}, {350, 340}), {}, color),
+            AddText(panel, At(Anchor::TopLeft, {440, -108}, {690, 90}), {}, 62, Ink, Anchor::Left),
+            AddText(panel, At(Anchor::TopLeft, {440, -204}, {690, 130}), {}, 40, SoftInk, Anchor::TopLeft)};
+}
+
+void FillPitch(const Pitch& pitch, const std::string& entry, const char* emoji) {
+    pitch.picture.SetSprite(Sprite::Emoji(emoji));
+    pitch.heading.SetText(Words(entry + "_heading"));
+    pitch.text.SetText(Words(entry + "_text"));
+}
+
+Button& AddRefusal(RectTransform& panel, const std::string& entry) {
+    Button& button = AddButton(panel, At(Anchor::BottomLeft, {50, 50}, {350, 130}), Words(entry), Grey);
+    AddShortcut(button.Rectangle(), Key::Escape);
+    return button;
+}
+
+Button& AddAcceptance(RectTransform& panel, const std::string& entry) {
+    Button& button = AddAdButton(panel, At(Anchor::BottomRight, {-50, 50}, {690, 130}), Words(entry));
+    AddShortcut(button.Rectangle(), Key::Enter);
+    return button;
+}
+
+Label& AddFigure(RectTransform& panel, const LocalizedString& unit = {}) {
+    Label& amount = AddAmount(panel, FiguresSpot);
+    RectTransform& row = *amount.Rectangle().Parent();
+    row.layout->alignment = Anchor::Left;
+    AddText(row, Sized(300, 84), unit, 44, SoftInk, Anchor::Left);
+    return amount;
 }
 
 template <class Popover>
 struct Offer {
     Popover& popover;
     RectTransform& panel;
-    Image& picture;
-    Label& name;
+    Pitch pitch;
 };
 
 template <class Popover>
-Offer<Popover> AddOffer(RectTransform& root, const char* analyticsId, const char* title, float height = 760) {
-    const Window<Popover> window = AddPopover<Popover>(root, analyticsId, {1000, height}, title, Purple);
-    Popover& popover = window.popover;
-    SceneObject& backdrop = *popover.Node().FindDescendant("Backdrop");
-    backdrop.Add<Button>().OnClick += {&popover, &GUIGetRewardablePopover::OnBackgroundClick};
-    window.panel.blocksTouches = true;
-    popover.exitButton = AddAnswer(window.panel, -1, "notNow", Grey, Key::Escape);
-    popover.confirmButton = AddAnswer(window.panel, 1, "get", Green, Key::Enter, AdvertIcon());
-    Image& picture = AddPrize(window.panel, {0, -130}, 240);
-    return {popover, window.panel, picture, AddText(window.panel, At(Anchor::Top, {0, -410}, {900, 76}), {}, 58)};
+Offer<Popover> AddOffer(RectTransform& root, const std::string& entry, Color color) {
+    auto [popover, panel, title] = AddPopover<Popover>(root, entry, WindowSize, color);
+    panel.blocksTouches = true;
+    popover.Node().FindDescendant("Backdrop")->template Add<Button>().OnClick +=
+        {&popover, &Popover::OnBackgroundClick};
+    popover.exitButton = AddRefusal(panel, "no_thanks");
+    popover.confirmButton = AddAcceptance(panel, "watch_to_get");
+    return {popover, panel, AddPitch(panel, color)};
 }
 
-Label& AddDescription(RectTransform& panel, const LocalizedString& text = {}) {
-    return AddText(panel, At(Anchor::Top, {0, -490}, {860, 110}), text, 40, SoftInk);
+GUIGetRewardableIncomeObjectPopover& BuildIncomeOffer(RectTransform& root) {
+    auto [popover, panel, pitch] = AddOffer<GUIGetRewardableIncomeObjectPopover>(root, "extra_income", Green);
+    popover.objectImage = pitch.picture;
+    popover.title = pitch.heading;
+    popover.subtitle = pitch.text;
+    popover.dailyIncomeLabel = AddFigure(panel, Words("every_day"));
+    return popover;
 }
 
-GUIGetRewardableItemPopover& AddItemOffer(RectTransform& root, const char* analyticsId, const char* title) {
-    const auto offer = AddOffer<GUIGetRewardableItemPopover>(root, analyticsId, title);
-    offer.popover.image = offer.picture;
-    offer.popover.label = offer.name;
-    return offer.popover;
+GUIGetRewardableWeaponPopover& BuildWeaponOffer(RectTransform& root) {
+    auto [popover, panel, pitch] = AddOffer<GUIGetRewardableWeaponPopover>(root, "weapon_offer", Orange);
+    popover.weaponImage = pitch.picture;
+    popover.weaponNameLabel = pitch.heading;
+    popover.weaponDescriptionLabel = pitch.text;
+    return popover;
 }
 
-void BuildRewardOffers(GUIController& gui, RectTransform& root) {
-    const auto income = AddOffer<GUIGetRewardableIncomeObjectPopover>(root, "income_building", "incomeTitle", 900);
-    income.popover.objectImage = income.picture;
-    income.popover.title = income.name;
-    income.popover.subtitle = AddDescription(income.panel);
-    income.popover.dailyIncomeLabel = AddPrice(income.panel, At(Anchor::Top, {0, -610}, {600, 80}), 60);
-    AddText(*income.popover.dailyIncomeLabel->Rectangle().Parent(), Sized(140, 70), Text("perDay"), 46);
-    gui.rewardableIncomeObjectPopovers = income.popover;
-
-    const auto weapon = AddOffer<GUIGetRewardableWeaponPopover>(root, "weapons", "weaponTitle", 810);
-    weapon.popover.weaponImage = weapon.picture;
-    weapon.popover.weaponNameLabel = weapon.name;
-    weapon.popover.weaponDescriptionLabel = AddDescription(weapon.panel);
-    gui.rewardableWeaponPopover = weapon.popover;
-
-    const auto cook = AddOffer<GUIGetRewardablePopover>(root, "cook", "cookTitle", 810);
-    cook.picture.SetSprite(Sprite::Emoji("🍳"));
-    cook.name.SetText(Text("cookName"));
-    AddDescription(cook.panel, Text("cookText"));
-    gui.rewardableCookPopover = cook.popover;
-
-    const auto money = AddOffer<GUIGetRewardableSceneMoneyPopover>(root, "scene_money", "moneyTitle");
-    money.picture.SetSprite(Sprite::Emoji("💰"));
-    money.popover.rewardLabel = money.name;
-    gui.rewardableMoneyPopover = money.popover;
-
-    gui.rewardableClothesPopover = AddItemOffer(root, "clothes", "clothesTitle");
-    gui.rewardableShampooPopover = AddItemOffer(root, "shampoo", "shampooTitle");
+GUIGetRewardablePopover& BuildCookOffer(RectTransform& root) {
+    auto [popover, panel, pitch] = AddOffer<GUIGetRewardablePopover>(root, "cook_offer", Teal);
+    FillPitch(pitch, "cook", "🍳");
+    return popover;
 }
 
-GUIStatueCard& AddStatueCard(RectTransform& row, const char* icon) {
-    RectTransform& place = AddRect(row, "Statue", Sized(330, 470));
-    auto& card = place.Node().Add<GUIStatueCard>();
-    card.backgroundImage = AddShape(place, Fill(), Color::White(), 34);
-    RectTransform& face = AddShape(place, Fill(Insets::All(12)), Sand).Rectangle();
-    face.Node().Add<Button>().OnClick += {&card, &GUIStatueCard::OnBackgroundSelected};
-    AddShape(face, At(Anchor::Top, {0, -235}, {220, 44}), Grey, 10);
-    AddPicture(face, At(Anchor::Top, {0, -40}, {200, 200}), Sprite::Emoji(icon));
-    const Spot foot = At(Anchor::Bottom, {0, 28}, {280, 120});
-    // It shows only on the current statue's card, which has no button to cover it.
-    AddPicture(place, At(Anchor::Bottom, {0, 48}, {80, 80}), Sprite::Named("hud/check"));
-    card.changeStatueButton = AddButton(place, foot, Text("choose"), Blue);
-    card.purchaseStatueButton = AddButton(place, foot, Text("get"), Green, AdvertIcon());
-    card.changeStatueButton->OnClick += {&card, &GUIStatueCard::OnSelected};
-    card.purchaseStatueButton->OnClick += {&card, &GUIStatueCard::OnSelected};
-    return card;
+GUIGetRewardableSceneMoneyPopover& BuildMoneyOffer(RectTransform& root) {
+    auto [popover, panel, pitch] = AddOffer<GUIGetRewardableSceneMoneyPopover>(root, "money_offer", Green);
+    FillPitch(pitch, "money", "💵");
+    popover.rewardLabel = AddFigure(panel);
+    return popover;
 }
 
-void BuildStatues(GUIController& gui, RectTransform& root) {
-    const auto [popover, panel, title] =
-        AddPopover<GUIStatuePopover>(root, "statues", {1500, 650}, "statuesTitle", Purple);
-    RectTransform& row = AddRow(panel, Fill({40, 100, 40, 40}), 20);
-    for (const char* icon : StatueIcons) popover.statueCards.push_back(&AddStatueCard(row, icon));
-    AddCloseButton(panel, popover);
-    gui.statuePopover = popover;
+GUIGetRewardableItemPopover& BuildItemOffer(RectTransform& root, const std::string& entry) {
+    auto [popover, panel, pitch] = AddOffer<GUIGetRewardableItemPopover>(root, entry, Purple);
+    popover.image = pitch.picture;
+    popover.label = pitch.heading;
+    pitch.text.SetText(Words("item_text"));
+    return popover;
 }
 
-void BuildShop(GUIController& gui, RectTransform& root) {
-    const auto [popover, panel, title] = AddPopover<GUIShopPopover>(root, "shop", {820, 820}, "shopTitle", Green);
-    RectTransform& row = AddRow(panel, Fill({40, 100, 40, 40}), 20);
-    popover.content = row.Node();
-    popover.loadingPinRectTransform = AddRays(panel, Sized(140, 140), Grey).Node();
-
-    RectTransform& place = AddShape(row, Sized(560, 650), Sand, 34).Rectangle();
-    auto& card = place.Node().Add<GUIMoneyProductCardView>();
-    card.productConfig = &Configs::Get<ShopProductConfig>("small_money_pack");
-    card.canvas = place.Node().Add<Canvas>();
-    card.canvas->sortingOrder = Order::Popover + 1;
-    card.backgroundButton = place.Node().Add<Button>();
-    card.moneyContainer = AddPrize(place, {0, -60}, 220, Sprite::Emoji("💰")).Rectangle();
-    AddText(place, At(Anchor::Top, {0, -320}, {500, 70}), Text("moneyPack"), 50);
-    AddPrice(place, At(Anchor::Top, {0, -392}, {500, 84}), 66).SetNumber(card.productConfig->values.front().moneyValue);
-    card.rewardableAdButton =
-        AddButton(place, At(Anchor::Bottom, {0, 30}, {410, 125}), Text("free"), Green, AdvertIcon());
-    AddCloseButton(panel, popover);
-    gui.shopPopover = popover;
+GUIDefeatPopover& BuildDefeat(RectTransform& root) {
+    auto [popover, panel, title] = AddPopover<GUIDefeatPopover>(root, "defeat", WindowSize, Red);
+    FillPitch(AddPitch(panel, Red), "defeat", "🤕");
+    popover.defeatButton = AddRefusal(panel, "give_up");
+    popover.recoverButton = AddAcceptance(panel, "watch_to_recover");
+    popover.defeatAudioSource = AddSound(popover.Node(), "Task Failed", false);
+    return popover;
 }
 
-void BuildAdBreak(GUIController& gui, RectTransform& root) {
-    const auto [popover, panel, title] =
-        AddPopover<GUIAdBreakPopover>(root, "ad_break", {1000, 720}, "adBreakTitle", Blue);
-    AddPicture(panel, At(Anchor::Top, {0, -110}, {240, 240}), Sprite::Emoji("☕"));
-    AddText(panel, At(Anchor::Top, {0, -380}, {820, 130}), Text("adBreakText"), 46);
-    popover.continueButton = AddAnswer(panel, 0, "continue", Green, Key::Enter);
+GUIAdBreakPopover& BuildAdBreak(RectTransform& root) {
+    auto [popover, panel, title] = AddPopover<GUIAdBreakPopover>(root, "ad_break", WindowSize, Blue);
+    FillPitch(AddPitch(panel, Blue), "ad_break", "☕");
+    popover.continueButton = AddAcceptance(panel, "continue");
     popover.continueButton->OnClick += {&popover, &GUIAdBreakPopover::OnContinueSelected};
-    gui.adBreakPopup = popover;
+    return popover;
 }
 
 } // namespace
 
-void BuildOffers(GUIController& gui, RectTransform& root) {
-    BuildRewardOffers(gui, root);
-    BuildStatues(gui, root);
-    BuildShop(gui, root);
-    BuildAdBreak(gui, root);
+void BuildOfferScreens(GUIController& gui, RectTransform& root) {
+    gui.rewardableIncomeObjectPopovers = BuildIncomeOffer(root);
+    gui.rewardableWeaponPopover = BuildWeaponOffer(root);
+    gui.rewardableCookPopover = BuildCookOffer(root);
+    gui.rewardableMoneyPopover = BuildMoneyOffer(root);
+    gui.rewardableClothesPopover = BuildItemOffer(root, "clothes_offer");
+    gui.rewardableShampooPopover = BuildItemOffer(root, "shampoo_offer");
+    gui.defeatPopover = BuildDefeat(root);
+    gui.adBreakPopup = BuildAdBreak(root);
 }
 
-} // namespace Content::Popovers
+} // namespace Content

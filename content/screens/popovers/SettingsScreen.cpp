@@ -1,52 +1,48 @@
-#include "content/screens/popovers/PopoverParts.h"
-#include "platform/canvas/Button.h"
-#include "platform/canvas/RectTransform.h"
-#include "platform/core/Callback.h"
-#include "platform/math/Math.h"
-#include "platform/pictures/Sprite.h"
-#include "platform/text/LocalizedString.h"
+// Three sliders, the frame rate and the restart.
+
+#include "content/screens/popovers/PopoverKit.h"
 #include "ui/GUIController.h"
 #include "ui/settings/GUISettingsPopover.h"
 
-namespace Content::Popovers {
+namespace Content {
+namespace {
 
 using namespace Ui;
 
-namespace {
-
-/// Gives the room to the right of the caption.
-RectTransform& AddSetting(RectTransform& list, const char* icon, const char* caption) {
-    RectTransform& row = AddRect(list, caption, Sized(1000, 125));
-    AddPicture(row, At(Anchor::Left, {0, 0}, {84, 84}), Sprite::Emoji(icon));
-    AddText(row, At(Anchor::Left, {110, 0}, {310, 100}), Text(caption), 48, Ink, Anchor::Left);
-    return AddRect(row, "Control", At(Anchor::Right, {0, 0}, {560, 120}));
+/// Gives the room for the control.
+RectTransform& AddSetting(RectTransform& column, const std::string& entry, const char* emoji) {
+    RectTransform& row = AddShape(column, Sized(1080, 136), Sand, 32).Rectangle();
+    AddPicture(row, At(Anchor::Left, {26, 0}, {84, 84}), Sprite::Emoji(emoji));
+    AddText(row, At(Anchor::Left, {130, 0}, {290, 100}), Words(entry), 46, Ink, Anchor::Left);
+    return AddRect(row, entry, At(Anchor::Right, {-50, 0}, {570, 120}));
 }
 
-GUIFPSButton& AddFrameRate(RectTransform& place, Vec2 side, const char* text, Callback<> onClick) {
-    Button& button = AddButton(place, At(side, {0, 0}, {265, 120}), LocalizedString::Literal(text), Blue);
-    button.OnClick += onClick;
-    auto& view = button.Node().Add<GUIFPSButton>();
-    view.selectedMark =
-        AddPicture(button.Rectangle(), At(Anchor::TopRight, {14, 14}, {64, 64}), Sprite::Named("hud/check")).Node();
-    return view;
+GUIFPSButton& AddFrameRate(RectTransform& parent, Vec2 anchor, int rate, Callback<> onClick) {
+    RectTransform& card = AddCard(parent, At(anchor, {}, {275, 120}), Grey);
+    auto& button = card.Node().Add<GUIFPSButton>();
+    button.selectedMark = AddCard(card, Fill(), Green).Node();
+    AddTitle(card, Fill({18, 8, 18, 18}), Words("fps").With(rate), 46);
+    MakeButton(card).OnClick += onClick;
+    return button;
 }
 
 } // namespace
 
-void BuildSettings(GUIController& gui, RectTransform& root) {
-    const auto [popover, panel, title] =
-        AddPopover<GUISettingsPopover>(root, "settings", {1120, 860}, "settingsTitle", Teal);
-    RectTransform& list = AddColumn(panel, At(Anchor::Top, {0, -100}, {1000, 550}), 12);
-    popover.soundSlider = AddSlider(AddSetting(list, "🔊", "sound"), Fill());
-    popover.musicSlider = AddSlider(AddSetting(list, "🎵", "music"), Fill());
-    popover.sensitivitySlider = AddSlider(AddSetting(list, "👀", "sensitivity"), Fill());
-    RectTransform& frameRate = AddSetting(list, "🎞", "frameRate");
-    popover.fps30Button = AddFrameRate(frameRate, Anchor::Left, "30", {&popover, &GUISettingsPopover::OnSet30FPS});
-    popover.fps60Button = AddFrameRate(frameRate, Anchor::Right, "60", {&popover, &GUISettingsPopover::OnSet60FPS});
-    Button& restart = AddButton(panel, At(Anchor::Bottom, {0, 45}, {560, 125}), Text("restart"), Red);
-    restart.OnClick += {&popover, &GUISettingsPopover::OnRestart};
+void BuildSettingsScreen(GUIController& gui, RectTransform& root) {
+    auto [popover, panel, title] = AddPopover<GUISettingsPopover>(root, "settings", {1180, 880});
+    RectTransform& column = AddColumn(panel, Fill({50, 96, 50, 190}), 14, Anchor::Top);
+    popover.soundSlider = AddSlider(AddSetting(column, "sound", "🔊"), Fill());
+    popover.musicSlider = AddSlider(AddSetting(column, "music", "🎵"), Fill());
+    popover.sensitivitySlider = AddSlider(AddSetting(column, "sensitivity", "👀"), Fill());
+    RectTransform& rates = AddSetting(column, "frame_rate", "🎞");
+    popover.fps30Button = AddFrameRate(rates, Anchor::Left, 30, {&popover, &GUISettingsPopover::OnSet30FPS});
+    popover.fps60Button = AddFrameRate(rates, Anchor::Right, 60, {&popover, &GUISettingsPopover::OnSet60FPS});
+
+    AddText(panel, At(Anchor::BottomLeft, {70, 50}, {620, 120}), Words("restart_hint"), 32, SoftInk, Anchor::Left);
+    AddButton(panel, At(Anchor::BottomRight, {-50, 48}, {390, 124}), Words("restart"), Orange, Sprite::Emoji("🔄"))
+        .OnClick += {&popover, &GUISettingsPopover::OnRestart};
     AddCloseButton(panel, popover);
     gui.settingsPopover = popover;
 }
 
-} // namespace Content::Popovers
+} // namespace Content
