@@ -14,10 +14,10 @@ struct RenderSettings {
 
     /// Towards the key light.
     Vec3 lightDirection{0.46f, 0.74f, -0.49f};
-    Color lightColor = Color::Hex(0xB4AC9A);
+    Color lightColor = Color::Hex(0xAEA592);
     /// What surfaces that face up and down get from all around.
-    Color skyAmbient = Color::Hex(0xD2D8E4);
-    Color groundAmbient = Color::Hex(0xB9B0AA);
+    Color skyAmbient = Color::Hex(0xDADFEA);
+    Color groundAmbient = Color::Hex(0xD2C9C4);
 
     /// Distant things fade towards it, fully at `hazeDistance` metres.
     Color haze = Color::Hex(0xD5ECF7);

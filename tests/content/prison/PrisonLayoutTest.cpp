@@ -1,0 +1,258 @@
+#include "content/items/Items.h"
+#include "content/prison/Prison.h"
+#include "content/sounds/Sounds.h"
+#include "foundation/GameLayers.h"
+#include "foundation/components/DoorContainer.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "foundation/tracking/MovingDetector.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/rendering/OcclusionPortal.h"
+#include "player/interaction/IInteractableObject.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Snapshot.h"
+#include "world/cells/Cell.h"
+#include "world/chat/PartyCircle.h"
+#include "world/construction/Building.h"
+#include "world/construction/BuildingsController.h"
+#include "world/doors/Door.h"
+#include "world/facilities/BarbellsCourt.h"
+#include "world/facilities/BasketballCourt.h"
+#include "world/facilities/DartsObject.h"
+#include "world/facilities/HorizontalBarCourt.h"
+#include "world/facilities/PunchingBagsCourt.h"
+#include "world/facilities/Telephones.h"
+#include "world/furniture/ShowerCabin.h"
+#include "world/furniture/ShowerClothesShelf.h"
+#include "world/kitchen/KitchenWindow.h"
+#include "world/kitchen/Table.h"
+#include "world/places/PrisonerIdleStateContext.h"
+#include "world/places/PrisonersCollectionArea.h"
+#include "world/places/QueueController.h"
+#include "world/places/StandingPoint.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/ExitCorridor.h"
+#include "world/rooms/MediaRoomController.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/ShowerRoomController.h"
+#include "world/rooms/YardRoomController.h"
+#include "world/wardrobe/WardrobeObject.h"
+#include "world/workshop/FactoryMachine.h"
+#include "world/workshop/FactoryMaterialsStack.h"
+
+namespace {
+
+using namespace Content;
+
+constexpr float EyeHeight = 1.6f;
+constexpr float AimReach = 3;
+
+/// Building the prison reports every reference that is left unset, which fails any of these tests.
+class PrisonLayoutTest : public EngineTest {
+protected:
+    PrisonLayoutTest() {
+        Scene::Build([&] {
+            GameLayers::SetUpMatrix();
+            BuildSoundSystem();
+            DefineItemTemplates();
+            prison = BuildPrison();
+        });
+        prison.doors->Init();
+    }
+
+    template <class T>
+    std::vector<T*> All() const {
+        return prison.root->FindAllInChildren<T>(Search::IncludeInactive);
+    }
+
+    void BuildEverything() {
+        for (Building* building : All<Building>())
+            building->Node().Get<IPurchasablePrisonObjectHandler>().SetAsBuilt(true, false);
+    }
+
+    void OpenEveryDoor() {
+        for (Door* door : prison.doors->doors) door->Open();
+        RunSeconds(1.5f);
+    }
+
+    bool CanWalk(Vec3 from, Vec3 to) const {
+        return NavMesh::CalculatePath(from, to).status == NavPathStatus::Complete;
+    }
+    Vec3 Start() const { return prison.cellsRoom->playerStartPoint->Position(); }
+
+    std::vector<PrisonRoom*> RoomsAt(Vec3 point) const {
+        std::vector<PrisonRoom*> rooms;
+        for (Collider* box : Physics::OverlapSphere(point + Math::Up, 0.01f, LayerMask::Of({GameLayers::RoomVolume}))) {
+            auto* volume = box->Node().Find<MovingDetectorCollider>();
+            if (volume && !Contains(rooms, volume->room.Get())) rooms.push_back(volume->room);
+        }
+        return rooms;
+    }
+
+    /// The room in whose part of the tree `object` is. Rooms without a controller count as their neighbour.
+    PrisonRoom* OwnerOf(const SceneObject& object) const {
+        PrisonRoom* room = object.FindInParents<PrisonRoom>();
+        return room ? room : prison.cellsRoom;
+    }
+
+    /// Everything that somebody walks to.
+    std::vector<SceneObject*> WalkedSpots() const {
+        std::vector<SceneObject*> spots;
+        const auto add = [&](const std::vector<SceneObject*>& more) {
+            spots.insert(spots.end(), more.begin(), more.end());
+        };
+        for (auto* point : All<StandingPoint>()) add({&point->Node()});
+        for (auto* context : All<PrisonerIdleStateContext>()) add(context->benchesSeats);
+        for (auto* area : All<PrisonersCollectionArea>()) add(area->waitingPoints);
+        for (auto* queue : All<QueueController>()) add(queue->queuePositions);
+        for (auto* cell : All<Cell>()) {
+            add(cell->freeTransform);
+            add(cell->prisonerTransform);
+            add({cell->toiletTargetTransform, &cell->Node()});
+        }
+        for (auto* room : All<PrisonRoom>()) {
+            if (room->playerStartPoint) add({room->playerStartPoint});
+        }
+        for (auto* court : All<HorizontalBarCourt>()) {
+            add(court->horizontalBars);
+            add(court->bars);
+        }
+        for (auto* barbell : All<Barbell>()) add({barbell->prisonerTransform});
+        for (auto* bag : All<PunchingBag>()) add({bag->attackPoint});
+        for (auto* phone : All<Phone>()) add({phone->prisonerTransform});
+        for (auto* court : All<BasketballCourt>()) add({court->throwPoint});
+        for (auto* darts : All<DartsObject>()) add({darts->prisonerTransform});
+        for (auto* table : All<Table>()) add(table->seats);
+        for (auto* window : All<KitchenWindow>()) add({window->prisonerTransform, window->cookTransform});
+        for (auto* wardrobe : All<WardrobeObject>()) add({wardrobe->prisonerTransform});
+        for (auto* machine : All<FactoryMachine>()) add({machine->prisonerTransform});
+        for (auto* stack : All<FactoryMaterialsStack>()) add(stack->prisonerTransforms);
+        for (auto* shelf : All<ShowerClothesShelf>()) add({shelf->prisonerTransform});
+        for (auto* cabin : All<ShowerCabin>()) add({&cabin->Node()});
+        add(prison.shower->washbasins);
+        add({prison.shower->prisonerTransform});
+        add(prison.media->seats);
+        return spots;
+    }
+
+    /// Whether the player can stand somewhere from which the aim reaches `isHit` on its way to `target`.
+    bool CanAimAt(Vec3 target, const std::function<bool(const std::optional<RaycastHit>&, float)>& isHit) const {
+        for (float distance : {1.0f, 1.7f, 2.4f}) {
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                const Vec3 wanted = Math::Flat(target) + Math::Euler(0, bearing, 0) * Math::Forward * distance;
+                const std::optional<Vec3> feet = NavMesh::SamplePosition(wanted, 0.1f);
+                if (!feet) continue;
+                const Vec3 eye = *feet + Math::Up * EyeHeight;
+                const auto hit =
+                    Physics::Raycast({eye, glm::normalize(target - eye)}, AimReach, ~GameLayers::IgnoredByAim);
+                if (isHit(hit, glm::distance(eye, target)) && CanWalk(Start(), *feet)) return true;
+            }
+        }
+        return false;
+    }
+
+    PrisonParts prison;
+};
+
+TEST_F(PrisonLayoutTest, EverySpotIsInItsOwnRoomAndCanBeWalkedTo) {
+    BuildEverything();
+    OpenEveryDoor();
+    for (const SceneObject* spot : WalkedSpots()) {
+        ASSERT_NE(spot, nullptr);
+        const Vec3 position = spot->Position();
+        EXPECT_EQ(RoomsAt(position), std::vector{OwnerOf(*spot)}) << spot->Path();
+        EXPECT_TRUE(NavMesh::SamplePosition(position, 0.25f) && CanWalk(Start(), position)) << spot->Path();
+    }
+    for (const PartyCircle* circle : All<PartyCircle>()) {
+        const float radius =
+            circle->circleType == CircleType::Large ? circle->largeCircleRadius : circle->smallCircleRadius;
+        for (int bearing = 0; bearing < 360; bearing += 30) {
+            const Vec3 place = circle->Node().Position() + Math::Euler(0, bearing, 0) * Math::Forward * radius;
+            EXPECT_TRUE(NavMesh::SamplePosition(place, 0.1f)) << circle->Node().Path();
+        }
+    }
+}
+
+TEST_F(PrisonLayoutTest, ClosedDoorsCutEveryRoomAndCellOffAndOpenOnesJoinThemAll) {
+    BuildEverything();
+    std::vector<Vec3> places{{0, 0, -2}};
+    const auto addBehind = [&](const FloorPlan::Doorway& doorway) {
+        places.push_back(doorway.position + Math::Euler(0, doorway.yaw, 0) * Math::Forward);
+    };
+    for (const FloorPlan::Room* room : FloorPlan::WalledRooms) addBehind(room->entrance);
+    for (int cell = 1; cell <= FloorPlan::CellCount; ++cell) addBehind(FloorPlan::CellFront(cell));
+
+    for (const bool isOpen : {false, true}) {
+        if (isOpen) OpenEveryDoor();
+        for (std::size_t from = 0; from < places.size(); ++from) {
+            for (std::size_t to = 0; to < from; ++to)
+                EXPECT_EQ(CanWalk(places[from], places[to]), isOpen) << from << " to " << to;
+        }
+    }
+}
+
+TEST_F(PrisonLayoutTest, EveryBuildingIsThereOnceAndItsPinAndAllThatIsAimableAreWithinReach) {
+    for (const BuildingConfig* config : Configs::All<BuildingConfig>()) {
+        const auto& buildings = prison.buildings->buildings;
+        EXPECT_EQ(std::ranges::count(buildings, config, &Building::config), 1) << config->id;
+    }
+    // Only the doors of what is there from the start open yet.
+    OpenEveryDoor();
+    for (const Building* building : All<Building>()) {
+        const auto isClear = [](const auto& hit, float distance) { return !hit || hit->distance > distance - 0.3f; };
+        EXPECT_TRUE(CanAimAt(building->buildTokenTransform->Position(), isClear)) << building->config->id;
+    }
+
+    BuildEverything();
+    OpenEveryDoor();
+    for (const Collider* collider : prison.root->FindAllInChildren<Collider>()) {
+        if (collider->Node().Layer() != GameLayers::Interactable || !collider->Node().Find<IInteractableObject>())
+            continue;
+        const auto isThis = [&](const auto& hit, float) { return hit && &hit->Node() == &collider->Node(); };
+        EXPECT_TRUE(CanAimAt(collider->WorldCenter(), isThis)) << collider->Node().Path();
+    }
+}
+
+TEST_F(PrisonLayoutTest, ABodyStaysInTheCellsRoomAcrossItsAnnexesAndLeavesItAtADoor) {
+    SceneObject& body = SceneObject::Create("Body");
+    body.SetLayer(GameLayers::Character);
+    body.Add<Rigidbody>(true);
+    body.Add<CapsuleCollider>(0.3f, 1.7f, Vec3(0, 0.85f, 0));
+    const auto& tracker = body.Add<MovementTracker>();
+    body.SetPosition({0, 0, -3});
+    const auto roomAfterWalkingTo = [&](Vec3 place) {
+        do {
+            body.SetPosition(Math::MoveTowards(body.Position(), place, 0.25f));
+            RunFrames(2);
+        } while (body.Position() != place);
+        return tracker.CurrentRoom();
+    };
+    EXPECT_EQ(roomAfterWalkingTo({0, 0, -2}), prison.yard);
+    for (Vec3 place :
+         {Vec3(0, 0, 1.5f), Vec3(-8, 0, 1.5f), Vec3(-2.5f, 0, 2), Vec3(-2.5f, 0, 28), Vec3(-2.5f, 0, 21.5f)}) {
+        EXPECT_EQ(roomAfterWalkingTo(place), prison.cellsRoom);
+    }
+    EXPECT_EQ(roomAfterWalkingTo({-6, 0, 21.5f}), prison.shower);
+    EXPECT_EQ(roomAfterWalkingTo({-4, 0, 21.5f}), prison.cellsRoom);
+}
+
+TEST_F(PrisonLayoutTest, TheBusiestViewsLeaveRoomInTheBudgetForPeople) {
+    BuildEverything();
+    OpenEveryDoor();
+    const std::pair<Vec3, Vec3> views[] = {{{0, 0, 1}, {0, 0, 20}},     {{0, 0, 24}, {0, 0, 0}},
+                                           {{0, 0, -1}, {0, 0, -20}},   {{0, 0, -25}, {0, 0, 0}},
+                                           {{-15, 0, -25}, {5, 0, -5}}, {{15, 0, -2}, {-10, 0, -15}}};
+    for (const auto& [feet, target] : views) {
+        const RenderStatistics cost =
+            Snapshot::From(feet + Math::Up * EyeHeight, target + Math::Up * EyeHeight).statistics;
+        EXPECT_LT(cost.triangles, 35000) << feet.x << ", " << feet.z;
+        EXPECT_LT(cost.drawCalls, 160) << feet.x << ", " << feet.z;
+    }
+}
+
+} // namespace
