@@ -63,9 +63,9 @@ void AddFightEffects(PrisonerEffects& e, SceneObject& shelf, const Figure& figur
                                             .burst = 10,
                                             .duration = 0.1f,
                                             .lifetime = {0.25f, 0.45f},
-                                            .size = {0.12f, 0.22f},
+                                            .size = {0.2f, 0.32f},
                                             .endScale = 0.3f,
-                                            .speed = {1.5f, 2.8f},
+                                            .speed = {2, 3.4f},
                                             .drag = 3,
                                             .spin = 300}));
     }
@@ -75,8 +75,8 @@ void AddFightEffects(PrisonerEffects& e, SceneObject& shelf, const Figure& figur
                                   .rate = 6,
                                   .loops = true,
                                   .lifetime = {0.9f, 1},
-                                  .size = {0.1f, 0.14f},
-                                  .speed = {0.6f, 0.7f},
+                                  .size = {0.15f, 0.19f},
+                                  .speed = {1, 1.1f},
                                   .direction = Math::Right,
                                   .spread = 5,
                                   .drag = 2.5f,
