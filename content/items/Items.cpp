@@ -316,7 +316,7 @@ void DefineWeapon(const WeaponConfig& config, int damage, const char* hitSound) 
         SceneObject& model = root.AddChild("Model", {0, -bounds.Center().y, 0});
         weapon.weaponConfig = &config;
         weapon.meshRenderer = mesh.AddTo(model);
-        weapon.highligher = ObjectHighligher::AddTo(model);
+        weapon.highlighter = ObjectHighligher::AddTo(model);
         weapon.lockedMaterial = Material({.wash = Paints::Steel.WithAlpha(0.45f)});
         weapon.adsObject = root.AddChild("Offer Badge", {0, 0.48f, 0});
         weapon.adsObject->Add<SpriteRenderer>(Sprite::Named("hud/ad"), Vec2(0.18f)).facesCamera = true;

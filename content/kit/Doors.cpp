@@ -143,7 +143,7 @@ Locker& AddLocker(Door& door, const DoorOptions& options) {
     locker.door = &door;
     locker.offScreenTarget = &AddMarker(object, {0, 0.3f, 0});
     locker.audioSource = &AddSound(object, "Locker Click");
-    locker.highligher = MakeAimable(object, {0.55f, 0.8f, 2 * face + 0.14f});
+    locker.highlighter = MakeAimable(object, {0.55f, 0.8f, 2 * face + 0.14f});
     return locker;
 }
 

@@ -91,7 +91,7 @@ AlarmButton& AddAlarmButton(SceneObject& parent, Vec3 position, float yaw) {
     button.animator = &press;
     button.audioSource = &AddSound(object, "Alarm Ring");
     button.offScreenTarget = AddMarker(object, {0.1f, 0.25f, 0});
-    button.highligher = MakeAimable(object, {0.2f, 0.45f, 0.4f}, {0.08f, 0, 0});
+    button.highlighter = MakeAimable(object, {0.2f, 0.45f, 0.4f}, {0.08f, 0, 0});
     return button;
 }
 

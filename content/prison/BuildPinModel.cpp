@@ -33,7 +33,7 @@ Template DefineBuildPin() {
     return Template::Define("Build Pin", [](SceneObject& root) {
         auto& pin = root.Add<BuildPin>();
         AddPart(root, "View", {}, 0, PinModel).Add<Animator>("BuildPin");
-        pin.highligher = MakeAimable(root, {0.8f, 1.1f, 0.8f});
+        pin.highlighter = MakeAimable(root, {0.8f, 1.1f, 0.8f});
         pin.offScreenTarget = &root.AddChild("Marker", {0, 0.55f, 0}).Add<BuildingObjectOffScreenTarget>();
         pin.scaleAnimator = &root.Add<ScaleAnimator>();
         pin.buyCommandLabel = LocalizedString("Prison", "build");

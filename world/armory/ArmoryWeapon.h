@@ -4,7 +4,7 @@
 #include "foundation/patterns/GameObjectPool.h"
 #include "platform/rendering/Material.h"
 #include "platform/scene/Required.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
 class ArmoryWeapon;
 class MeshRenderer;
@@ -16,7 +16,7 @@ public:
     virtual void OnArmoryWeaponInteract(ArmoryWeapon& weapon) = 0;
 };
 
-class ArmoryWeapon final : public WorldInteractable, public IPoolableObject {
+class ArmoryWeapon final : public InteractableObject, public IPoolableObject {
 public:
     const WeaponConfig* weaponConfig = nullptr;
     /// The badge shown while it is locked.

@@ -34,6 +34,7 @@ protected:
     PrisonRoom* DefaultRoom() const { return _defaultRoom; }
     void StartWatching(PrisonRoom* defaultRoom);
     void StopWatching();
+    bool IsWatching() const { return _isWatching; }
     virtual bool IsLeftLying() const;
 
 private:

@@ -3,14 +3,14 @@
 
 #include "foundation/patterns/GameObjectPool.h"
 #include "platform/scene/Required.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
 class OffScreenTarget;
 class ParticleEmitter;
 class ScaleAnimator;
 struct BuildingConfig;
 
-class BuildPin final : public WorldInteractable, public IPoolableObject {
+class BuildPin final : public InteractableObject, public IPoolableObject {
 public:
     /// Shown only for the selected pin.
     Required<OffScreenTarget> offScreenTarget{"offScreenTarget"};

@@ -68,6 +68,7 @@ private:
     void Build();
     void ReturnCamera();
     void ShowPlayer();
+    void Fade(bool isOpaque, Callback<> onComplete);
 
     DataProvider* _dataProvider = nullptr;
     GUIController* _gui = nullptr;

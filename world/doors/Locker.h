@@ -5,14 +5,14 @@
 #include "platform/scene/Required.h"
 #include "player/interaction/IInteractableObject.h"
 #include "world/construction/IPurchasablePrisonObjectHandler.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
 class Door;
 class MeshRenderer;
 class OffScreenTarget;
 class SFXAudioSource;
 
-class Locker final : public WorldInteractable, public IActionObject {
+class Locker final : public InteractableObject, public IActionObject {
 public:
     Material openMaterial;
     Material closedMaterial;

@@ -3,14 +3,14 @@
 
 #include "platform/scene/Template.h"
 #include "world/facilities/Facility.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
 class GameObjectPool;
 class OffScreenTarget;
 class Parcel;
 class Prisoner;
 
-class PostBox final : public WorldInteractable, public IPurchasablePrisonObjectHandler, public IBuildableNeedsProvider {
+class PostBox final : public InteractableObject, public IPurchasablePrisonObjectHandler, public IBuildableNeedsProvider {
 public:
     std::vector<NeedsTypes> needs;
     Required<::OffScreenTarget> offScreenTarget{"offScreenTarget"};
@@ -28,10 +28,10 @@ public:
     Parcel& CreateParcelForPrisoner(Prisoner& prisoner);
 
     void SetAsBuilt(bool isBuilt, bool animated) override;
+    bool IsInteractable() const override { return _isBuilt; }
     bool IsBuilt() const override { return _isBuilt; }
     std::vector<NeedsTypes> GetAvailableNeeds() const override { return needs; }
     InteractionIcon GetInteractionIconForInteractor(PlayerObjectsInteractor&) override { return InteractionIcon::Give; }
-    Commands GetCommandsForInteractor(PlayerObjectsInteractor&) override { return {}; }
 
 private:
     GameObjectPool* _pool = nullptr;

@@ -1,9 +1,9 @@
 /// The poster that offers the cook for rent.
 #pragma once
 
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
-class CookPoster final : public WorldInteractable {
+class CookPoster final : public InteractableObject {
 public:
     LocalizedString commandLabel;
 

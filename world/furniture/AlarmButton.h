@@ -5,7 +5,7 @@
 #include "platform/scene/Required.h"
 #include "platform/tweens/Tween.h"
 #include "player/interaction/IInteractableObject.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
 class AlarmButton;
 class OffScreenTarget;
@@ -36,7 +36,7 @@ private:
     Tween _currentTween;
 };
 
-class AlarmButton final : public WorldInteractable, public IActionObject, public Observable<IAlarmButtonObserver> {
+class AlarmButton final : public InteractableObject, public IActionObject, public Observable<IAlarmButtonObserver> {
 public:
     LocalizedString availableLabel;
     LocalizedString notAvailableLabel;

@@ -21,7 +21,7 @@ public:
 
     void PrisonersGeneratorAddedNewPrisoner(PrisonersGenerator& generator, Prisoner& prisoner) override;
     void PrisonersGeneratorReleasedPrisoner(PrisonersGenerator& generator, Prisoner& prisoner) override;
-    void OnPrisonerBehaviorEvent(Prisoner& prisoner, const PrisonerBehaviorEvent& event) override;
+    void BehaviorControllerSentEvent(PrisonerBehaviorController& controller, const IBehaviorEvent& event) override;
 
 private:
     std::vector<Ref<Prisoner>> _prisoners;

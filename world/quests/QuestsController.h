@@ -3,7 +3,7 @@
 
 #include "player/dialogues/DialogueController.h"
 
-class BossQuestProvider;
+class BoosQuestProvider;
 class BuildingsController;
 class Button;
 class DataProvider;
@@ -19,7 +19,7 @@ public:
     /// Offered and running together.
     int maxQuestsCount = 4;
 
-    void Init(DataProvider& dataProvider, BossQuestProvider& bossQuestProvider, TasksController& tasksController,
+    void Init(DataProvider& dataProvider, BoosQuestProvider& bossQuestProvider, TasksController& tasksController,
               DialogueController& dialogueController, BuildingsController& buildingsController,
               const DialogueData& acceptQuestDialogueData, GUIQuestsPopover& questsPopover, Button& questButton);
     void ShowQuests();
@@ -38,7 +38,7 @@ private:
     void OnQuestCompleted(Quest& quest);
 
     DataProvider* _dataProvider = nullptr;
-    BossQuestProvider* _bossQuestProvider = nullptr;
+    BoosQuestProvider* _bossQuestProvider = nullptr;
     const DialogueData* _acceptQuestDialogueData = nullptr;
     GUIQuestsPopover* _questsPopover = nullptr;
     int _taskCounter = 0;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/scene/Required.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
 class Collider;
 struct IncomeObjectConfig;
 
-class IncomeObject final : public WorldInteractable {
+class IncomeObject final : public InteractableObject {
 public:
     const IncomeObjectConfig* config = nullptr;
     Required<SceneObject> builtView{"builtView"};
@@ -20,9 +20,13 @@ public:
     const IncomeObjectConfig& Config() const { return *config; }
     void SetAsBuilt();
 
+    bool IsInteractable() const override { return !_isBuilt; }
     LocalizedString Title() const override;
     InteractionIcon GetInteractionIconForInteractor(PlayerObjectsInteractor&) override {
         return InteractionIcon::Build;
     }
     Commands GetCommandsForInteractor(PlayerObjectsInteractor&) override;
+
+private:
+    bool _isBuilt = false;
 };

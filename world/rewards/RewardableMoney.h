@@ -2,9 +2,9 @@
 #pragma once
 
 #include "foundation/patterns/GameObjectPool.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
-class RewardableMoney final : public WorldInteractable, public IPoolableObject {
+class RewardableMoney final : public InteractableObject, public IPoolableObject {
 public:
     Ref<SceneObject> lookAtTarget;
     LocalizedString commandLabel;

@@ -1,9 +1,9 @@
 /// One look of the prison's statue. Working it opens the choice of statues.
 #pragma once
 
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
-class StatueObject final : public WorldInteractable {
+class StatueObject final : public InteractableObject {
 public:
     std::string id;
 

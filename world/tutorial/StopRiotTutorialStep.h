@@ -9,7 +9,7 @@ class GUIController;
 class PlayerCombatController;
 class Prisoner;
 
-enum class DamageType;
+enum class FistDamageType;
 
 class StopRiotTutorialStep final : public Object, public ITutorialStep, public IPrisonerBaseBehaviorObserver {
 public:
@@ -25,7 +25,7 @@ public:
     void PrisonerBehaviorControllerChangedBaseBehavior(PrisonerBehaviorController&) override { CompleteIfCalm(); }
 
 private:
-    void SetFistDamage(DamageType type);
+    void SetFistDamage(FistDamageType type);
     void ChooseHandHint();
     void OnActionPressed();
     void CompleteIfCalm();

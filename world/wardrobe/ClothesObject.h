@@ -4,7 +4,7 @@
 #include "foundation/patterns/GameObjectPool.h"
 #include "platform/pictures/Sprite.h"
 #include "platform/scene/Template.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 
 struct SuitData {
     LocalizedString title;
@@ -17,7 +17,7 @@ struct SpawnableSuitData : SuitData {
     Template prefab;
 };
 
-class ClothesObject final : public WorldInteractable, public IPoolableObject {
+class ClothesObject final : public InteractableObject, public IPoolableObject {
 public:
     ::SpawnableSuitData spawnableSuitData;
     LocalizedString pickUpCommandLabel;

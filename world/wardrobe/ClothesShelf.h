@@ -21,7 +21,7 @@ public:
 protected:
     void Connect(GameObjectPool& pool, PlayerObjectsInteractor& interactor, PrisonRoom& room);
     ClothesObject& CreateDisplay(const Template& prefab, SceneObject& slot);
-    PickableObject& CreatePiece(const Template& prefab);
+    PickableObject& CreatePiece(const Template& prefab, SceneObject& slot);
 
     GameObjectPool* _pool = nullptr;
     PlayerObjectsInteractor* _playerObjectsInteractor = nullptr;

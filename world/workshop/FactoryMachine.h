@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/scene/Required.h"
-#include "world/furniture/WorldInteractable.h"
+#include "player/interaction/InteractableObject.h"
 #include "world/workshop/FactoryState.h"
 
 class Animator;
@@ -15,7 +15,7 @@ struct FactoryConfig;
 
 enum class FactoryType;
 
-class FactoryMachine final : public WorldInteractable {
+class FactoryMachine final : public InteractableObject {
 public:
     /// Has the states "Work" and "Idle".
     Required<Animator> animator{"animator"};

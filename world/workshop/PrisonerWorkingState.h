@@ -1,9 +1,7 @@
 /// A prisoner walks to his machine, works it until its container is full, and goes back to the yard.
 #pragma once
 
-#include "characters/behavior/IPrisonerState.h"
-#include "foundation/patterns/StateMachine.h"
-#include "platform/core/Callback.h"
+#include "characters/states/PrisonerState.h"
 
 class FactoryMachine;
 class FactoryMaterial;
@@ -11,9 +9,7 @@ class PrisonRoom;
 class Prisoner;
 class SceneObject;
 
-class PrisonerWorkingState final : public Object,
-                                   public StateMachine<IState>,
-                                   public IPrisonerState,
+class PrisonerWorkingState final : public PrisonerState,
                                    public ICombatSuspendable,
                                    public IRehabTerminable {
 public:
@@ -43,18 +39,19 @@ private:
     void OnLeftWorkshop();
 
     void ReachFor(const SceneObject& object, void (PrisonerWorkingState::*onTaken)());
+    bool IsWorker() const;
     void ReleaseMachine();
     void ReleaseStackPoint();
     void TakeClothesOff();
     void DropMaterial();
 
-    Ref<Prisoner> _prisoner;
     FactoryMachine& _machine;
     PrisonRoom& _workshop;
     SceneObject& _playerTransform;
     PrisonRoom& _yard;
     Callback<> _onComplete;
     bool _isClothesChanged = false;
+    bool _isFinishing = false;
     SceneObject* _stackPoint = nullptr;
     Ref<FactoryMaterial> _material;
 };

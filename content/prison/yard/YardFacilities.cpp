@@ -188,7 +188,7 @@ void AddPostBox(PrisonParts& prison) {
     // The aim's box is there before the post box is, so it stays clear of the pin above it.
     box.Node().SetLayer(GameLayers::Interactable);
     box.Node().Add<BoxCollider>(Vec3(0.85f, 1.5f, 0.75f), Vec3(0, 0.75f, 0)).isTrigger = true;
-    box.highligher = ObjectHighligher::AddTo(body);
+    box.highlighter = ObjectHighligher::AddTo(body);
     box.Node().FindDescendant("Pin Point")->SetLocalPosition({0, 1.45f, 0.8f});
 }
 

@@ -21,5 +21,8 @@ struct BuildingConfig {
     int price = 0;
     BuildingsType type = BuildingsType::Purchasing;
 
+    /// The pin text, or failing that the name.
+    const LocalizedString& Label() const { return buildingPinText.IsEmpty() ? localizedName : buildingPinText; }
+
     void Members(JsonMembers& member);
 };

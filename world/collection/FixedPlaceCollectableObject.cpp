@@ -1,0 +1,22 @@
+#include "world/collection/FixedPlaceCollectableObject.h"
+
+#include "TransformExtensions.h"
+#include "Collider.h"
+#include "Rigidbody.h"
+
+void FixedPlaceCollectableObject::Init(SceneObject& container, PrisonRoom* defaultRoom) {
+    _container = &container;
+    StartWatching(defaultRoom);
+    Collect();
+}
+
+void FixedPlaceCollectableObject::Collect() {
+    PickableObject& pickable = Pickable();
+    pickable.rigidbodyComponent->SetVelocity({});
+    pickable.rigidbodyComponent->SetKinematic(true);
+    pickable.colliderComponent->SetEnabled(true);
+    TransformExtensions::Attach(Node(), *_container);
+    TransformExtensions::ResetLocalScale(Node());
+    pickable.SetState(CollectableObjectState::Ready);
+    if (DefaultRoom()) pickable.movementTracker->OnRoomEnter(*DefaultRoom());
+}

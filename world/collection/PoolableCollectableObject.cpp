@@ -1,0 +1,14 @@
+#include "world/collection/PoolableCollectableObject.h"
+
+#include "GameObjectPool.h"
+
+void PoolableCollectableObject::Init(GameObjectPool& pool, PrisonRoom* defaultRoom) {
+    _pool = &pool;
+    StartWatching(defaultRoom);
+}
+
+void PoolableCollectableObject::Collect() {
+    if (!IsWatching()) return;
+    StopWatching();
+    _pool->Pool(Node());
+}

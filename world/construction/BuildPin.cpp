@@ -1,0 +1,56 @@
+#include "world/construction/BuildPin.h"
+
+#include "BuildingConfig.h"
+#include "ParticleEmitter.h"
+#include "OffScreenTarget.h"
+#include "ScaleAnimator.h"
+
+void BuildPin::Init(const ::BuildingConfig& config, Callback<const ::BuildingConfig&, BuildPin&> onAction) {
+    _config = &config;
+    _onAction = std::move(onAction);
+    title = config.Label();
+}
+
+void BuildPin::SetCanBuild(bool canBuild) {
+    _canBuild = canBuild;
+    if (canBuild) {
+        readyVfx->Play();
+    } else {
+        readyVfx->Stop();
+    }
+}
+
+void BuildPin::SetMarkerShown(bool isShown) {
+    offScreenTarget->SetVisible(isShown);
+}
+
+void BuildPin::Hide(Callback<> action) {
+    readyVfx->Node().SetActive(false);
+    const auto onShrunk = [this, action] {
+        Node().SetActive(false);
+        action();
+    };
+    scaleAnimator->Play({this, onShrunk});
+}
+
+void BuildPin::Init() {
+    Node().SetLocalScale(Vec3(1));
+    readyVfx->Node().SetActive(true);
+    _isInteractionDataEnabled = true;
+    Node().SetActive(true);
+}
+
+void BuildPin::Dispose() {
+    Node().SetActive(false);
+    SetHighlighted(false);
+    SetMarkerShown(false);
+}
+
+InteractionIcon BuildPin::GetInteractionIconForInteractor(PlayerObjectsInteractor&) {
+    return IsOffered() ? InteractionIcon::Build : InteractionIcon::CantBuild;
+}
+
+Commands BuildPin::GetCommandsForInteractor(PlayerObjectsInteractor&) {
+    if (!IsOffered()) return {};
+    return {MakeCommand(buyCommandLabel, CommandType::Build, {this, [this] { _onAction(*_config, *this); }})};
+}

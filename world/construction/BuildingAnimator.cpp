@@ -1,0 +1,11 @@
+#include "world/construction/BuildingAnimator.h"
+
+#include "Animator.h"
+
+void BuildingAnimator::WhenCreated() {
+    animator->Listen("OnBuilt", {this, &BuildingAnimator::OnBuilt});
+}
+
+void BuildingAnimator::PlayBuilt() {
+    animator->SetTrigger("Built");
+}

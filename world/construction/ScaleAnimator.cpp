@@ -1,0 +1,8 @@
+#include "world/construction/ScaleAnimator.h"
+
+#include "Tweens.h"
+
+void ScaleAnimator::Play(Callback<> onComplete) {
+    _tween.Kill();
+    _tween = Tweens::Scale(Node(), targetScale, duration).SetEase(ease).OnComplete(onComplete);
+}

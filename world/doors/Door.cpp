@@ -1,0 +1,87 @@
+#include "world/doors/Door.h"
+
+#include "AnimatorExtensions.h"
+#include "SFXAudioSource.h"
+#include "Random.h"
+#include "NavObstacle.h"
+#include "OcclusionPortal.h"
+#include "Tweens.h"
+#include "Locker.h"
+#include "MovePunchAnimation.h"
+
+OffScreenTarget* Door::OffScreenTarget() const {
+    return locker->OffScreenTarget();
+}
+
+void Door::Setup() {
+    for (DoorMovablePart& part : movableParts) part.Init(part.Part().Position());
+    if (isUnlockedOnStart) SetLockedStatus(true, false);
+    locker->Init(openCommandLabel, closeCommandLabel);
+    if (occlusionPortal) occlusionPortal->SetOpen(false);
+}
+
+void Door::Init(bool isAnimated) {
+    for (const DoorMovablePart& part : movableParts) {
+        part.Part().SetPosition(_isOpen ? part.OpenPosition() : part.ClosedPosition());
+    }
+    SetLockedStatus(true, isAnimated);
+}
+
+Routine Door::SetLockedStatus(bool isUnlocked, bool isAnimated) {
+    _isUnlocked = isUnlocked;
+    if (isUnlocked && isAnimated && animator) {
+        animator->SetTrigger(UnlockAnimation);
+        const Routine unlocking = AnimatorExtensions::WaitForAnimationEndByState(animator, UnlockAnimation);
+        co_await unlocking;
+    }
+    if (lockDoorObject) lockDoorObject->SetActive(!_isUnlocked);
+    locker->SetCanOpen(_isUnlocked);
+    locker->SyncStatus(_isOpen, true);
+    _observator.Notify(&IDoorStatusObserver::OnDoorStatusChanged, *this, bool(_isOpen));
+}
+
+void Door::ChangeStatus(bool isOpen, bool useOffset) {
+    if (isOpen == _isOpen || !_isUnlocked || (_isOpen && _keepOpen)) return;
+    _isOpen = isOpen;
+    if (!isOpen && navigationObstacle) navigationObstacle->SetEnabled(true);
+    if (isOpen && occlusionPortal) occlusionPortal->SetOpen(true);
+    _actionCount = 0;
+    locker->SyncStatus(isOpen, false);
+
+    _currentChangeStatusTween.Kill();
+    _currentChangeStatusTween = Tweens::NewSequence(this);
+    for (const DoorMovablePart& part : movableParts) _currentChangeStatusTween.Insert(0, MovePart(part, useOffset));
+}
+
+void Door::SetKeepOpen(bool keepOpen) {
+    _keepOpen = keepOpen;
+    locker->SetKeepOpen(keepOpen);
+}
+
+Sequence Door::MovePart(const DoorMovablePart& part, bool useOffset) {
+    const Sequence movement = Tweens::NewSequence(this);
+    if (useOffset) movement.AppendInterval(Random::Range(0.0f, maxInitOffset));
+    const Vec3 end = _isOpen ? part.OpenPosition() : part.ClosedPosition();
+    movement.AppendCallback({this, &Door::OnPartStarted})
+        .Append(Tweens::Move(part.Part(), end, movingDelay).SetEase(doorEase))
+        .AppendCallback({this, &Door::OnPartArrived});
+    const float arrival = movement.Duration();
+    for (MovePunchAnimation* shake : {doorPunchAnimator.Get(), doorPunchAnimatorSecond.Get()}) {
+        if (shake) movement.Insert(arrival, shake->Play());
+    }
+    return movement;
+}
+
+void Door::OnPartStarted() {
+    (_isOpen ? openAudioSource : closeAudioSource)->Play();
+}
+
+void Door::OnPartArrived() {
+    if (!_isOpen && occlusionPortal) occlusionPortal->SetOpen(false);
+    if (_isOpen && navigationObstacle) navigationObstacle->SetEnabled(false);
+    if (++_actionCount != Count(movableParts)) return;
+    _actionCount = 0;
+    // A copy, since an observer may move the door again.
+    _observator.Notify(&IDoorStatusObserver::OnDoorStatusChanged, *this, bool(_isOpen));
+    locker->SyncStatus(_isOpen, true);
+}

@@ -1,0 +1,7 @@
+#include "world/doors/MovePunchAnimation.h"
+
+#include "Tweens.h"
+
+Tween MovePunchAnimation::Play() {
+    return Tweens::PunchPosition(Node(), punchVector, duration, {vibrato, elasticity});
+}

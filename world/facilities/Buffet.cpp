@@ -1,0 +1,12 @@
+#include "world/facilities/Buffet.h"
+
+#include "MeshRenderer.h"
+
+void Buffet::SetAsBuilt(bool isBuilt, bool animated) {
+    DoorBuildableObject::SetAsBuilt(isBuilt, animated);
+    for (const Surface* surface : {&ceiling, &floor, &wall, &objects, &metalObjects, &otherObjects}) {
+        for (MeshRenderer* renderer : surface->renderers) {
+            renderer->SetMaterial(isBuilt ? surface->builtMaterial : surface->nonBuiltMaterial);
+        }
+    }
+}

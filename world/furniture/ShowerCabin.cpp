@@ -1,0 +1,18 @@
+#include "world/furniture/ShowerCabin.h"
+
+#include "SFXAudioSource.h"
+#include "Shampoo.h"
+
+void ShowerCabin::Init(ShampooType shampooType) {
+    for (SceneObject* object : regularEffectObjects) object->SetActive(shampooType == ShampooType::Regular);
+    for (SceneObject* object : luxuryEffectObjects) object->SetActive(shampooType == ShampooType::Luxury);
+}
+
+void ShowerCabin::SetEffectActive(bool isActive) {
+    waterEffect->SetActive(isActive);
+    if (isActive) {
+        sfxAudioSource->PlayLoop();
+    } else {
+        sfxAudioSource->Stop();
+    }
+}

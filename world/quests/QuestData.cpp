@@ -1,0 +1,10 @@
+#include "world/quests/QuestData.h"
+
+#include "JsonRecord.h"
+
+void QuestData::Members(JsonMembers& member) {
+    member("id", id);
+    member("title", title);
+    member("type", type);
+    member("owner", owner);
+}

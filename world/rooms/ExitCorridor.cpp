@@ -1,0 +1,7 @@
+#include "world/rooms/ExitCorridor.h"
+
+#include "PhysicsExtensions.h"
+
+Vec3 ExitCorridor::GetRandomPoint() const {
+    return ColliderExtensions::GetRandomPointInsideCollider(*waitingArea);
+}

@@ -1,0 +1,18 @@
+#include "world/rooms/PrisonerRoom.h"
+
+#include "Prisoner.h"
+#include "PrisonerIdleStateContext.h"
+
+int PrisonerRoom::UnitsInRoom() const {
+    return idleStateContext ? Count(idleStateContext->ContextPrisoners()) : 0;
+}
+
+void PrisonerRoom::AddUnit(INeedSource& unit) {
+    auto* prisoner = dynamic_cast<Prisoner*>(&unit);
+    if (prisoner && idleStateContext) idleStateContext->AddPrisoner(*prisoner);
+}
+
+void PrisonerRoom::RemoveUnit(INeedSource& unit) {
+    auto* prisoner = dynamic_cast<Prisoner*>(&unit);
+    if (prisoner && idleStateContext) idleStateContext->RemovePrisoner(*prisoner);
+}

@@ -1,0 +1,8 @@
+#include "world/wardrobe/Hat.h"
+
+#include "Lists.h"
+
+bool Hat::IsLarge() const {
+    constexpr std::string_view LargeHats[] = {"HatsCowboy", "HatsCylinder", "HatsGentelmens", "HatsLasVegas", "HatsMilitary"};
+    return Contains(LargeHats, AnaliticsID);
+}

@@ -1,0 +1,15 @@
+#include "world/wardrobe/WardrobeObject.h"
+
+#include "Prisoner.h"
+
+void WardrobeObject::Assign(Prisoner& prisoner) {
+    if (IsBusy()) return;
+    _assignedPrisoner = prisoner;
+    OnBusyStateChanged(true);
+}
+
+void WardrobeObject::Clear() {
+    if (!IsBusy()) return;
+    _assignedPrisoner = nullptr;
+    OnBusyStateChanged(false);
+}

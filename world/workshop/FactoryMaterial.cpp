@@ -1,0 +1,10 @@
+#include "world/workshop/FactoryMaterial.h"
+
+#include "FactoryType.h"
+
+void FactoryMaterial::SetMaterialType(FactoryType type) {
+    plasticView->SetActive(type == FactoryType::Plastic);
+    metalView->SetActive(type == FactoryType::Steal);
+    woodView->SetActive(type == FactoryType::Wood);
+    chipView->SetActive(type == FactoryType::Chip);
+}
