@@ -1,21 +1,22 @@
 #include "world/armory/ArmoryController.h"
 
-#include "ArmoryConfig.h"
-#include "ArmoryDataProvider.h"
-#include "Weapon.h"
-#include "Log.h"
-#include "HandController.h"
-#include "PlayerObjectsInteractor.h"
-#include "GUIGetRewardableController.h"
-#include "ArmoryStand.h"
+#include "foundation/config/production/ArmoryConfig.h"
+#include "foundation/data/ArmoryDataProvider.h"
+#include "foundation/weapons/Weapon.h"
+#include "platform/core/Log.h"
+#include "player/hands/HandController.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "ui/offers/GUIGetRewardableController.h"
+#include "world/armory/ArmoryStand.h"
 
 void ArmoryController::Init(ArmoryDataProvider& armoryDataProvider, PlayerObjectsInteractor& playerObjectsInteractor,
-              GameObjectPool& pool, GUIGetRewardableController& rewardableController) {
+                            GameObjectPool& pool, GUIGetRewardableController& rewardableController) {
     _dataProvider = &armoryDataProvider;
     _interactor = &playerObjectsInteractor;
     _pool = &pool;
     _rewardableController = &rewardableController;
-    for (ArmoryStand* stand : armoryStands) stand->Init(pool, *_dataProvider->armoryConfig, *this, _dataProvider->GetArmoryData());
+    for (ArmoryStand* stand : armoryStands)
+        stand->Init(pool, *_dataProvider->armoryConfig, *this, _dataProvider->GetArmoryData());
     SetPlayerWeapon();
 }
 

@@ -1,12 +1,13 @@
 #include "world/armory/ArmoryStand.h"
 
-#include "ArmoryConfig.h"
-#include "ArmoryData.h"
-#include "TransformExtensions.h"
-#include "Log.h"
-#include "ArmoryWeapon.h"
+#include "foundation/config/production/ArmoryConfig.h"
+#include "foundation/data/records/ArmoryData.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "platform/core/Log.h"
+#include "world/armory/ArmoryWeapon.h"
 
-void ArmoryStand::Init(GameObjectPool& pool, const ArmoryConfig& config, IArmoryWeaponHandler& weaponHandler, const std::vector<ArmoryWeaponData>& armoryData) {
+void ArmoryStand::Init(GameObjectPool& pool, const ArmoryConfig& config, IArmoryWeaponHandler& weaponHandler,
+                       const std::vector<ArmoryWeaponData>& armoryData) {
     _pool = &pool;
     _config = &config;
     _handler = &weaponHandler;
@@ -16,7 +17,8 @@ void ArmoryStand::Init(GameObjectPool& pool, const ArmoryConfig& config, IArmory
 }
 
 void ArmoryStand::ChangeWeapon(const std::string& armoryWeaponId, const std::string& newWeaponId) {
-    const auto found = std::ranges::find(_weapons, armoryWeaponId, [](ArmoryWeapon* weapon) { return weapon->Config().id; });
+    const auto found =
+        std::ranges::find(_weapons, armoryWeaponId, [](ArmoryWeapon* weapon) { return weapon->Config().id; });
     if (found == _weapons.end()) return Log::Error("Cant change weapon {}. Weapon not found.", newWeaponId);
     SceneObject& taken = (*found)->Node();
     SceneObject& place = *taken.Parent();

@@ -1,10 +1,10 @@
 #include "world/armory/ArmoryWeapon.h"
 
-#include "ArmoryConfig.h"
-#include "InteractionData.h"
-#include "Make.h"
-#include "MeshRenderer.h"
-#include "PlayerObjectsInteractor.h"
+#include "foundation/config/production/ArmoryConfig.h"
+#include "foundation/interaction/InteractionData.h"
+#include "platform/core/Make.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 
 void ArmoryWeapon::Init(bool isUnlocked, IArmoryWeaponHandler& handler) {
     _isUnlocked = isUnlocked;

@@ -1,8 +1,8 @@
 #include "world/cells/Cell.h"
 
-#include "Prisoner.h"
-#include "MeshRenderer.h"
-#include "Locker.h"
+#include "characters/prisoner/Prisoner.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "world/doors/Locker.h"
 
 void Cell::SetPrisoner(Prisoner& prisoner) {
     (_firstPrisoner ? _secondPrisoner : _firstPrisoner) = prisoner;

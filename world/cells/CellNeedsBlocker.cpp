@@ -1,9 +1,9 @@
 #include "world/cells/CellNeedsBlocker.h"
 
-#include "Prisoner.h"
-#include "Need.h"
-#include "NeedsSystem.h"
-#include "Cell.h"
+#include "characters/prisoner/Prisoner.h"
+#include "needs/generation/Need.h"
+#include "needs/generation/NeedsSystem.h"
+#include "world/cells/Cell.h"
 
 bool CellNeedsBlocker::IsCellBasedNeed(NeedsTypes need) const {
     return Contains(cellBasedNeeds, need);

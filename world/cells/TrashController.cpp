@@ -1,6 +1,6 @@
 #include "world/cells/TrashController.h"
 
-#include "EnumerableExtensions.h"
+#include "foundation/extensions/EnumerableExtensions.h"
 
 void TrashController::SetTrashesActive() {
     const int count = Random::Range(minTrashCount, maxTrashCount + 1);

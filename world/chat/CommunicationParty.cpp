@@ -1,7 +1,7 @@
 #include "world/chat/CommunicationParty.h"
 
-#include "Prisoner.h"
-#include "EnumerableExtensions.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/extensions/EnumerableExtensions.h"
 
 using EnumerableExtensions::RandomObject;
 

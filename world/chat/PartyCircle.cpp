@@ -1,6 +1,6 @@
 #include "world/chat/PartyCircle.h"
 
-#include "EnumerableExtensions.h"
+#include "foundation/extensions/EnumerableExtensions.h"
 
 void PartyCircle::Init() {
     const bool isLarge = circleType == ::CircleType::Large;

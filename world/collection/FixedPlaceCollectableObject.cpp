@@ -1,8 +1,8 @@
 #include "world/collection/FixedPlaceCollectableObject.h"
 
-#include "TransformExtensions.h"
-#include "Collider.h"
-#include "Rigidbody.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 void FixedPlaceCollectableObject::Init(SceneObject& container, PrisonRoom* defaultRoom) {
     _container = &container;

@@ -1,7 +1,7 @@
 #include "world/collection/ObjectCollectionSystem.h"
 
-#include "DTDebug.h"
-#include "PrisonRoom.h"
+#include "foundation/logging/DTDebug.h"
+#include "world/rooms/PrisonRoom.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void ObjectCollectionSystem::EachFrame(float) {
     if (_waitingToDestroyWishObjects.empty()) return;
     RemoveGone(_waitingToDestroyWishObjects);
     // Collecting one object changes the list, and may collect others: the food on a tray.
-    for (const auto waiting = _waitingToDestroyWishObjects; CollectableObject* object : waiting) {
+    for (const auto waiting = _waitingToDestroyWishObjects; CollectableObject * object : waiting) {
         if (!object->CanCollect() || IsNoticedByPlayer(*object)) continue;
         Trace(object->Node().Name() + " collected");
         object->Collect();

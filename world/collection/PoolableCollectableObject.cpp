@@ -1,6 +1,6 @@
 #include "world/collection/PoolableCollectableObject.h"
 
-#include "GameObjectPool.h"
+#include "foundation/patterns/GameObjectPool.h"
 
 void PoolableCollectableObject::Init(GameObjectPool& pool, PrisonRoom* defaultRoom) {
     _pool = &pool;

@@ -1,9 +1,9 @@
 #include "world/construction/BuildPin.h"
 
-#include "BuildingConfig.h"
-#include "ParticleEmitter.h"
-#include "OffScreenTarget.h"
-#include "ScaleAnimator.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "world/construction/ScaleAnimator.h"
 
 void BuildPin::Init(const ::BuildingConfig& config, Callback<const ::BuildingConfig&, BuildPin&> onAction) {
     _config = &config;

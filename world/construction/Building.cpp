@@ -1,9 +1,9 @@
 #include "world/construction/Building.h"
 
-#include "BuildingConfig.h"
-#include "DataProvider.h"
-#include "IPurchasablePrisonObjectHandler.h"
-#include "PrisonController.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "world/construction/IPurchasablePrisonObjectHandler.h"
+#include "world/rooms/PrisonController.h"
 
 void Building::Init(DataProvider& dataProvider, PrisonController& prisonController) {
     _handler = &Node().Get<IPurchasablePrisonObjectHandler>();

@@ -1,6 +1,6 @@
 #include "world/construction/BuildingAnimator.h"
 
-#include "Animator.h"
+#include "platform/animation/Animator.h"
 
 void BuildingAnimator::WhenCreated() {
     animator->Listen("OnBuilt", {this, &BuildingAnimator::OnBuilt});

@@ -1,21 +1,23 @@
 #include "world/construction/BuildingsController.h"
 
-#include "DataProvider.h"
-#include "TransformExtensions.h"
-#include "FirstPersonController.h"
-#include "Input.h"
-#include "Camera.h"
-#include "Tweens.h"
-#include "PlayerCombatController.h"
-#include "GUIController.h"
-#include "GUIFadeAnimator.h"
-#include "GUIBuildingInfoPopover.h"
-#include "GUISkipBuildingAnimationView.h"
-#include "GUIHUDView.h"
-#include "GUIMoneyPanel.h"
-#include "GUIRegularButton.h"
-#include "BuildPin.h"
-#include "Building.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "BuildingConfig.h"
+#include "GUITooltipView.h"
+#include "ui/animators/GUIFadeAnimatorWithInputBlock.h"
+#include "platform/rendering/Camera.h"
+#include "platform/tweens/Tweens.h"
+#include "player/combat/PlayerCombatController.h"
+#include "ui/GUIController.h"
+#include "ui/animators/GUIFadeAnimator.h"
+#include "ui/buildings/GUIBuildingInfoPopover.h"
+#include "ui/buildings/GUISkipBuildingAnimationView.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIRegularButton.h"
+#include "ui/rewards/GUIMoneyPanel.h"
+#include "world/construction/BuildPin.h"
+#include "world/construction/Building.h"
 
 namespace {
 
@@ -25,8 +27,9 @@ constexpr float CelebrationLength = 2.5f;
 
 } // namespace
 
-void BuildingsController::Init(DataProvider& dataProvider, GUIController& guiController, PrisonController& prisonController,
-              FirstPersonController& player, Camera& playerCamera, GameObjectPool& pool, PlayerCombatController& combatController) {
+void BuildingsController::Init(DataProvider& dataProvider, GUIController& guiController,
+                               PrisonController& prisonController, FirstPersonController& player, Camera& playerCamera,
+                               GameObjectPool& pool, PlayerCombatController& combatController) {
     _dataProvider = &dataProvider;
     _gui = &guiController;
     _player = &player;
@@ -91,9 +94,9 @@ void BuildingsController::UpdateReadyToBuildBuildings() {
 void BuildingsController::OnCurrentReadyToBuildUpdated(int previousNumber) {
     const auto& ready = _dataProvider->CurrentReadyToBuild();
     if (previousNumber == 0 && !ready.empty()) {
-        auto& tooltip = *_gui->buildingTooltip;
-        tooltip.SetData({}, readyToBuildLabel.With(ready.front()->localizedName));
-        tooltip.Show(true);
+        GUITooltipView& tooltip = _gui->BuildingButtonTooltipView();
+        tooltip.Set({}, readyToBuildLabel, {ready.front()->localizedName});
+        tooltip.SetVisible(true, true);
     }
     UpdateReadyToBuildBuildings();
 }
@@ -108,16 +111,16 @@ void BuildingsController::OnBuildingPinSelected(const BuildingConfig& config, Bu
     if (_currentSelectedPin) return;
     _currentSelectedConfig = &config;
     _currentSelectedPin = &pin;
-    GUIBuildingInfoPopover& popover = *_gui->buildingInfoPopover;
+    GUIBuildingInfoPopover& popover = _gui->BuildingInfoPopover();
     popover.Init(config, true);
-    Input::SetPointerNeeded(this, true);
+    _gui->SetCursorVisible(true);
     popover.Show();
     popover.OnSelect += {this, &BuildingsController::OnPurchasingConfirmed};
 }
 
 void BuildingsController::OnPurchasingConfirmed(bool isConfirm) {
-    GUIBuildingInfoPopover& popover = *_gui->buildingInfoPopover;
-    Input::SetPointerNeeded(this, false);
+    GUIBuildingInfoPopover& popover = _gui->BuildingInfoPopover();
+    _gui->SetCursorVisible(false);
     popover.OnSelect -= {this, &BuildingsController::OnPurchasingConfirmed};
     if (isConfirm) return Fade(true, {this, &BuildingsController::ShowBuildingSite});
     _currentSelectedPin = nullptr;
@@ -125,7 +128,7 @@ void BuildingsController::OnPurchasingConfirmed(bool isConfirm) {
 }
 
 void BuildingsController::ShowBuildingSite() {
-    _gui->buildingInfoPopover->Node().SetActive(false);
+    _gui->BuildingInfoPopover().Node().SetActive(false);
     _player->Node().SetActive(false);
     TransformExtensions::Attach(buildCamera->Node(), BuildingOf(*_currentSelectedConfig).CameraTransform());
     buildCamera->Node().SetActive(true);
@@ -137,7 +140,10 @@ void BuildingsController::CountPriceDown() {
 }
 
 void BuildingsController::HidePin() {
-    _currentSelectedPin->Hide({this, [this] { Tweens::DelayedCall(PauseBeforeBuilding, {this, &BuildingsController::Build}).InRealTime(); }});
+    _currentSelectedPin->Hide(
+        {this, [this] {
+             Tweens::DelayedCall(PauseBeforeBuilding, {this, &BuildingsController::Build}).InRealTime();
+         }});
 }
 
 void BuildingsController::Build() {
@@ -163,5 +169,5 @@ void BuildingsController::ShowPlayer() {
 }
 
 void BuildingsController::Fade(bool isOpaque, Callback<> onComplete) {
-    _gui->fadePanel->SetHidden(!isOpaque, true, onComplete);
+    _gui->fadePanel->SetVisible(isOpaque, true, onComplete);
 }

@@ -1,7 +1,7 @@
 #include "world/construction/DoorBuildableObject.h"
 
-#include "Door.h"
-#include "Locker.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
 
 void DoorBuildableObject::SetInteractionData(const std::optional<BuildingInteractionData>& data) {
     door->Locker().SetInteractionData(data);

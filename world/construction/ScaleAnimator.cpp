@@ -1,6 +1,6 @@
 #include "world/construction/ScaleAnimator.h"
 
-#include "Tweens.h"
+#include "platform/tweens/Tweens.h"
 
 void ScaleAnimator::Play(Callback<> onComplete) {
     _tween.Kill();

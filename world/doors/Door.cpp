@@ -1,13 +1,13 @@
 #include "world/doors/Door.h"
 
-#include "AnimatorExtensions.h"
-#include "SFXAudioSource.h"
-#include "Random.h"
-#include "NavObstacle.h"
-#include "OcclusionPortal.h"
-#include "Tweens.h"
-#include "Locker.h"
-#include "MovePunchAnimation.h"
+#include "foundation/animation/AnimatorExtensions.h"
+#include "foundation/sound/SFXAudioSource.h"
+#include "platform/core/Random.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/rendering/OcclusionPortal.h"
+#include "platform/tweens/Tweens.h"
+#include "world/doors/Locker.h"
+#include "world/doors/MovePunchAnimation.h"
 
 OffScreenTarget* Door::OffScreenTarget() const {
     return locker->OffScreenTarget();

@@ -1,7 +1,7 @@
 #include "world/doors/DoorAutoOpen.h"
 
-#include "MovementTracker.h"
-#include "Door.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "world/doors/Door.h"
 
 void DoorAutoOpen::WhenCreated() {
     frontRoomDetector->AddObserver(this);

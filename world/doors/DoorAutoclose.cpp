@@ -1,6 +1,6 @@
 #include "world/doors/DoorAutoclose.h"
 
-#include "MovementTracker.h"
+#include "foundation/tracking/MovementTracker.h"
 
 void DoorAutoclose::WhenCreated() {
     _door = &Node().Get<Door>();

@@ -1,7 +1,7 @@
 #include "world/doors/DoorKeepOpenWhileOccupied.h"
 
-#include "MovementTracker.h"
-#include "Door.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "world/doors/Door.h"
 
 void DoorKeepOpenWhileOccupied::WhenCreated() {
     roomDetector->AddObserver(this);

@@ -1,11 +1,11 @@
 #include "world/doors/Locker.h"
 
-#include "InteractionData.h"
-#include "SFXAudioSource.h"
-#include "Make.h"
-#include "MeshRenderer.h"
-#include "PlayerObjectsInteractor.h"
-#include "Door.h"
+#include "foundation/interaction/InteractionData.h"
+#include "foundation/sound/SFXAudioSource.h"
+#include "platform/core/Make.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "world/doors/Door.h"
 
 void Locker::Init(LocalizedString openCommandLabel, LocalizedString closeCommandLabel) {
     _openCommandLabel = std::move(openCommandLabel);
@@ -50,7 +50,8 @@ InteractionIcon Locker::GetInteractionIconForInteractor(PlayerObjectsInteractor&
 
 Commands Locker::GetCommandsForInteractor(PlayerObjectsInteractor& interactor) {
     if (!_canOpen || _isChangingState || IsHeldAsItIs()) return {};
-    return {MakeCommand(_isOpen ? _closeCommandLabel : _openCommandLabel, _isOpen ? CommandType::CloseDoor : CommandType::OpenDoor,
+    return {MakeCommand(_isOpen ? _closeCommandLabel : _openCommandLabel,
+                        _isOpen ? CommandType::CloseDoor : CommandType::OpenDoor,
                         {this, [this, &interactor] { Press(interactor); }})};
 }
 

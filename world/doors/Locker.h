@@ -4,8 +4,8 @@
 #include "platform/rendering/Material.h"
 #include "platform/scene/Required.h"
 #include "player/interaction/IInteractableObject.h"
-#include "world/construction/IPurchasablePrisonObjectHandler.h"
 #include "player/interaction/InteractableObject.h"
+#include "world/construction/IPurchasablePrisonObjectHandler.h"
 
 class Door;
 class MeshRenderer;

@@ -1,6 +1,6 @@
 #include "world/doors/MovePunchAnimation.h"
 
-#include "Tweens.h"
+#include "platform/tweens/Tweens.h"
 
 Tween MovePunchAnimation::Play() {
     return Tweens::PunchPosition(Node(), punchVector, duration, {vibrato, elasticity});

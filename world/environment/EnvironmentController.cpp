@@ -1,14 +1,16 @@
 #include "world/environment/EnvironmentController.h"
 
-#include "Lists.h"
-#include "RenderSettings.h"
-#include "JsonRecord.h"
-#include "Tweens.h"
+#include "platform/core/Lists.h"
+#include "platform/rendering/RenderSettings.h"
+#include "platform/storage/JsonRecord.h"
+#include "platform/tweens/Tweens.h"
 
 namespace {
 
 Tween FadeColor(const Object* owner, const Material& material, const char* property, Color end, float seconds) {
-    return Tweens::ToColor(owner, [=] { return material.GetColor(property); }, [=](Color color) { material.SetColor(property, color); }, end, seconds);
+    return Tweens::ToColor(
+        owner, [=] { return material.GetColor(property); }, [=](Color color) { material.SetColor(property, color); },
+        end, seconds);
 }
 
 } // namespace

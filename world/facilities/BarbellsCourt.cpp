@@ -1,7 +1,7 @@
 #include "world/facilities/BarbellsCourt.h"
 
-#include "AnimatorExtensions.h"
-#include "TransformExtensions.h"
+#include "foundation/animation/AnimatorExtensions.h"
+#include "foundation/extensions/TransformExtensions.h"
 
 Routine Barbell::SetBuilt(bool isAnimated) {
     if (isAnimated) {

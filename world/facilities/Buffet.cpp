@@ -1,6 +1,6 @@
 #include "world/facilities/Buffet.h"
 
-#include "MeshRenderer.h"
+#include "platform/rendering/MeshRenderer.h"
 
 void Buffet::SetAsBuilt(bool isBuilt, bool animated) {
     DoorBuildableObject::SetAsBuilt(isBuilt, animated);

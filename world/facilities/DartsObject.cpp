@@ -1,8 +1,8 @@
 #include "world/facilities/DartsObject.h"
 
-#include "PhysicsExtensions.h"
-#include "GameObjectPool.h"
-#include "Dart.h"
+#include "foundation/extensions/PhysicsExtensions.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "player/objects/Dart.h"
 
 void DartsObject::Init(GameObjectPool& pool) {
     _pool = &pool;

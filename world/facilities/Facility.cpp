@@ -1,6 +1,6 @@
 #include "world/facilities/Facility.h"
 
-#include "Animator.h"
+#include "platform/animation/Animator.h"
 
 void Facility::SetAsBuilt(bool isBuilt, bool animated) {
     viewObject->SetActive(isBuilt);

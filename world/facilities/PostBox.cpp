@@ -1,8 +1,8 @@
 #include "world/facilities/PostBox.h"
 
-#include "GameObjectPool.h"
-#include "Animator.h"
-#include "Parcel.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "platform/animation/Animator.h"
+#include "player/objects/Parcel.h"
 
 Parcel& PostBox::CreateParcelForPrisoner(Prisoner& prisoner) {
     auto& parcel = _pool->Get<Parcel>(parcelPrefab);

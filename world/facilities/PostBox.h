@@ -2,15 +2,17 @@
 #pragma once
 
 #include "platform/scene/Template.h"
-#include "world/facilities/Facility.h"
 #include "player/interaction/InteractableObject.h"
+#include "world/facilities/Facility.h"
 
 class GameObjectPool;
 class OffScreenTarget;
 class Parcel;
 class Prisoner;
 
-class PostBox final : public InteractableObject, public IPurchasablePrisonObjectHandler, public IBuildableNeedsProvider {
+class PostBox final : public InteractableObject,
+                      public IPurchasablePrisonObjectHandler,
+                      public IBuildableNeedsProvider {
 public:
     std::vector<NeedsTypes> needs;
     Required<::OffScreenTarget> offScreenTarget{"offScreenTarget"};

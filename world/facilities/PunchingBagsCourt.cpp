@@ -1,8 +1,8 @@
 #include "world/facilities/PunchingBagsCourt.h"
 
-#include "IFighter.h"
-#include "SFXAudioSource.h"
-#include "Animator.h"
+#include "characters/combat/IFighter.h"
+#include "foundation/sound/SFXAudioSource.h"
+#include "platform/animation/Animator.h"
 
 void PunchingBag::TakeHit(AttackType attackType) {
     const bool isSeries = attackType == AttackType::Series;

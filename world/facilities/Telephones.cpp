@@ -1,6 +1,6 @@
 #include "world/facilities/Telephones.h"
 
-#include "TransformExtensions.h"
+#include "foundation/extensions/TransformExtensions.h"
 
 void Phone::ResetHandset() {
     handset->SetParent(handsetContainer, KeepPose::Local);

@@ -1,6 +1,6 @@
 #include "world/facilities/VendingMachine.h"
 
-#include "PickableObject.h"
+#include "player/objects/PickableObject.h"
 
 void VendingMachine::SetAvailability(bool isAvailable) {
     _isAvailable = isAvailable;

@@ -1,8 +1,8 @@
 #include "world/features/AICameraFeatureComponent.h"
 
-#include "Door.h"
-#include "DoorAutoOpen.h"
-#include "BuildablePrisonRoom.h"
+#include "world/doors/Door.h"
+#include "world/doors/DoorAutoOpen.h"
+#include "world/rooms/BuildablePrisonRoom.h"
 
 void AICameraFeatureComponent::Init() {
     _managed = doorsAutoOpens;

@@ -1,13 +1,14 @@
 #include "world/features/CookFeatureComponent.h"
 
-#include "CookController.h"
-#include "CookDataProvider.h"
-#include "GUIGetRewardableController.h"
-#include "CookPoster.h"
-#include "KitchenWindowsController.h"
-#include "KitchenRoomController.h"
+#include "characters/cook/CookController.h"
+#include "foundation/settings/CookDataProvider.h"
+#include "ui/offers/GUIGetRewardableController.h"
+#include "world/features/CookPoster.h"
+#include "world/kitchen/KitchenWindowsController.h"
+#include "world/rooms/KitchenRoomController.h"
 
-void CookFeatureComponent::Init(CookDataProvider& dataProvider, GameObjectPool& pool, KitchenRoomController& kitchen, GUIGetRewardableController& rewardableController) {
+void CookFeatureComponent::Init(CookDataProvider& dataProvider, GameObjectPool& pool, KitchenRoomController& kitchen,
+                                GUIGetRewardableController& rewardableController) {
     _dataProvider = &dataProvider;
     _windows = &kitchen.KitchenWindowsController();
     _rewardableController = &rewardableController;

@@ -1,11 +1,12 @@
 #include "world/features/FeaturesController.h"
 
-#include "CookDataProvider.h"
-#include "Make.h"
-#include "AICameraFeatureComponent.h"
-#include "CookFeatureComponent.h"
+#include "foundation/settings/CookDataProvider.h"
+#include "platform/core/Make.h"
+#include "world/features/AICameraFeatureComponent.h"
+#include "world/features/CookFeatureComponent.h"
 
-void FeaturesController::Init(GameObjectPool& pool, KitchenRoomController& kitchen, GUIGetRewardableController& rewardableController) {
+void FeaturesController::Init(GameObjectPool& pool, KitchenRoomController& kitchen,
+                              GUIGetRewardableController& rewardableController) {
     _cookDataProvider = Make<CookDataProvider>();
     cookFeatureComponent->Init(*_cookDataProvider, pool, kitchen, rewardableController);
     aiCameraFeatureComponent->Init();

@@ -1,8 +1,8 @@
 #include "world/furniture/AlarmButton.h"
 
-#include "SFXAudioSource.h"
-#include "Tweens.h"
-#include "PlayerObjectsInteractor.h"
+#include "foundation/sound/SFXAudioSource.h"
+#include "platform/tweens/Tweens.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 
 void AlarmButtonAnimator::WhenCreated() {
     _initialScale = target->LocalScale();
@@ -33,6 +33,8 @@ InteractionIcon AlarmButton::GetInteractionIconForInteractor(PlayerObjectsIntera
 
 Commands AlarmButton::GetCommandsForInteractor(PlayerObjectsInteractor& interactor) {
     if (!_isAvailable) return {};
-    const auto press = [this, &interactor] { interactor.InteractWithObject(*this, {this, &AlarmButton::PerformAction}); };
+    const auto press = [this, &interactor] {
+        interactor.InteractWithObject(*this, {this, &AlarmButton::PerformAction});
+    };
     return {MakeCommand(availableLabel, CommandType::Empty, {this, press})};
 }

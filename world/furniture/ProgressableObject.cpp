@@ -1,7 +1,7 @@
 #include "world/furniture/ProgressableObject.h"
 
-#include "Image.h"
-#include "IInteractableObject.h"
+#include "platform/canvas/Image.h"
+#include "player/interaction/IInteractableObject.h"
 
 void ProgressableObject::Init(IActionObject* actionObject, float totalWorkTime, float currentProgress) {
     _actionObject = actionObject;

@@ -1,30 +1,31 @@
 #include "world/inventory/InventoryController.h"
 
-#include "PrisonRoomObjectProvider.h"
-#include "SingleNeedObject.h"
-#include "Log.h"
-#include "Ball.h"
-#include "Book.h"
-#include "BoxingGloves.h"
-#include "CleanUpTools.h"
-#include "DartBox.h"
-#include "Guitar.h"
-#include "Razor.h"
-#include "TelephoneCard.h"
-#include "FixedPlaceCollectableObject.h"
-#include "ObjectCollectionSystem.h"
-#include "DartsObject.h"
-#include "PostBox.h"
-#include "ShowerClothesShelf.h"
-#include "RewardableShelf.h"
-#include "CellsRoomController.h"
-#include "MediaRoomController.h"
-#include "RegistryRoomController.h"
-#include "SecurityRoomController.h"
-#include "ShowerRoomController.h"
+#include "player/objects/Supplies.h"
+#include "player/objects/Supplies.h"
+#include "player/objects/Supplies.h"
+#include "player/objects/Supplies.h"
+#include "needs/bindings/PrisonRoomObjectProvider.h"
+#include "needs/bindings/SingleNeedObject.h"
+#include "platform/core/Log.h"
+#include "player/objects/Ball.h"
+#include "player/objects/Book.h"
+#include "player/objects/CleanUpTools.h"
+#include "player/objects/Guitar.h"
+#include "world/collection/FixedPlaceCollectableObject.h"
+#include "world/collection/ObjectCollectionSystem.h"
+#include "world/facilities/DartsObject.h"
+#include "world/facilities/PostBox.h"
+#include "world/furniture/ShowerClothesShelf.h"
+#include "world/inventory/RewardableShelf.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/MediaRoomController.h"
+#include "world/rooms/RegistryRoomController.h"
+#include "world/rooms/SecurityRoomController.h"
+#include "world/rooms/ShowerRoomController.h"
 
-void InventoryController::Init(PrisonController& prisonController, GameObjectPool& pool, MovementTracker& playerMovementTracker,
-              PlayerObjectsInteractor& interactor, GUIGetRewardableController& rewardableController) {
+void InventoryController::Init(PrisonController& prisonController, GameObjectPool& pool,
+                               MovementTracker& playerMovementTracker, PlayerObjectsInteractor& interactor,
+                               GUIGetRewardableController& rewardableController) {
     _prisonController = &prisonController;
     prisonController.AddObserver(this);
     _pool = &pool;
@@ -35,7 +36,8 @@ void InventoryController::Init(PrisonController& prisonController, GameObjectPoo
     InitStartingWishObjects();
 }
 
-void InventoryController::InitShelves(MovementTracker& player, PlayerObjectsInteractor& interactor, GUIGetRewardableController& rewardableController) {
+void InventoryController::InitShelves(MovementTracker& player, PlayerObjectsInteractor& interactor,
+                                      GUIGetRewardableController& rewardableController) {
     const PrisonController& prison = *_prisonController;
     medicineShelf->Init(*_pool, prison.RegistryRoomController(), player);
     paperShelf->Init(*_pool, prison.CellRoomController(), player);
@@ -64,13 +66,15 @@ void InventoryController::InitStartingWishObjects() {
     const PrisonController& prison = *_prisonController;
     _guitar = CreateCollectableObject<::Guitar>(guitarPrefab, *guitarContainer, prison.SecurityRoomController());
     _book = CreateCollectableObject<::Book>(bookPrefab, *bookContainer, prison.SecurityRoomController());
-    _cleanUpTools = CreateCollectableObject<::CleanUpTools>(cleanUpToolsPrefab, *cleanUpToolsContainer, prison.CellRoomController());
+    _cleanUpTools = CreateCollectableObject<::CleanUpTools>(cleanUpToolsPrefab, *cleanUpToolsContainer,
+                                                            prison.CellRoomController());
     _razor = CreateCollectableObject<::Razor>(razorPrefab, *razorContainer, prison.ShowerRoomController());
 }
 
 void InventoryController::SetRoomObjectProvider(PrisonRoomObjectProvider& provider) {
     _roomObjectProvider = &provider;
-    Component* const objects[] = {_guitar, _book, _cleanUpTools, _razor, _ball, _boxingGloves, _telephoneCard, _dartBox};
+    Component* const objects[] = {_guitar, _book,         _cleanUpTools,  _razor,
+                                  _ball,   _boxingGloves, _telephoneCard, _dartBox};
     for (Component* object : objects) TryRegisterNeedObject(object);
 }
 
@@ -82,7 +86,8 @@ void InventoryController::TryRegisterNeedObject(Component* object) {
 }
 
 void InventoryController::PrisonControllerOnBuildPunchingBagsCourt(PrisonController& prison, PunchingBagsCourt&) {
-    _boxingGloves = CreateCollectableObject<::BoxingGloves>(boxingGlovesPrefab, *boxingGlovesContainer, prison.SecurityRoomController());
+    _boxingGloves = CreateCollectableObject<::BoxingGloves>(boxingGlovesPrefab, *boxingGlovesContainer,
+                                                            prison.SecurityRoomController());
 }
 
 void InventoryController::PrisonControllerOnBuildBasketballCourt(PrisonController& prison, BasketballCourt&) {
@@ -102,7 +107,8 @@ void InventoryController::PrisonControllerOnBuildHorizontalBarCourt(PrisonContro
 }
 
 void InventoryController::PrisonControllerOnBuildTelephones(PrisonController& prison, Telephones&) {
-    _telephoneCard = CreateCollectableObject<::TelephoneCard>(telephoneCardPrefab, *telephoneCardContainer, prison.SecurityRoomController());
+    _telephoneCard = CreateCollectableObject<::TelephoneCard>(telephoneCardPrefab, *telephoneCardContainer,
+                                                              prison.SecurityRoomController());
 }
 
 void InventoryController::PrisonControllerOnBuildDarts(PrisonController& prison, DartsObject& darts) {

@@ -1,12 +1,12 @@
 #include "world/inventory/RewardableShelf.h"
 
-#include "InteractionData.h"
-#include "Make.h"
-#include "PlayerObjectsInteractor.h"
-#include "GUIGetRewardableController.h"
+#include "foundation/interaction/InteractionData.h"
+#include "platform/core/Make.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "ui/offers/GUIGetRewardableController.h"
 
 void RewardableShelf::Init(GameObjectPool& pool, PrisonRoom& defaultRoom, MovementTracker& playerMovementTracker,
-              PlayerObjectsInteractor& interactor, GUIGetRewardableController& rewardableController) {
+                           PlayerObjectsInteractor& interactor, GUIGetRewardableController& rewardableController) {
     _playerObjectsInteractor = &interactor;
     _rewardableController = &rewardableController;
     Shelf::Init(pool, defaultRoom, playerMovementTracker);

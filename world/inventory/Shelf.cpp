@@ -1,11 +1,12 @@
 #include "world/inventory/Shelf.h"
 
-#include "TransformExtensions.h"
-#include "GameObjectPool.h"
-#include "PoolableCollectableObject.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "world/collection/PoolableCollectableObject.h"
 
 int Shelf::GetObjectsCount() const {
-    return Count(_spawnedObjects) - static_cast<int>(std::ranges::count(_spawnedObjects, nullptr, &Ref<PickableObject>::Get));
+    return Count(_spawnedObjects) -
+           static_cast<int>(std::ranges::count(_spawnedObjects, nullptr, &Ref<PickableObject>::Get));
 }
 
 void Shelf::Init(GameObjectPool& pool, PrisonRoom& defaultRoom, MovementTracker& playerMovementTracker) {

@@ -1,6 +1,6 @@
 #include "world/kitchen/FoodTable.h"
 
-#include "FoodTableFoodView.h"
+#include "player/devices/FoodTableFoodView.h"
 
 std::vector<FoodType> FoodTable::GetAvailableFoodTypes() const {
     std::vector<FoodType> types;

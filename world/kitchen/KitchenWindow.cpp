@@ -1,7 +1,7 @@
 #include "world/kitchen/KitchenWindow.h"
 
-#include "Prisoner.h"
-#include "Log.h"
+#include "characters/prisoner/Prisoner.h"
+#include "platform/core/Log.h"
 
 void KitchenWindow::Assign(Prisoner& prisoner) {
     if (IsBusy()) return Log::Warning("QueueTarget '{}' already assigned.", Node().Name());

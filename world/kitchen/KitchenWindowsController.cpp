@@ -1,6 +1,6 @@
 #include "world/kitchen/KitchenWindowsController.h"
 
-#include "Lists.h"
+#include "platform/core/Lists.h"
 
 KitchenWindow* KitchenWindowsController::GetFreeKitchenWindow() const {
     const auto free = std::ranges::find(_kitchenWindows, false, &KitchenWindow::IsBusy);

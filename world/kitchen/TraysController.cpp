@@ -1,12 +1,13 @@
 #include "world/kitchen/TraysController.h"
 
-#include "TransformExtensions.h"
-#include "GameObjectPool.h"
-#include "Rigidbody.h"
-#include "Tray.h"
-#include "TrayCollectableObject.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/objects/Tray.h"
+#include "world/collection/TrayCollectableObject.h"
 
-void TraysController::Init(GameObjectPool& pool, PrisonRoom& defaultTrayRoom, Door& door, MovementTracker& playerMovementTracker) {
+void TraysController::Init(GameObjectPool& pool, PrisonRoom& defaultTrayRoom, Door& door,
+                           MovementTracker& playerMovementTracker) {
     _pool = &pool;
     _defaultRoom = &defaultTrayRoom;
     _playerMovementTracker = &playerMovementTracker;
@@ -16,7 +17,7 @@ void TraysController::Init(GameObjectPool& pool, PrisonRoom& defaultTrayRoom, Do
 
 void TraysController::OnDoorStatusChanged(Door&, bool isOpen) {
     if (isOpen || _playerMovementTracker->CurrentRoom() == _defaultRoom) return;
-    for (const auto picked = _pickedTrays; Tray* tray : picked) {
+    for (const auto picked = _pickedTrays; Tray * tray : picked) {
         if (!tray || tray->CurrentState() != CollectableObjectState::Leaved) continue;
         if (tray->movementTracker->CurrentRoom() != _defaultRoom) continue;
         RemoveFirst(_pickedTrays, tray);

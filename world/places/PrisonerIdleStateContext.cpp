@@ -1,8 +1,8 @@
 #include "world/places/PrisonerIdleStateContext.h"
 
-#include "Prisoner.h"
-#include "PrisonerIdleStateContextConfig.h"
-#include "EnumerableExtensions.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/prisoners/PrisonerIdleStateContextConfig.h"
+#include "foundation/extensions/EnumerableExtensions.h"
 
 using EnumerableExtensions::RandomObject;
 
@@ -16,7 +16,8 @@ std::vector<Ref<Prisoner>> PrisonerIdleStateContext::ContextPrisoners() const {
     return prisoners;
 }
 
-StandingPoint* PrisonerIdleStateContext::GetFreePoint(Vec3 position, float range, const StandingPoint* exceptPoint) const {
+StandingPoint* PrisonerIdleStateContext::GetFreePoint(Vec3 position, float range,
+                                                      const StandingPoint* exceptPoint) const {
     std::vector<StandingPoint*> free = points;
     std::erase_if(free, [&](const StandingPoint* point) { return point->IsBusy() || point == exceptPoint; });
     if (free.empty()) return RandomObject(points);

@@ -1,8 +1,8 @@
 #include "world/places/QueueController.h"
 
-#include "Prisoner.h"
-#include "PrisonerBehaviorController.h"
-#include "DTDebug.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/logging/DTDebug.h"
 
 void QueueController::AddPrisoner(Prisoner& prisoner) {
     if (Contains(_prisonersInQueue, &prisoner)) return;

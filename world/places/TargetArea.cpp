@@ -1,6 +1,6 @@
 #include "world/places/TargetArea.h"
 
-#include "PlayerObjectsInteractor.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 
 void TargetArea::SetActive(bool isActive) {
     _isActive = isActive;

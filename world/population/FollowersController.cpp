@@ -1,6 +1,6 @@
 #include "world/population/FollowersController.h"
 
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
 
 void FollowersController::PrisonersGeneratorAddedNewPrisoner(PrisonersGenerator&, Prisoner& prisoner) {
     if (Contains(_prisoners, &prisoner)) return;
@@ -12,10 +12,13 @@ void FollowersController::PrisonersGeneratorReleasedPrisoner(PrisonersGenerator&
     if (RemoveFirst(_prisoners, &prisoner)) prisoner.BehaviorController().RemoveEventsObserver(this);
 }
 
-void FollowersController::BehaviorControllerSentEvent(PrisonerBehaviorController& controller, const IBehaviorEvent& event) {
+void FollowersController::BehaviorControllerSentEvent(PrisonerBehaviorController& controller,
+                                                      const IBehaviorEvent& event) {
     if (event.As<FollowStateEvents::OnFollowStarted>()) {
-        _observator.Notify(&IFollowersControllerObserver::FollowersControllerAddedFollower, *this, controller.Prisoner());
+        _observator.Notify(&IFollowersControllerObserver::FollowersControllerAddedFollower, *this,
+                           controller.Prisoner());
     } else if (event.As<FollowStateEvents::OnFollowCompleted>()) {
-        _observator.Notify(&IFollowersControllerObserver::FollowersControllerRemovedFollower, *this, controller.Prisoner());
+        _observator.Notify(&IFollowersControllerObserver::FollowersControllerRemovedFollower, *this,
+                           controller.Prisoner());
     }
 }

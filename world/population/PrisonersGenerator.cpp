@@ -1,25 +1,26 @@
 #include "world/population/PrisonersGenerator.h"
 
-#include "PrisonerBehaviorController.h"
-#include "PrisonerInteractor.h"
-#include "Prisoner.h"
-#include "PrisonerSuit.h"
-#include "PrisonerNamesConfig.h"
-#include "DataProvider.h"
-#include "AcceptingPrisonerData.h"
-#include "DTDebug.h"
-#include "MovementTracker.h"
-#include "Log.h"
-#include "Make.h"
-#include "PlayerCombatController.h"
-#include "SleepingInstantlyState.h"
-#include "Cell.h"
-#include "DoorAutoclose.h"
-#include "PrisonerIdleStateContext.h"
-#include "CellsRoomController.h"
-#include "MediaRoomController.h"
-#include "PrisonController.h"
-#include "RegistryRoomController.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/suits/PrisonerSuit.h"
+#include "foundation/config/prisoners/PrisonerNamesConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/data/records/AcceptingPrisonerData.h"
+#include "foundation/logging/DTDebug.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "platform/core/Log.h"
+#include "RehabilitationController.h"
+#include "platform/core/Make.h"
+#include "player/combat/PlayerCombatController.h"
+#include "tasks/rest/SleepingInstantlyState.h"
+#include "world/cells/Cell.h"
+#include "world/doors/DoorAutoclose.h"
+#include "world/places/PrisonerIdleStateContext.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/MediaRoomController.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/RegistryRoomController.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ int& SlotOf(CellData& cellData, int bed) {
 
 } // namespace
 
-void PrisonersGenerator::Init(DataProvider& dataProvider, PrisonController& prisonController, PlayerCombatController& combatController,
-              PrisonerBehaviorsFactory& behaviorsFactory, DialogueController& dialogueController,
-              FactoryController& factoryController, RehabilitationController& rehabilitationController,
-              SceneObject& cameraTransform) {
+void PrisonersGenerator::Init(DataProvider& dataProvider, PrisonController& prisonController,
+                              PlayerCombatController& combatController, PrisonerBehaviorsFactory& behaviorsFactory,
+                              DialogueController& dialogueController, FactoryController& factoryController,
+                              RehabilitationController& rehabilitationController, SceneObject& cameraTransform) {
     _dataProvider = &dataProvider;
     _prison = &prisonController;
     _behaviorsFactory = &behaviorsFactory;
@@ -63,7 +64,8 @@ void PrisonersGenerator::SetupPrisoners() {
     OnPrisonersReadyForStart();
 }
 
-Prisoner& PrisonersGenerator::GeneratePrisoner(const AcceptingPrisonerData& data, const PrisonerSkin& skin, const std::shared_ptr<CellData>& cellData) {
+Prisoner& PrisonersGenerator::GeneratePrisoner(const AcceptingPrisonerData& data, const PrisonerSkin& skin,
+                                               const std::shared_ptr<CellData>& cellData) {
     Cell& cell = BuiltCell(*cellData);
     Prisoner& prisoner = Create(cell);
     const Record record = SaveNewRecord(data.name, skin, false);
@@ -128,15 +130,18 @@ std::vector<Ref<IRehabilitationUnit>> PrisonersGenerator::GetUnits(const std::ve
 }
 
 void PrisonersGenerator::OnPlayerEnemyAdded(PlayerCombatController&, IFighter&) {
-    for (const auto& prisoner : _prisoners) prisoner->Interactor().AddDisableReason(InteractionDataDisableReason::PlayerInCombat);
+    for (const auto& prisoner : _prisoners)
+        prisoner->Interactor().AddDisableReason(InteractionDataDisableReason::PlayerInCombat);
 }
 
 void PrisonersGenerator::OnPlayerEnemyRemoved(PlayerCombatController& combatController, IFighter&) {
     if (combatController.HasEnemies()) return;
-    for (const auto& prisoner : _prisoners) prisoner->Interactor().RemoveDisableReason(InteractionDataDisableReason::PlayerInCombat);
+    for (const auto& prisoner : _prisoners)
+        prisoner->Interactor().RemoveDisableReason(InteractionDataDisableReason::PlayerInCombat);
 }
 
-void PrisonersGenerator::BehaviorControllerSentEvent(PrisonerBehaviorController& controller, const IBehaviorEvent& event) {
+void PrisonersGenerator::BehaviorControllerSentEvent(PrisonerBehaviorController& controller,
+                                                     const IBehaviorEvent& event) {
     if (!event.As<PrisonerSleepingStartedEvent>()) return;
     controller.RemoveEventsObserver(this);
     RemoveFirst(_waitingForSleepPrisoners, &controller.Prisoner());
@@ -202,7 +207,8 @@ void PrisonersGenerator::Restore(int id, int bed, Cell& cell) {
     Register(prisoner);
 }
 
-PrisonersGenerator::Record PrisonersGenerator::SaveNewRecord(const LocalizedString& name, const PrisonerSkin& skin, bool isAccepted) {
+PrisonersGenerator::Record PrisonersGenerator::SaveNewRecord(const LocalizedString& name, const PrisonerSkin& skin,
+                                                             bool isAccepted) {
     const Record record = Make<GameDatas::PrisonerData>();
     record->id = _dataProvider->NextPrisonerID();
     record->name = name;
@@ -238,11 +244,13 @@ void PrisonersGenerator::PutInHoldingCell(Prisoner& prisoner) {
     RegistryRoomController& registry = _prison->RegistryRoomController();
     const Vec3 position = registry.GetRandomSpawnPoint();
     prisoner.Node().SetPosition(position);
-    prisoner.Node().SetRotation(Math::LookRotation(Math::Flat(registry.CellDoorAutoClose().Node().Position() - position)));
+    prisoner.Node().SetRotation(
+        Math::LookRotation(Math::Flat(registry.CellDoorAutoClose().Node().Position() - position)));
     registry.CellDoorAutoClose().AddTrackingExclusion(prisoner.MovementTracker());
 }
 
-void PrisonersGenerator::InitPrisoner(Prisoner& prisoner, const Record& record, Cell& cell, int bed, PrisonerRoom& room) {
+void PrisonersGenerator::InitPrisoner(Prisoner& prisoner, const Record& record, Cell& cell, int bed,
+                                      PrisonerRoom& room) {
     prisoner.Init(*prisonerConfig, *_dataProvider, record, cell, bed, room.idleStateContext, *_behaviorsFactory,
                   *_dialogueController, *_factoryController, *_rehabilitationController, *_cameraTransform);
     prisoner.MovementTracker().Init(room);

@@ -1,10 +1,11 @@
 #include "world/population/TargetsController.h"
 
-#include "DataProvider.h"
-#include "GUIController.h"
-#include "GUIPrisonTargetsPopover.h"
+#include "foundation/data/DataProvider.h"
+#include "ui/GUIController.h"
+#include "ui/buildings/GUIPrisonTargetsPopover.h"
 
-void TargetsController::Init(DataProvider& dataProvider, GUIController& guiController, PrisonersGenerator& prisonersGenerator) {
+void TargetsController::Init(DataProvider& dataProvider, GUIController& guiController,
+                             PrisonersGenerator& prisonersGenerator) {
     _guiController = &guiController;
     dataProvider.OnPrisonLevelUpdated += {this, &TargetsController::OnPrisonLevelUpdated};
     prisonersGenerator.AddObserver(this);

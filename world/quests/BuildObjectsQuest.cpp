@@ -1,11 +1,15 @@
 #include "world/quests/BuildObjectsQuest.h"
 
-#include "QuestConfig.h"
-#include "DataProvider.h"
-#include "Building.h"
+#include "foundation/config/prison/QuestConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "world/construction/Building.h"
 
-BuildObjectsQuest::BuildObjectsQuest(const BuildObjectQuestConfig& config, BuildingsController& buildingsController, DataProvider& dataProvider)
-    : Quest(config.questData), _buildingsController(buildingsController), _dataProvider(dataProvider), _targets(config.targetBuildings) {}
+BuildObjectsQuest::BuildObjectsQuest(const BuildObjectQuestConfig& config, BuildingsController& buildingsController,
+                                     DataProvider& dataProvider)
+    : Quest(config.questData),
+      _buildingsController(buildingsController),
+      _dataProvider(dataProvider),
+      _targets(config.targetBuildings) {}
 
 void BuildObjectsQuest::StartQuest() {
     std::erase_if(_targets, [this](const BuildingConfig* target) { return _dataProvider.IsBuilt(*target); });

@@ -1,6 +1,6 @@
 #include "world/quests/QuestData.h"
 
-#include "JsonRecord.h"
+#include "platform/storage/JsonRecord.h"
 
 void QuestData::Members(JsonMembers& member) {
     member("id", id);

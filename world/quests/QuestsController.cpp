@@ -1,18 +1,19 @@
 #include "world/quests/QuestsController.h"
 
-#include "BoosQuestProvider.h"
-#include "NPCInteractor.h"
-#include "DialoguesConfig.h"
-#include "DataProvider.h"
-#include "Button.h"
-#include "Make.h"
-#include "TasksController.h"
-#include "GUIQuestsPopover.h"
-#include "Quest.h"
+#include "characters/staff/BoosQuestProvider.h"
+#include "characters/staff/NPCInteractor.h"
+#include "foundation/config/DialoguesConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "platform/canvas/Button.h"
+#include "platform/core/Make.h"
+#include "tasks/controller/TasksController.h"
+#include "ui/quests/GUIQuestsPopover.h"
+#include "world/quests/Quest.h"
 
-void QuestsController::Init(DataProvider& dataProvider, BoosQuestProvider& bossQuestProvider, TasksController& tasksController,
-              DialogueController& dialogueController, BuildingsController& buildingsController,
-              const DialogueData& acceptQuestDialogueData, GUIQuestsPopover& questsPopover, Button& questButton) {
+void QuestsController::Init(DataProvider& dataProvider, BoosQuestProvider& bossQuestProvider,
+                            TasksController& tasksController, DialogueController& dialogueController,
+                            BuildingsController& buildingsController, const DialogueData& acceptQuestDialogueData,
+                            GUIQuestsPopover& questsPopover, Button& questButton) {
     _dataProvider = &dataProvider;
     _bossQuestProvider = &bossQuestProvider;
     _acceptQuestDialogueData = &acceptQuestDialogueData;
@@ -35,8 +36,10 @@ void QuestsController::ShowQuests() {
     _questsPopover->Show();
 }
 
-void QuestsController::DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option, IDialogueObject& dialogueObject) {
-    const auto found = std::ranges::find(_interactorQuestMap, dynamic_cast<NPCInteractor*>(&dialogueObject), &Offer::interactor);
+void QuestsController::DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option,
+                                                        IDialogueObject& dialogueObject) {
+    const auto found =
+        std::ranges::find(_interactorQuestMap, dynamic_cast<NPCInteractor*>(&dialogueObject), &Offer::interactor);
     if (option.result != DialogueOptionResult::AcceptQuest || found == _interactorQuestMap.end()) return;
     const Offer offer = *found;
     _interactorQuestMap.erase(found);

@@ -1,7 +1,7 @@
 #include "world/rewards/IncomeObject.h"
 
-#include "IncomeObjectConfig.h"
-#include "Collider.h"
+#include "foundation/config/production/IncomeObjectConfig.h"
+#include "platform/physics/Collider.h"
 
 void IncomeObject::SetAsBuilt() {
     _isBuilt = true;

@@ -1,10 +1,10 @@
 #include "world/rewards/IncomeObjectsController.h"
 
-#include "IncomeObjectConfig.h"
-#include "DataProvider.h"
-#include "Lists.h"
-#include "GUIGetRewardableController.h"
-#include "IncomeObject.h"
+#include "foundation/config/production/IncomeObjectConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "platform/core/Lists.h"
+#include "ui/offers/GUIGetRewardableController.h"
+#include "world/rewards/IncomeObject.h"
 
 void IncomeObjectsController::Init(DataProvider& dataProvider, GUIGetRewardableController& rewardableController) {
     _dataProvider = &dataProvider;
@@ -26,7 +26,8 @@ void IncomeObjectsController::SetAllIncomeObjectsAsBuilt() {
 
 void IncomeObjectsController::OnVendingObjectInteract(IncomeObject& incomeObject) {
     _currentIncomeObject = &incomeObject;
-    _rewardableController->ShowIncomeObjectOffer(incomeObject.Config(), {this, &IncomeObjectsController::OnRewardableComplete});
+    _rewardableController->ShowIncomeObjectOffer(incomeObject.Config(),
+                                                 {this, &IncomeObjectsController::OnRewardableComplete});
 }
 
 void IncomeObjectsController::OnRewardableComplete(bool isSuccess) {

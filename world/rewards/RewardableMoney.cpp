@@ -1,8 +1,8 @@
 #include "world/rewards/RewardableMoney.h"
 
-#include "TransformExtensions.h"
-#include "InteractionData.h"
-#include "Make.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "foundation/interaction/InteractionData.h"
+#include "platform/core/Make.h"
 
 void RewardableMoney::Init(int moneyCount, SceneObject& container) {
     _moneyReward = moneyCount;

@@ -1,14 +1,15 @@
 #include "world/rewards/RewardableMoneyController.h"
 
-#include "RewardableConfig.h"
-#include "AdsController.h"
-#include "TasksController.h"
-#include "GUITaskCompletedPanel.h"
-#include "GUIGetRewardableController.h"
-#include "RewardableMoney.h"
+#include "foundation/config/production/RewardableConfig.h"
+#include "services/game/ads/AdsController.h"
+#include "tasks/controller/TasksController.h"
+#include "ui/notifications/GUITaskCompletedPanel.h"
+#include "ui/offers/GUIGetRewardableController.h"
+#include "world/rewards/RewardableMoney.h"
 
-void RewardableMoneyController::Init(GameObjectPool& pool, GUITaskCompletedPanel& notificationPanel, AdsController& adsController,
-              GUIGetRewardableController& rewardableController, TasksController& tasksController) {
+void RewardableMoneyController::Init(GameObjectPool& pool, GUITaskCompletedPanel& notificationPanel,
+                                     AdsController& adsController, GUIGetRewardableController& rewardableController,
+                                     TasksController& tasksController) {
     _pool = &pool;
     _notificationPanel = &notificationPanel;
     _adsController = &adsController;

@@ -1,12 +1,13 @@
 #include "world/rewards/StatueController.h"
 
-#include "IStatueDataProvider.h"
-#include "Log.h"
-#include "AdsController.h"
-#include "GUIStatuePopover.h"
-#include "StatueObject.h"
+#include "foundation/data/IStatueDataProvider.h"
+#include "platform/core/Log.h"
+#include "services/game/ads/AdsController.h"
+#include "ui/offers/GUIStatuePopover.h"
+#include "world/rewards/StatueObject.h"
 
-void StatueController::Init(GUIStatuePopover& popover, IStatueDataProvider& dataProvider, AdsController& adsController) {
+void StatueController::Init(GUIStatuePopover& popover, IStatueDataProvider& dataProvider,
+                            AdsController& adsController) {
     _popover = &popover;
     _dataProvider = &dataProvider;
     _adsController = &adsController;

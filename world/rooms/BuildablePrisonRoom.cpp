@@ -1,8 +1,8 @@
 #include "world/rooms/BuildablePrisonRoom.h"
 
-#include "Door.h"
-#include "Locker.h"
-#include "AlarmButton.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
+#include "world/furniture/AlarmButton.h"
 
 void LockedPrisonRoom::SetInteractionData(const std::optional<BuildingInteractionData>& data) {
     door->Locker().SetInteractionData(data);

@@ -1,6 +1,6 @@
 #include "world/rooms/CellsRoomController.h"
 
-#include "MainGatesLever.h"
+#include "player/devices/MainGatesLever.h"
 
 void CellsRoomController::Init() {
     PrisonerRoom::Init();

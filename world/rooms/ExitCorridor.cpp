@@ -1,6 +1,6 @@
 #include "world/rooms/ExitCorridor.h"
 
-#include "PhysicsExtensions.h"
+#include "foundation/extensions/PhysicsExtensions.h"
 
 Vec3 ExitCorridor::GetRandomPoint() const {
     return ColliderExtensions::GetRandomPointInsideCollider(*waitingArea);

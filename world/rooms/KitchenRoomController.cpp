@@ -1,10 +1,10 @@
 #include "world/rooms/KitchenRoomController.h"
 
-#include "EnumerableExtensions.h"
-#include "FoodTableFoodView.h"
-#include "FoodTable.h"
-#include "Table.h"
-#include "TraysController.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "player/devices/FoodTableFoodView.h"
+#include "world/kitchen/FoodTable.h"
+#include "world/kitchen/Table.h"
+#include "world/kitchen/TraysController.h"
 
 OffScreenTarget* KitchenRoomController::OffScreenTarget() const {
     return roomDoor->OffScreenTarget();

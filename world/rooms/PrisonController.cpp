@@ -1,25 +1,25 @@
 #include "world/rooms/PrisonController.h"
 
-#include "BuildingConfig.h"
-#include "Cell.h"
-#include "CellNeedsBlocker.h"
-#include "Building.h"
-#include "BarbellsCourt.h"
-#include "BasketballCourt.h"
-#include "DartsObject.h"
-#include "HorizontalBarCourt.h"
-#include "PostBox.h"
-#include "PunchingBagsCourt.h"
-#include "Telephones.h"
-#include "VendingMachine.h"
-#include "CellsRoomController.h"
-#include "KitchenRoomController.h"
-#include "MediaRoomController.h"
-#include "RegistryRoomController.h"
-#include "SecurityRoomController.h"
-#include "ShowerRoomController.h"
-#include "WorkShopController.h"
-#include "YardRoomController.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "world/cells/Cell.h"
+#include "world/cells/CellNeedsBlocker.h"
+#include "world/construction/Building.h"
+#include "world/facilities/BarbellsCourt.h"
+#include "world/facilities/BasketballCourt.h"
+#include "world/facilities/DartsObject.h"
+#include "world/facilities/HorizontalBarCourt.h"
+#include "world/facilities/PostBox.h"
+#include "world/facilities/PunchingBagsCourt.h"
+#include "world/facilities/Telephones.h"
+#include "world/facilities/VendingMachine.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/MediaRoomController.h"
+#include "world/rooms/RegistryRoomController.h"
+#include "world/rooms/SecurityRoomController.h"
+#include "world/rooms/ShowerRoomController.h"
+#include "world/rooms/WorkShopController.h"
+#include "world/rooms/YardRoomController.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ Room& FindRoom(const std::vector<Room*>& rooms, const std::string& roomId, const
 
 void PrisonController::Init(NeedsSystem& needsSystem) {
     _prisonerRooms = {cellRoomController, yardRoomController, kitchenRoomController, registryRoomController};
-    _prisonRooms = {cellRoomController, yardRoomController, kitchenRoomController, registryRoomController,
+    _prisonRooms = {cellRoomController,     yardRoomController,   kitchenRoomController, registryRoomController,
                     securityRoomController, showerRoomController, mediaRoomController};
     yardRoomController->Init();
     showerRoomController->Init();

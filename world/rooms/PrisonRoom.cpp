@@ -1,6 +1,6 @@
 #include "world/rooms/PrisonRoom.h"
 
-#include "PrisonRoomConfig.h"
+#include "foundation/config/prison/PrisonRoomConfig.h"
 
 void PrisonRoom::Init() {
     for (const SceneObject* object : roomBuildableObjects) {

@@ -1,7 +1,7 @@
 #include "world/rooms/PrisonerRoom.h"
 
-#include "Prisoner.h"
-#include "PrisonerIdleStateContext.h"
+#include "characters/prisoner/Prisoner.h"
+#include "world/places/PrisonerIdleStateContext.h"
 
 int PrisonerRoom::UnitsInRoom() const {
     return idleStateContext ? Count(idleStateContext->ContextPrisoners()) : 0;

@@ -1,8 +1,8 @@
 #include "world/rooms/RegistryRoomController.h"
 
-#include "PhysicsExtensions.h"
-#include "Door.h"
-#include "Locker.h"
+#include "foundation/extensions/PhysicsExtensions.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
 
 Vec3 RegistryRoomController::GetRandomSpawnPoint() const {
     return ColliderExtensions::GetRandomPointInsideCollider(*spawnArea);

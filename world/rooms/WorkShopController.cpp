@@ -1,8 +1,8 @@
 #include "world/rooms/WorkShopController.h"
 
-#include "MeshRenderer.h"
-#include "BuildingAnimator.h"
-#include "Door.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "world/construction/BuildingAnimator.h"
+#include "world/doors/Door.h"
 
 void WorkShopController::SetAsBuilt(bool isBuilt, bool animated) {
     if (!isBuilt) {

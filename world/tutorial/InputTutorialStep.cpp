@@ -1,11 +1,12 @@
 #include "world/tutorial/InputTutorialStep.h"
 
-#include "PlayerObjectsInteractor.h"
-#include "GUIController.h"
-#include "GUIChiefTutorialView.h"
-#include "GUIHandTutorialView.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "ui/GUIController.h"
+#include "ui/tutorial/GUIChiefTutorialView.h"
+#include "ui/tutorial/GUIHandTutorialView.h"
 
-InputTutorialStep::InputTutorialStep(PlayerObjectsInteractor& interactor, GUIController& gui, const ChiefTutorialStepConfig& yardFightIssueStep)
+InputTutorialStep::InputTutorialStep(PlayerObjectsInteractor& interactor, GUIController& gui,
+                                     const ChiefTutorialStepConfig& yardFightIssueStep)
     : _interactor(interactor), _gui(gui), _yardFightIssueStep(yardFightIssueStep) {}
 
 void InputTutorialStep::StartStep(Callback<> completion, Callback<TutorialStep> onStepChangedCallback) {

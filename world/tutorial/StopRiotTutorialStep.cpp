@@ -1,19 +1,24 @@
 #include "world/tutorial/StopRiotTutorialStep.h"
 
-#include "PrisonerCombatController.h"
-#include "Prisoner.h"
-#include "Fist.h"
-#include "PlayerCombatController.h"
-#include "GUIController.h"
-#include "GUIActionButton.h"
-#include "GUIHUDView.h"
-#include "GUIHUDViewAnimator.h"
-#include "GUIChiefTutorialView.h"
-#include "GUIHandTutorialView.h"
+#include "characters/combat/PrisonerCombatController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/weapons/Fist.h"
+#include "player/combat/PlayerCombatController.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIActionButton.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIHUDViewAnimator.h"
+#include "ui/tutorial/GUIChiefTutorialView.h"
+#include "ui/tutorial/GUIHandTutorialView.h"
 
-StopRiotTutorialStep::StopRiotTutorialStep(GUIController& gui, PlayerCombatController& combatController, std::vector<Ref<Prisoner>> fightingPrisoners,
-                         const std::vector<Ref<Prisoner>>& notAcceptedPrisoners, const ChiefTutorialStepConfig& hideWeaponStep)
-    : _gui(gui), _combatController(combatController), _allPrisoners(std::move(fightingPrisoners)), _hideWeaponStep(hideWeaponStep) {
+StopRiotTutorialStep::StopRiotTutorialStep(GUIController& gui, PlayerCombatController& combatController,
+                                           std::vector<Ref<Prisoner>> fightingPrisoners,
+                                           const std::vector<Ref<Prisoner>>& notAcceptedPrisoners,
+                                           const ChiefTutorialStepConfig& hideWeaponStep)
+    : _gui(gui),
+      _combatController(combatController),
+      _allPrisoners(std::move(fightingPrisoners)),
+      _hideWeaponStep(hideWeaponStep) {
     _allPrisoners.insert(_allPrisoners.end(), notAcceptedPrisoners.begin(), notAcceptedPrisoners.end());
 }
 
@@ -21,7 +26,8 @@ void StopRiotTutorialStep::StartStep(Callback<> completion, Callback<TutorialSte
     _completion = std::move(completion);
     _onStepChanged = std::move(onStepChangedCallback);
     GUIHUDView& hud = *_gui.hudView;
-    hud.ViewAnimator().ShowParts();
+    GUIHUDViewAnimator& parts = hud.ViewAnimator();
+    for (auto* part : {&parts.actionButton, &parts.armWeaponButton, &parts.moneyPanel, &parts.settingsButton}) parts.SetAnimatorEnabled(**part, true, true);
     SetFistDamage(FistDamageType::Low);
     ChooseHandHint();
     hud.ActionButton().OnPressed += {this, &StopRiotTutorialStep::OnActionPressed};
@@ -78,7 +84,8 @@ Routine StopRiotTutorialStep::CheckWeapon() {
 
     if (_combatController.IsCombatActive()) {
         _onStepChanged(TutorialStep::HideWeapon);
-        _gui.chiefTutorialView->ShowChiefTutorialStepConfig(_hideWeaponStep, {this, &StopRiotTutorialStep::AskToHideWeapon});
+        _gui.chiefTutorialView->ShowChiefTutorialStepConfig(_hideWeaponStep,
+                                                            {this, &StopRiotTutorialStep::AskToHideWeapon});
     } else {
         Finish();
     }

@@ -1,14 +1,14 @@
 #include "world/wardrobe/ClothesShelf.h"
 
-#include "EnumerableExtensions.h"
-#include "TransformExtensions.h"
-#include "InteractionData.h"
-#include "Make.h"
-#include "Rigidbody.h"
-#include "PlayerObjectsInteractor.h"
-#include "GUIGetRewardableController.h"
-#include "PoolableCollectableObject.h"
-#include "ClothesObject.h"
+#include "foundation/extensions/EnumerableExtensions.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "foundation/interaction/InteractionData.h"
+#include "platform/core/Make.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "ui/offers/GUIGetRewardableController.h"
+#include "world/collection/PoolableCollectableObject.h"
+#include "world/wardrobe/ClothesObject.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ PickableObject& WardrobeShelf::CreatePiece(const Template& prefab, SceneObject& 
     return piece;
 }
 
-void ClothesShelf::Init(GameObjectPool& pool, PlayerObjectsInteractor& playerObjectsInteractor, PrisonRoom& prisonRoom) {
+void ClothesShelf::Init(GameObjectPool& pool, PlayerObjectsInteractor& playerObjectsInteractor,
+                        PrisonRoom& prisonRoom) {
     Connect(pool, playerObjectsInteractor, prisonRoom);
     for (std::size_t i = 0; i < containers.size(); ++i) {
         ClothesObject& display = CreateDisplay(objects[i % objects.size()], *containers[i]);
@@ -47,12 +48,13 @@ void ClothesShelf::Init(GameObjectPool& pool, PlayerObjectsInteractor& playerObj
             if (!_playerObjectsInteractor->CanPickUp()) return;
             _playerObjectsInteractor->PickUpObject(CreatePiece(display.spawnableSuitData.prefab, *slot));
         };
-        display.Init(MakeCommand(display.pickUpCommandLabel, CommandType::Take, {this, take}, false), Make<InteractionData>(display.Title()));
+        display.Init(MakeCommand(display.pickUpCommandLabel, CommandType::Take, {this, take}, false),
+                     Make<InteractionData>(display.Title()));
     }
 }
 
 void RewardableWardrobeShelf::Init(GameObjectPool& pool, PlayerObjectsInteractor& playerObjectsInteractor,
-              GUIGetRewardableController& rewardableController, PrisonRoom& prisonRoom) {
+                                   GUIGetRewardableController& rewardableController, PrisonRoom& prisonRoom) {
     Connect(pool, playerObjectsInteractor, prisonRoom);
     _rewardableController = &rewardableController;
     _slots.resize(containers.size());
@@ -93,7 +95,8 @@ std::string RewardableClothesShelf::SuitIdOf(const Template& prefab) const {
 
 SceneObject& RewardableClothesShelf::Show(const Template& prefab, SceneObject& slot, Callback<> offer) {
     ClothesObject& display = CreateDisplay(prefab, slot);
-    display.Init(MakeCommand(display.pickUpCommandLabel, CommandType::Take, offer, false), Make<RewardableItemInteractionData>(display.Title()));
+    display.Init(MakeCommand(display.pickUpCommandLabel, CommandType::Take, offer, false),
+                 Make<RewardableItemInteractionData>(display.Title()));
     return display.Node();
 }
 

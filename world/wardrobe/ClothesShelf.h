@@ -1,6 +1,8 @@
 /// The wardrobe's shelves: endless prison issue, and special pieces that are won with an advertisement.
 #pragma once
 
+#include "Callback.h"
+#include "LocalizedString.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Required.h"
 #include "platform/scene/Template.h"

@@ -1,8 +1,9 @@
 #include "world/wardrobe/Hat.h"
 
-#include "Lists.h"
+#include "platform/core/Lists.h"
 
 bool Hat::IsLarge() const {
-    constexpr std::string_view LargeHats[] = {"HatsCowboy", "HatsCylinder", "HatsGentelmens", "HatsLasVegas", "HatsMilitary"};
+    constexpr std::string_view LargeHats[] = {"HatsCowboy", "HatsCylinder", "HatsGentelmens", "HatsLasVegas",
+                                              "HatsMilitary"};
     return Contains(LargeHats, AnaliticsID);
 }

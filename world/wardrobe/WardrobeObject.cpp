@@ -1,6 +1,6 @@
 #include "world/wardrobe/WardrobeObject.h"
 
-#include "Prisoner.h"
+#include "characters/prisoner/Prisoner.h"
 
 void WardrobeObject::Assign(Prisoner& prisoner) {
     if (IsBusy()) return;

@@ -1,13 +1,14 @@
 #include "world/workshop/FactoryController.h"
 
-#include "FactoryConfig.h"
-#include "DataProvider.h"
-#include "GUIReceivingResourcesPanel.h"
-#include "WorkShopController.h"
-#include "FactoryMachine.h"
-#include "FactoryMaterialsStack.h"
+#include "foundation/config/production/FactoryConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "ui/rewards/GUIReceivingResourcesPanel.h"
+#include "world/rooms/WorkShopController.h"
+#include "world/workshop/FactoryMachine.h"
+#include "world/workshop/FactoryMaterialsStack.h"
 
-void FactoryController::Init(GameObjectPool& pool, GUIReceivingResourcesPanel& receivingResourcesPanel, DataProvider& dataProvider) {
+void FactoryController::Init(GameObjectPool& pool, GUIReceivingResourcesPanel& receivingResourcesPanel,
+                             DataProvider& dataProvider) {
     _receivingResourcesPanel = &receivingResourcesPanel;
     _dataProvider = &dataProvider;
     workShop->OnBuilt += {this, &FactoryController::OnWorkshopBuilt};
@@ -20,7 +21,8 @@ void FactoryController::Init(GameObjectPool& pool, GUIReceivingResourcesPanel& r
         machine->OnStateChanged += {this, &FactoryController::OnStateChanged};
         machine->OnResourcesCollected += {this, &FactoryController::OnResourcesCollected};
         machine->OnProductsAdded += {this, &FactoryController::OnProductsAdded};
-        machine->Init(pool, *materialsStacks.at(machine->FactoryType()), dataProvider.GetResourcesCountToFactory(machine->ID()));
+        machine->Init(pool, *materialsStacks.at(machine->FactoryType()),
+                      dataProvider.GetResourcesCountToFactory(machine->ID()));
     }
 }
 

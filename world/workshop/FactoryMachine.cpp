@@ -1,15 +1,15 @@
 #include "world/workshop/FactoryMachine.h"
 
-#include "Prisoner.h"
-#include "FactoryConfig.h"
-#include "TransformExtensions.h"
-#include "InteractionData.h"
-#include "GameObjectPool.h"
-#include "Animator.h"
-#include "Make.h"
-#include "PlayerObjectsInteractor.h"
-#include "FactoryResourcesContainer.h"
-#include "PickableObject.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/production/FactoryConfig.h"
+#include "foundation/extensions/TransformExtensions.h"
+#include "foundation/interaction/InteractionData.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Make.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/FactoryResourcesContainer.h"
+#include "player/objects/PickableObject.h"
 
 FactoryType FactoryMachine::FactoryType() const {
     return config->type;

@@ -1,6 +1,6 @@
 #include "world/workshop/FactoryMaterial.h"
 
-#include "FactoryType.h"
+#include "foundation/config/production/FactoryType.h"
 
 void FactoryMaterial::SetMaterialType(FactoryType type) {
     plasticView->SetActive(type == FactoryType::Plastic);

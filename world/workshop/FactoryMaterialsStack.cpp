@@ -1,8 +1,8 @@
 #include "world/workshop/FactoryMaterialsStack.h"
 
-#include "GameObjectPool.h"
-#include "PoolableCollectableObject.h"
-#include "FactoryMaterial.h"
+#include "foundation/patterns/GameObjectPool.h"
+#include "world/collection/PoolableCollectableObject.h"
+#include "world/workshop/FactoryMaterial.h"
 
 void FactoryMaterialsStack::Init(GameObjectPool& pool, PrisonRoom& room) {
     _pool = &pool;

@@ -1,35 +1,40 @@
 #include "world/workshop/PrisonerWorkingState.h"
 
-#include "PrisonerBehaviorController.h"
-#include "PrisonerInteractor.h"
-#include "Prisoner.h"
-#include "PrisonerSuitView.h"
-#include "PrisonerYesState.h"
-#include "FactoryType.h"
-#include "Make.h"
-#include "LeftRoomState.h"
-#include "PrisonerMovingByContextState.h"
-#include "PoolableCollectableObject.h"
-#include "FactoryMachine.h"
-#include "FactoryMaterial.h"
-#include "FactoryMaterialsStack.h"
+#include "PrisonerSuitComponent.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "characters/states/PrisonerYesState.h"
+#include "foundation/config/production/FactoryType.h"
+#include "platform/core/Make.h"
+#include "tasks/model/LeftRoomState.h"
+#include "tasks/model/PrisonerMovingByContextState.h"
+#include "world/collection/PoolableCollectableObject.h"
+#include "world/workshop/FactoryMachine.h"
+#include "world/workshop/FactoryMaterial.h"
+#include "world/workshop/FactoryMaterialsStack.h"
 
 namespace {
 
 PrisonerAnimatorTrigger WorkTriggerOf(FactoryType type) {
     switch (type) {
-    case FactoryType::Wood: return PrisonerAnimatorTrigger::WorkingSawmill;
-    case FactoryType::Steal: return PrisonerAnimatorTrigger::WorkingMetal;
-    case FactoryType::Chip: return PrisonerAnimatorTrigger::WorkingMicrochips;
-    default: return PrisonerAnimatorTrigger::WorkingPlastic;
+        case FactoryType::Wood: return PrisonerAnimatorTrigger::WorkingSawmill;
+        case FactoryType::Steal: return PrisonerAnimatorTrigger::WorkingMetal;
+        case FactoryType::Chip: return PrisonerAnimatorTrigger::WorkingMicrochips;
+        default: return PrisonerAnimatorTrigger::WorkingPlastic;
     }
 }
 
 } // namespace
 
 PrisonerWorkingState::PrisonerWorkingState(Prisoner& prisoner, FactoryMachine& factoryMachine, PrisonRoom& targetRoom,
-                         SceneObject& playerTransform, PrisonRoom& yardRoom, Callback<> onComplete)
-    : PrisonerState(prisoner, false), _machine(factoryMachine), _workshop(targetRoom), _playerTransform(playerTransform), _yard(yardRoom), _onComplete(std::move(onComplete)) {}
+                                           SceneObject& playerTransform, PrisonRoom& yardRoom, Callback<> onComplete)
+    : PrisonerState(prisoner, false),
+      _machine(factoryMachine),
+      _workshop(targetRoom),
+      _playerTransform(playerTransform),
+      _yard(yardRoom),
+      _onComplete(std::move(onComplete)) {}
 
 void PrisonerWorkingState::OnEnter() {
     // A dialogue exits the state, which gives the machine up, and enters it again.
@@ -74,7 +79,7 @@ void PrisonerWorkingState::ReachForClothes() {
 
 void PrisonerWorkingState::PutClothesOn() {
     _machine.SetClothesActive(false);
-    _prisoner->SuitView().SetWorkingClothes(true);
+    _prisoner->SuitComponent().SetWorkingClothesActive(true);
     _isClothesChanged = true;
     WalkToStack();
 }
@@ -93,7 +98,8 @@ void PrisonerWorkingState::CarryMaterial() {
     _material = _machine.MaterialsStack().GetMaterials();
     _prisoner->Interactor().PickUpObject(*_material);
     ReleaseStackPoint();
-    WalkTo(_machine.PrisonerTransform().Position(), Then(&PrisonerWorkingState::Work), PrisonerAnimatorTrigger::MovingWithTray);
+    WalkTo(_machine.PrisonerTransform().Position(), Then(&PrisonerWorkingState::Work),
+           PrisonerAnimatorTrigger::MovingWithTray);
 }
 
 void PrisonerWorkingState::Work() {
@@ -146,7 +152,7 @@ void PrisonerWorkingState::ReleaseStackPoint() {
 }
 
 void PrisonerWorkingState::TakeClothesOff() {
-    if (std::exchange(_isClothesChanged, false)) _prisoner->SuitView().SetWorkingClothes(false);
+    if (std::exchange(_isClothesChanged, false)) _prisoner->SuitComponent().SetWorkingClothesActive(false);
 }
 
 void PrisonerWorkingState::DropMaterial() {

@@ -9,9 +9,7 @@ class PrisonRoom;
 class Prisoner;
 class SceneObject;
 
-class PrisonerWorkingState final : public PrisonerState,
-                                   public ICombatSuspendable,
-                                   public IRehabTerminable {
+class PrisonerWorkingState final : public PrisonerState, public ICombatSuspendable, public IRehabTerminable {
 public:
     /// The machine must have him as its worker already.
     PrisonerWorkingState(Prisoner& prisoner, FactoryMachine& factoryMachine, PrisonRoom& targetRoom,
