@@ -1,7 +1,7 @@
 #include "world/furniture/ShowerCabin.h"
 
-#include "player/objects/Supplies.h"
 #include "foundation/sound/SFXAudioSource.h"
+#include "player/objects/Supplies.h"
 
 void ShowerCabin::Init(ShampooType shampooType) {
     for (SceneObject* object : regularEffectObjects) object->SetActive(shampooType == ShampooType::Regular);

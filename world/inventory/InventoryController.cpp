@@ -1,9 +1,5 @@
 #include "world/inventory/InventoryController.h"
 
-#include "player/objects/Supplies.h"
-#include "player/objects/Supplies.h"
-#include "player/objects/Supplies.h"
-#include "player/objects/Supplies.h"
 #include "needs/bindings/PrisonRoomObjectProvider.h"
 #include "needs/bindings/SingleNeedObject.h"
 #include "platform/core/Log.h"
@@ -11,6 +7,7 @@
 #include "player/objects/Book.h"
 #include "player/objects/CleanUpTools.h"
 #include "player/objects/Guitar.h"
+#include "player/objects/Supplies.h"
 #include "world/collection/FixedPlaceCollectableObject.h"
 #include "world/collection/ObjectCollectionSystem.h"
 #include "world/facilities/DartsObject.h"

@@ -27,7 +27,8 @@ void StopRiotTutorialStep::StartStep(Callback<> completion, Callback<TutorialSte
     _onStepChanged = std::move(onStepChangedCallback);
     GUIHUDView& hud = *_gui.hudView;
     GUIHUDViewAnimator& parts = hud.ViewAnimator();
-    for (auto* part : {&parts.actionButton, &parts.armWeaponButton, &parts.moneyPanel, &parts.settingsButton}) parts.SetAnimatorEnabled(**part, true, true);
+    for (auto* part : {&parts.actionButton, &parts.armWeaponButton, &parts.moneyPanel, &parts.settingsButton})
+        parts.SetAnimatorEnabled(**part, true, true);
     SetFistDamage(FistDamageType::Low);
     ChooseHandHint();
     hud.ActionButton().OnPressed += {this, &StopRiotTutorialStep::OnActionPressed};

@@ -1,11 +1,11 @@
 /// The wardrobe's shelves: endless prison issue, and special pieces that are won with an advertisement.
 #pragma once
 
-#include "Callback.h"
-#include "LocalizedString.h"
+#include "platform/core/Callback.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Required.h"
 #include "platform/scene/Template.h"
+#include "platform/text/LocalizedString.h"
 
 class ClothesObject;
 class GUIGetRewardableController;

@@ -1,10 +1,10 @@
 #include "world/workshop/PrisonerWorkingState.h"
 
-#include "PrisonerSuitComponent.h"
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "characters/states/PrisonerYesState.h"
+#include "characters/suits/PrisonerSuitComponent.h"
 #include "foundation/config/production/FactoryType.h"
 #include "platform/core/Make.h"
 #include "tasks/model/LeftRoomState.h"
