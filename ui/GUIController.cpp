@@ -24,6 +24,8 @@
 #include "ui/offers/GUIShopPopover.h"
 #include "ui/offers/GUIStatuePopover.h"
 #include "ui/quests/GUIQuestsPopover.h"
+#include "ui/rehabilitation/GUIRehabCompletePopover.h"
+#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 #include "ui/rewards/GUIMoneyPanel.h"
 #include "ui/settings/GUISettingsPopover.h"
 #include "ui/taskcard/GUITaskPanel.h"
@@ -44,6 +46,8 @@ void GUIController::Init(DataProvider& dataProvider, BuildingsController& buildi
     acceptPrisonersPopover->Init(hud);
     hud.NotificationView().TaskCompletedPanel().Init(hud.MoneyPanel(), hud.LevelPanel(), dataProvider);
     hud.NotificationPanel().Init(pool);
+    rehabilitationGamePopover->Init(pool, *progressSlider);
+    rehabilitationCompletedPopover->Init(prisonerSpriteProvider, pool, hud);
     questsPopover->Init(pool);
     hud.CommandPanel().Init(pool);
     GivePopoversTheDisplay();

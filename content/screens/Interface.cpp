@@ -2,6 +2,7 @@
 
 #include "content/screens/Overlays.h"
 #include "content/screens/Popovers.h"
+#include "content/screens/RehabilitationScreens.h"
 #include "content/screens/hud/Hud.h"
 #include "content/screens/kit/ScreenKit.h"
 #include "foundation/components/TapInputTracker.h"
@@ -83,6 +84,7 @@ InterfaceParts BuildInterface(DataProvider& dataProvider, PlayerInputTuner& inpu
     gui.dialogueView = BuildDialogueView(root);
     gui.chiefTutorialView = BuildChiefTutorial(root);
     BuildPopovers(gui, root);
+    BuildRehabilitationScreens(gui, root);
     gui.levelUpPopover = BuildLevelUpPopover(root);
     gui.fadePanel = BuildFadePanel(inputHandler);
 

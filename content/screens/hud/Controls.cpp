@@ -137,7 +137,7 @@ void BuildCommand(SceneObject& root) {
     }
     view.label = AddText(card, Fill({124, 10, 20, 18}), {}, 42);
     view.keyLabel = AddKeyCap(card, "1");
-    view.mouseHint = AddPicture(*view.keyLabel->Rectangle().Parent(), At(Anchor::Left, {44, 0}, {46, 46}),
+    view.mouseHint = AddPicture(*view.keyLabel->Rectangle().Parent(), At(Anchor::Center, {-4, -50}, {46, 46}),
                                 Sprite::Named("hud/mouse"))
                          .Node();
 }

@@ -142,7 +142,10 @@ Canvas& BuildMarkers() {
     controller.factory = AddFactory(SceneObject::Create("Marker Factory"));
     controller.onScreenContainer = AddRect(canvas.Rectangle(), "On Screen");
     controller.offScreenContainer = AddRect(canvas.Rectangle(), "Off Screen");
-    // Clear of the buttons and the counters round the edge.
+    // An arrow must not get lost behind the joystick or the task card.
+    auto& arrows = controller.offScreenContainer->Node().Add<Canvas>();
+    arrows.overrideSorting = true;
+    arrows.sortingOrder = Order::Arrows;
     controller.leftOffset = controller.rightOffset = 190;
     controller.topOffset = 170;
     controller.bottomOffset = 170;

@@ -85,8 +85,8 @@ GUITaskPanel& BuildTaskCard(RectTransform& screen) {
     panel.icon = AddPicture(well, At(Anchor::Center, {0, 4}, {68, 68}));
     panel.titleLabel = AddTitle(card, At(Anchor::TopLeft, {102, -10}, {500, 62}), {}, 38, Color::White(), Anchor::Left);
     panel.stepsPanel = AddSteps(card);
-    panel.badgeRewardItem = AddReward(card, -86, -10, Sprite::Named("hud/token"));
-    panel.moneyRewardItem = AddReward(card, -134, -104, Sprite::Named("hud/coin"));
+    panel.badgeRewardItem = AddReward(card, -86, -120, Sprite::Named("hud/token"));
+    panel.moneyRewardItem = AddReward(card, -134, -212, Sprite::Named("hud/coin"));
 
     panel.doneMarker = AddPicture(well, Sized(108, 108), Sprite::Named("hud/check")).Node();
     panel.doneMarker->SetName("Done");

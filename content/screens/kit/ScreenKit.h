@@ -40,7 +40,8 @@ constexpr Color Grey = Color::Hex(0x9AA8BA);
 
 /// The sorting orders of the canvases.
 namespace Order {
-constexpr int Markers = 0, Hud = 10, Overlay = 20, Popover = 30, LevelUp = 40, Money = 50, Fade = 60, Taps = 90;
+constexpr int Markers = 0, Hud = 10, Arrows = 15, Overlay = 20, Popover = 30, LevelUp = 40, Money = 50, Fade = 60,
+              Taps = 90;
 }
 
 /// Where a rectangle goes in its parent: see `At` and `Fill`.
