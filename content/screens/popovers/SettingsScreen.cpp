@@ -39,8 +39,10 @@ void BuildSettingsScreen(GUIController& gui, RectTransform& root) {
     popover.fps60Button = AddFrameRate(rates, Anchor::Right, 60, {&popover, &GUISettingsPopover::OnSet60FPS});
 
     AddText(panel, At(Anchor::BottomLeft, {70, 50}, {620, 120}), Words("restart_hint"), 32, SoftInk, Anchor::Left);
-    AddButton(panel, At(Anchor::BottomRight, {-50, 48}, {390, 124}), Words("restart"), Orange, Sprite::Emoji("🔄"))
-        .OnClick += {&popover, &GUISettingsPopover::OnRestart};
+    Button& restart =
+        AddButton(panel, At(Anchor::BottomRight, {-50, 48}, {390, 124}), Words("restart"), Orange, Sprite::Emoji("🔄"));
+    restart.Node().SetName("Restart");
+    restart.OnClick += {&popover, &GUISettingsPopover::OnRestart};
     AddCloseButton(panel, popover);
     gui.settingsPopover = popover;
 }
