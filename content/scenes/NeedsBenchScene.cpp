@@ -15,7 +15,7 @@ namespace Content {
 namespace {
 
 using namespace Ui;
-namespace Bench = ___Prototypes::Needs::Scripts;
+namespace Bench = Prototypes::Needs::Scripts;
 
 constexpr float UnitSize = 66;
 /// By `UnitState`.

@@ -3,7 +3,7 @@
 #include "needs/generation/NeedsSystem.h"
 #include "platform/core/Make.h"
 
-namespace ___Prototypes::Needs::Scripts::TasksControllers::Accept {
+namespace Prototypes::Needs::Scripts::TasksControllers::Accept {
 namespace {
 
 class AcceptDataProvider final : public IAcceptDataProvider {
@@ -84,4 +84,4 @@ std::shared_ptr<AcceptController> AcceptControllerFactory::Create() const {
                                   Make<AcceptCompletionHandler>(needsSystem, targetRoom));
 }
 
-} // namespace ___Prototypes::Needs::Scripts::TasksControllers::Accept
+} // namespace Prototypes::Needs::Scripts::TasksControllers::Accept

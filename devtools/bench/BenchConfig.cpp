@@ -2,7 +2,7 @@
 
 #include "foundation/config/Configs.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void PrisonConfig::Members(JsonMembers& member) {
     Configs::ReadPositive(member, "unitsPerCell", unitsPerCell);
@@ -18,4 +18,4 @@ void PrisonCapacity::AddCell() {
     OnChanged();
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

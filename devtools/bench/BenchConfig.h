@@ -5,7 +5,7 @@
 
 class JsonMembers;
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 struct PrisonConfig {
     int unitsPerCell = 2;
@@ -37,4 +37,4 @@ private:
     int _unitsPerCell;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

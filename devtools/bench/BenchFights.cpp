@@ -3,7 +3,7 @@
 #include "platform/core/Make.h"
 #include "platform/core/Random.h"
 
-namespace ___Prototypes::Needs::Scripts::TasksControllers::Fight {
+namespace Prototypes::Needs::Scripts::TasksControllers::Fight {
 namespace {
 
 constexpr int MinFighters = FightUnitHandler::Pair;
@@ -79,4 +79,4 @@ std::shared_ptr<FightController> FightControllerFactory::Create() const {
                                  Make<FightTaskCancellationHandler>(), generationConfig);
 }
 
-} // namespace ___Prototypes::Needs::Scripts::TasksControllers::Fight
+} // namespace Prototypes::Needs::Scripts::TasksControllers::Fight

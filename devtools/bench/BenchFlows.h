@@ -12,7 +12,7 @@ class RehabilitationController;
 class ReleaseController;
 struct FightTaskGenerationConfig;
 
-namespace ___Prototypes::Needs::Scripts::TasksControllers {
+namespace Prototypes::Needs::Scripts::TasksControllers {
 
 namespace Fight {
 
@@ -68,4 +68,4 @@ struct ReleaseControllerFactory {
 
 } // namespace Release
 
-} // namespace ___Prototypes::Needs::Scripts::TasksControllers
+} // namespace Prototypes::Needs::Scripts::TasksControllers

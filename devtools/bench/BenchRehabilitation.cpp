@@ -4,7 +4,7 @@
 #include "needs/rehabilitation/RehabilitationController.h"
 #include "platform/core/Make.h"
 
-namespace ___Prototypes::Needs::Scripts::TasksControllers::Rehabilitation {
+namespace Prototypes::Needs::Scripts::TasksControllers::Rehabilitation {
 namespace {
 
 constexpr int MinPoints = 4;
@@ -142,4 +142,4 @@ std::shared_ptr<RehabilitationController> RehabilitationControllerFactory::Creat
     return controller;
 }
 
-} // namespace ___Prototypes::Needs::Scripts::TasksControllers::Rehabilitation
+} // namespace Prototypes::Needs::Scripts::TasksControllers::Rehabilitation

@@ -2,7 +2,7 @@
 #include "needs/release/ReleaseController.h"
 #include "platform/core/Make.h"
 
-namespace ___Prototypes::Needs::Scripts::TasksControllers::Release {
+namespace Prototypes::Needs::Scripts::TasksControllers::Release {
 namespace {
 
 class ReleaseDataProvider final : public IReleaseDataProvider {
@@ -67,4 +67,4 @@ std::shared_ptr<ReleaseController> ReleaseControllerFactory::Create(IRehabilitat
                                    Make<ReleaseCompletionHandler>(spawner), rehabilitationSource);
 }
 
-} // namespace ___Prototypes::Needs::Scripts::TasksControllers::Release
+} // namespace Prototypes::Needs::Scripts::TasksControllers::Release

@@ -6,7 +6,7 @@
 #include "platform/canvas/Label.h"
 #include "platform/core/Lists.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void RoomBuilding::Init() {
     buildingLabel->SetText(buildingName);
@@ -61,4 +61,4 @@ void Room::Announce(const RoomObjects& objects) {
     for (SingleNeedObject* object : objects.singleObjects) OnSingleRoomObjectsAdded(roomName, *object);
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -14,7 +14,7 @@ class Label;
 class SingleNeedObject;
 struct PrisonRoomConfig;
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 /// What a room or a building brings with it.
 struct RoomObjects {
@@ -80,4 +80,4 @@ public:
     int UnitsCount() const override { return unitsCount; }
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

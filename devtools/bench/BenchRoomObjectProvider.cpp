@@ -4,7 +4,7 @@
 #include "needs/bindings/SingleNeedObject.h"
 #include "platform/core/Log.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void RoomObjectProvider::Init(ObjectsSpawner& spawner) {
     _spawner = &spawner;
@@ -37,4 +37,4 @@ void RoomObjectProvider::OnSingleObjectAdded(const std::string& roomName, Single
     if (!_needObjects.Register(object)) Log::Error("SingleNeedObject already registered: {}", object.ObjectName());
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

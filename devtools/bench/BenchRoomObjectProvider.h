@@ -5,7 +5,7 @@
 #include "needs/bindings/NeedObjects.h"
 #include "needs/contracts/IRoomObjectProvider.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 class ObjectsSpawner;
 
@@ -31,4 +31,4 @@ private:
     std::vector<Room*> _allRooms;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -4,7 +4,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void Task::SetData(const NeedSources& units, NeedsTypes needType, TaskCategory category, const std::string& label) {
     _needType = needType;
@@ -67,4 +67,4 @@ void Task::FinishUnits() {
     }
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -9,7 +9,7 @@
 class Image;
 class Label;
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 class Task final : public Component, public ITask {
 public:
@@ -45,4 +45,4 @@ private:
     TaskCategory _taskCategory = TaskCategory::Regular;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -2,7 +2,7 @@
 
 #include "needs/generation/NeedsSystem.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void TasksController::Init(NeedsSystem& needsSystem, ObjectsSpawner& spawner) {
     _needsSystem = &needsSystem;
@@ -45,4 +45,4 @@ std::shared_ptr<ITask> TasksController::Register(const Units& units, TaskCategor
     return row.Handle();
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

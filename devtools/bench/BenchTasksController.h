@@ -7,7 +7,7 @@
 
 class NeedsSystem;
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 class TasksController final : public Object, public IRehabilitationTaskGenerator {
 public:
@@ -44,4 +44,4 @@ private:
     std::map<const ITask*, Lesson> _lessons;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

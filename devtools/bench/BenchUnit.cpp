@@ -6,7 +6,7 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void Unit::Init(int id, Room& room, UnitSurroundings surroundings, bool addRandomRehabPoints) {
     _id = id;
@@ -26,10 +26,13 @@ void Unit::Activate() {
 }
 
 void Unit::ChangeRoom(Room& room) {
+    const bool couldFight = std::exchange(_canFight, false);
+    if (couldFight) _surroundings.fightUnitHandler->RemoveCombatUnit(this);
     if (_room) _room->RemoveUnit(*this);
     _room = &room;
     room.AddUnit(*this);
     _availableNeeds = room.GetNeeds();
+    if (couldFight) RefreshFightAvailability();
 }
 
 void Unit::SetCurrentNeed(std::optional<PrisonerNeed> need) {
@@ -145,4 +148,4 @@ void Unit::RefreshFightAvailability() {
     }
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

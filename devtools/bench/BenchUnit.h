@@ -13,7 +13,7 @@
 class FightUnitHandler;
 class Image;
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 NAMED_ENUM(UnitState, Idle, Transition, InNeed, Busy, Accepting, Rehabilitation, Release, Fight);
 
@@ -98,4 +98,4 @@ private:
     bool _canFight = false;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

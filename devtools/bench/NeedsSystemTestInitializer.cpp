@@ -9,7 +9,7 @@
 #include "platform/core/Make.h"
 #include "platform/scene/Scene.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void CapacityView::Init(PrisonCapacity& capacity) {
     addButton->OnClick += {&capacity, &PrisonCapacity::AddCell};
@@ -74,4 +74,4 @@ void NeedsSystemTestInitializer::RefreshCapacity() {
     capacityView->Refresh(Count(spawner->AllUnits()), *_capacity);
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -4,7 +4,7 @@
 #include "devtools/bench/BenchFlows.h"
 #include "devtools/bench/BenchRoomObjectProvider.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 class CapacityView final : public Component {
 public:
@@ -41,4 +41,4 @@ private:
     std::shared_ptr<ReleaseController> _release;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

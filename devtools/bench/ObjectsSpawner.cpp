@@ -2,7 +2,7 @@
 
 #include "platform/canvas/Label.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void RoomObjectsPanel::AddObject(const std::string& objectName) {
     RoomObject*& object = _objects[objectName];
@@ -71,4 +71,4 @@ void ObjectsSpawner::AddRoomObject(const std::string& roomName, const std::strin
     panel->AddObject(objectName);
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -8,7 +8,7 @@
 #include "needs/rehabilitation/IRehabilitationUnitProvider.h"
 #include "platform/scene/Template.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 using Units = std::vector<Unit*>;
 
@@ -78,4 +78,4 @@ private:
     int _nextUnitId = 0;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -4,7 +4,7 @@
 
 #include "platform/core/Lists.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 void TaskOrderController::RegisterTask(ITask& task) {
     _tasks.push_back(&task);
@@ -52,4 +52,4 @@ void TaskOrderController::Drop(ITask& task, bool isCompleted) {
     if (!_currentTask && !_tasks.empty()) SetCurrentTask(*_tasks.front());
 }
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts

@@ -3,7 +3,7 @@
 
 #include "needs/contracts/ITask.h"
 
-namespace ___Prototypes::Needs::Scripts {
+namespace Prototypes::Needs::Scripts {
 
 class TaskOrderController final : public Object {
 public:
@@ -25,4 +25,4 @@ private:
     ITask* _combatTask = nullptr;
 };
 
-} // namespace ___Prototypes::Needs::Scripts
+} // namespace Prototypes::Needs::Scripts
