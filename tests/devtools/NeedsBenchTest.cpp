@@ -1,13 +1,13 @@
 #include <map>
 
-#include "Button.h"
-#include "EngineTest.h"
-#include "Input.h"
-#include "Label.h"
-#include "NeedsBenchScene.h"
-#include "NeedsSystem.h"
-#include "NeedsSystemTestInitializer.h"
-#include "Pointers.h"
+#include "content/scenes/NeedsBenchScene.h"
+#include "devtools/bench/NeedsSystemTestInitializer.h"
+#include "needs/generation/NeedsSystem.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Label.h"
+#include "platform/canvas/Pointers.h"
+#include "platform/input/Input.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ TEST_F(NeedsBenchTest, PressingRowsLeadsThroughEveryFlowAndRestartBeginsAgain) {
         ++completed[row->needLabel->Text()];
         Press(*row->Node().FindDescendant("Complete"));
     }
-    for (const char* label : {"Accept", "Rehabilitation", "Release", "Stop Duel", "Stop Bulling", "Eat", "PunchingBag"}) EXPECT_GT(completed[label], 0) << label;
+    for (const char* label : {"Accept", "Rehabilitation", "Release", "Stop Duel", "Stop Bulling", "Eat", "PunchingBag"})
+        EXPECT_GT(completed[label], 0) << label;
     EXPECT_GT(Units().back()->ID(), 5) << "released units make room for new ones";
 
     Press("Restart");

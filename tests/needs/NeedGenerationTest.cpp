@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "EngineTest.h"
-#include "Make.h"
-#include "NeedObjects.h"
-#include "NeedsGenerationConfig.h"
-#include "NeedsSystem.h"
-#include "SingleNeedObject.h"
+#include "needs/bindings/NeedObjects.h"
+#include "needs/bindings/SingleNeedObject.h"
+#include "needs/generation/NeedsGenerationConfig.h"
+#include "needs/generation/NeedsSystem.h"
+#include "platform/core/Make.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -17,7 +17,9 @@ class FakeUnit final : public Object, public INeedSource {
 public:
     int ID() const override { return 0; }
     std::optional<PrisonerNeed> CurrentNeed() const override { return need; }
-    void SetCurrentNeed(std::optional<PrisonerNeed> value) override { need = value == PrisonerNeed(dropped) ? std::nullopt : value; }
+    void SetCurrentNeed(std::optional<PrisonerNeed> value) override {
+        need = value == PrisonerNeed(dropped) ? std::nullopt : value;
+    }
     const std::vector<NeedsTypes>& GetAvailableNeeds() const override { return available; }
 
     void BecomeFree() {
@@ -76,12 +78,16 @@ protected:
         needs.StartGeneration();
     }
 
-    int BusyUnits() const { return std::ranges::count_if(units, [](const auto& unit) { return unit->need.has_value(); }); }
+    int BusyUnits() const {
+        return std::ranges::count_if(units, [](const auto& unit) { return unit->need.has_value(); });
+    }
 
     bool IsNeedObjectBusy(NeedsTypes type) const override { return objects.IsBusy(type); }
     void SetNeedObjectBusy(NeedsTypes type, bool isBusy) override { objects.SetBusy(type, isBusy); }
     IRoom* GetRoomForNeed(NeedsTypes) const override { return room; }
-    IRoom* GetTargetTransitRoom(NeedsTypes kind) const override { return Contains(config.transitionNeeds, kind) ? room : nullptr; }
+    IRoom* GetTargetTransitRoom(NeedsTypes kind) const override {
+        return Contains(config.transitionNeeds, kind) ? room : nullptr;
+    }
     int UnitsInRoom() const override { return unitsInRoom; }
     std::vector<NeedsTypes> GetNeeds() const override { return {}; }
 
