@@ -36,6 +36,21 @@ Spots AddSpotGrid(SceneObject& parent, const std::string& name, Vec3 first, Vec3
     return spots;
 }
 
+Spots AddSpotPath(SceneObject& parent, const std::string& name, const std::vector<Vec3>& path, float spacing, int count) {
+    Spots spots;
+    std::size_t leg = 1;
+    float along = 0;
+    for (int i = 0; i < count; ++i, along += spacing) {
+        while (along > glm::distance(path[leg - 1], path.at(leg)) + 0.01f) {
+            along -= glm::distance(path[leg - 1], path[leg]);
+            ++leg;
+        }
+        const Vec3 position = Math::MoveTowards(path[leg - 1], path[leg], along);
+        spots.push_back(&AddSpot(parent, fmt::format("{} {}", name, i + 1), position, Math::YawOf(path[leg - 1] - path[leg])));
+    }
+    return spots;
+}
+
 Spots AddSpotRing(SceneObject& parent, const std::string& name, Vec3 center, float radius, int count) {
     Spots spots;
     for (int i = 0; i < count; ++i) {

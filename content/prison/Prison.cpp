@@ -1,4 +1,7 @@
 #include "content/prison/Prison.h"
+#include "Canteen.h"
+#include "Reception.h"
+#include "content/prison/Supplies.h"
 
 #include "content/kit/Doors.h"
 #include "content/prison/BuildPinModel.h"
@@ -121,8 +124,13 @@ PrisonParts BuildPrison() {
 
     FurnishCellBlock(prison);
     FurnishYard(prison);
+    FurnishKitchen(prison);
+    FurnishRegistry(prison);
+    FurnishExitCorridor(prison);
+    FurnishSecurityRoom(prison);
     FurnishLeisureRooms(prison);
     BuildRehabilitation(prison);
+    AddSupplies(prison);
 
     AddConstruction(prison);
     prison.doors = &prison.root->Add<DoorContainer>();
