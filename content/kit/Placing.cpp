@@ -36,7 +36,8 @@ Spots AddSpotGrid(SceneObject& parent, const std::string& name, Vec3 first, Vec3
     return spots;
 }
 
-Spots AddSpotPath(SceneObject& parent, const std::string& name, const std::vector<Vec3>& path, float spacing, int count) {
+Spots AddSpotPath(SceneObject& parent, const std::string& name, const std::vector<Vec3>& path, float spacing,
+                  int count) {
     Spots spots;
     std::size_t leg = 1;
     float along = 0;
@@ -46,7 +47,8 @@ Spots AddSpotPath(SceneObject& parent, const std::string& name, const std::vecto
             ++leg;
         }
         const Vec3 position = Math::MoveTowards(path[leg - 1], path[leg], along);
-        spots.push_back(&AddSpot(parent, fmt::format("{} {}", name, i + 1), position, Math::YawOf(path[leg - 1] - path[leg])));
+        spots.push_back(
+            &AddSpot(parent, fmt::format("{} {}", name, i + 1), position, Math::YawOf(path[leg - 1] - path[leg])));
     }
     return spots;
 }

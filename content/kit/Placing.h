@@ -21,7 +21,8 @@ Spots AddSpotRow(SceneObject& parent, const std::string& name, Vec3 first, Vec3 
 Spots AddSpotGrid(SceneObject& parent, const std::string& name, Vec3 first, Vec3 step, int columns, Vec3 rowStep,
                   int rows, float yaw = 0);
 /// `spacing` apart along a path that is long enough, each facing back towards its start: a queue.
-Spots AddSpotPath(SceneObject& parent, const std::string& name, const std::vector<Vec3>& path, float spacing, int count);
+Spots AddSpotPath(SceneObject& parent, const std::string& name, const std::vector<Vec3>& path, float spacing,
+                  int count);
 /// On a circle, facing its middle.
 Spots AddSpotRing(SceneObject& parent, const std::string& name, Vec3 center, float radius, int count);
 

@@ -1,15 +1,15 @@
-#include "Supplies.h"
+#include "content/prison/Supplies.h"
 
-#include "DiscDevice.h"
-#include "InventoryController.h"
-#include "Items.h"
-#include "Lists.h"
-#include "ObjectCollectionSystem.h"
-#include "OffScreenTarget.h"
-#include "RewardableShelf.h"
-#include "ShowerClothesShelf.h"
-#include "Signs.h"
-#include "Wiring.h"
+#include "content/items/Items.h"
+#include "content/kit/Signs.h"
+#include "content/kit/Wiring.h"
+#include "platform/core/Lists.h"
+#include "player/devices/DiscDevice.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "world/collection/ObjectCollectionSystem.h"
+#include "world/furniture/ShowerClothesShelf.h"
+#include "world/inventory/InventoryController.h"
+#include "world/inventory/RewardableShelf.h"
 
 namespace Content {
 
@@ -38,13 +38,16 @@ SceneObject& AddHomePlace(SceneObject& parent, const Template& item, Vec3 surfac
 
 /// A dresser with two rows of goods, and a picture of them on top.
 template <class ShelfKind = Shelf>
-ShelfKind* AddShelf(SceneObject& room, Vec3 position, float yaw, const std::vector<const char*>& goods, const char* emoji, Color color) {
+ShelfKind* AddShelf(SceneObject& room, Vec3 position, float yaw, const std::vector<const char*>& goods,
+                    const char* emoji, Color color) {
     const int columns = std::max(3, Count(goods));
     const float width = SlotWidth * columns + 0.06f;
     SceneObject& object = AddSpot(room, std::string(goods.front()) + " Shelf", position, yaw);
     AddProp(object, "Cabinet", {}, 0, [&](MeshBuilder& m) { CabinetModel(m, width, color); });
     AddDecor(object, "Rack", {}, 0, [&](MeshBuilder& m) {
-        m.Paint(color).Span({-width / 2, CabinetHeight, 0}, {width / 2, 1.85f, 0.03f}).Cylinder({0, 1.98f, 0}, {0, 1.98f, 0.05f}, 0.27f, 14);
+        m.Paint(color)
+            .Span({-width / 2, CabinetHeight, 0}, {width / 2, 1.85f, 0.03f})
+            .Cylinder({0, 1.98f, 0}, {0, 1.98f, 0.05f}, 0.27f, 14);
         m.Paint(Color::Lerp(color, Paints::White, 0.5f)).Panel({0, 1.33f, 0.036f}, {width - 0.1f, 0.86f});
         m.Paint(Paints::White).Box({0, UpperShelf - 0.02f, 0.15f}, {width, 0.04f, 0.28f});
         m.Glow(Paints::White).Disc({0, 1.98f, 0.056f}, 0.22f, Math::Forward, 14);
@@ -55,7 +58,8 @@ ShelfKind* AddShelf(SceneObject& room, Vec3 position, float yaw, const std::vect
     for (const char* good : goods) shelf.prefabs.emplace_back(good);
     for (int slot = 0; slot < 2 * columns; ++slot) {
         const bool isUpper = slot < columns;
-        const Vec3 surface(SlotWidth * (slot % columns - (columns - 1) / 2.0f), isUpper ? UpperShelf : CabinetHeight, isUpper ? 0.17f : 0.33f);
+        const Vec3 surface(SlotWidth * (slot % columns - (columns - 1) / 2.0f), isUpper ? UpperShelf : CabinetHeight,
+                           isUpper ? 0.17f : 0.33f);
         shelf.containers.push_back(&AddHomePlace(object, shelf.prefabs[slot % goods.size()], surface));
     }
     shelf.offScreenTarget = &AddMarker(object, {0, 1.65f, 0.3f});
@@ -63,15 +67,21 @@ ShelfKind* AddShelf(SceneObject& room, Vec3 position, float yaw, const std::vect
 }
 
 void AddShelves(PrisonParts& prison, InventoryController& inventory) {
-    SceneObject &registry = prison.ObjectOf(Registry), &shower = prison.ObjectOf(Shower), &media = prison.ObjectOf(Media);
-    const float registryWall = Registry.north - HalfWall, showerWall = Shower.south + HalfWall, mediaWall = Media.south + HalfWall;
+    SceneObject &registry = prison.ObjectOf(Registry), &shower = prison.ObjectOf(Shower),
+                &media = prison.ObjectOf(Media);
+    const float registryWall = Registry.north - HalfWall, showerWall = Shower.south + HalfWall,
+                mediaWall = Media.south + HalfWall;
     inventory.medicineShelf = AddShelf(registry, {-21.4f, 0, registryWall}, 180,
-        {Name::StomachRelief, Name::HeadacheRelief, Name::PepperOintment, Name::Ethanol}, "💊", Color::Hex(0x4FB286));
-    inventory.bandagesShelf = AddShelf(registry, {-22.9f, 0, registryWall}, 180, {Name::Bandages}, "🩹", Paints::Danger);
-    inventory.paperShelf = AddShelf(prison.ObjectOf(Hall), {2.5f, 0, Hall.south + HalfWall}, 0, {Name::Paper}, "🧻", Paints::Blue);
+                                       {Name::StomachRelief, Name::HeadacheRelief, Name::PepperOintment, Name::Ethanol},
+                                       "💊", Color::Hex(0x4FB286));
+    inventory.bandagesShelf =
+        AddShelf(registry, {-22.9f, 0, registryWall}, 180, {Name::Bandages}, "🩹", Paints::Danger);
+    inventory.paperShelf =
+        AddShelf(prison.ObjectOf(Hall), {2.5f, 0, Hall.south + HalfWall}, 0, {Name::Paper}, "🧻", Paints::Blue);
     inventory.towelsShelf = AddShelf(shower, {-6.2f, 0, showerWall}, 0, {Name::Towel}, "🛁", Paints::Teal);
     inventory.shampooShelf = AddShelf(shower, {-7.35f, 0, showerWall}, 0, {Name::Shampoo}, "🧴", Paints::Blue);
-    inventory.rewardableShampooShelf = AddShelf<RewardableShelf>(shower, {-8.5f, 0, showerWall}, 0, {Name::LuxuryShampoo}, "✨", Paints::Purple);
+    inventory.rewardableShampooShelf =
+        AddShelf<RewardableShelf>(shower, {-8.5f, 0, showerWall}, 0, {Name::LuxuryShampoo}, "✨", Paints::Purple);
     inventory.gameDiscsShelf = AddShelf(media, {6.5f, 0, mediaWall}, 0, {Name::GameDisc}, "🎮", Paints::Teal);
     inventory.dvdDiscsShelf = AddShelf(media, {7.9f, 0, mediaWall}, 0, {Name::FilmDisc}, "🎬", Paints::Danger);
 }
@@ -85,7 +95,9 @@ void AddEquipment(SceneObject& room, InventoryController& inventory) {
     });
     AddDecor(wall, "Board", {0, 1.75f, 0}, 0, [](MeshBuilder& m) {
         m.Paint(Paints::Wood).Box({0, 0, 0.015f}, {3.2f, 0.6f, 0.03f});
-        m.Glow(Paints::White, 0.6f).Row(5, {Spacing, 0, 0}, [&] { m.Disc({-2 * Spacing, 0, 0.036f}, 0.22f, Math::Forward); });
+        m.Glow(Paints::White, 0.6f).Row(5, {Spacing, 0, 0}, [&] {
+            m.Disc({-2 * Spacing, 0, 0.036f}, 0.22f, Math::Forward);
+        });
     });
     float x = -3 * Spacing;
     const auto lay = [&](Template& prefab, const char* name, const char* emoji) {
@@ -116,9 +128,10 @@ void AddSupplies(PrisonParts& prison) {
     AddShelves(prison, inventory);
     AddEquipment(prison.ObjectOf(Security), inventory);
 
-    SceneObject& corner = AddProp(prison.ObjectOf(Hall), "Mop Corner", {3.75f, 0, Hall.south + HalfWall}, 0, [](MeshBuilder& m) {
-        m.Paint(Paints::Token).Block({0, 0, 0.3f}, {0.75f, 0.35f, 0.6f}, 0.04f);
-    });
+    SceneObject& corner =
+        AddProp(prison.ObjectOf(Hall), "Mop Corner", {3.75f, 0, Hall.south + HalfWall}, 0, [](MeshBuilder& m) {
+            m.Paint(Paints::Token).Block({0, 0, 0.3f}, {0.75f, 0.35f, 0.6f}, 0.04f);
+        });
     AddPoster(corner, {0, 2.25f, 0}, 0, LocalizedString("Prison", "posterTidy"), Sprite::Emoji("🧹"), Paints::Teal);
     inventory.cleanUpToolsPrefab = Template(Name::CleanUpTools);
     inventory.cleanUpToolsContainer = &AddHomePlace(corner, inventory.cleanUpToolsPrefab, {0, 0.35f, 0.33f});

@@ -1,7 +1,7 @@
 /// The shelves, and the home places of the things that prisoners wish for, all over the prison.
 #pragma once
 
-#include "Prison.h"
+#include "content/prison/Prison.h"
 
 namespace Content {
 

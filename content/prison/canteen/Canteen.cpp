@@ -1,35 +1,35 @@
-#include "Canteen.h"
+#include "content/prison/canteen/Canteen.h"
 
-#include "AICameraFeatureComponent.h"
-#include "Building.h"
-#include "Characters.h"
-#include "CookController.h"
-#include "CookFeatureComponent.h"
-#include "CookPoster.h"
-#include "Door.h"
-#include "Doors.h"
-#include "FacilityModels.h"
-#include "FeaturesController.h"
-#include "FoodTable.h"
-#include "FoodTableFoodView.h"
-#include "FoodsConfig.h"
-#include "Configs.h"
-#include "Furnishings.h"
-#include "Items.h"
-#include "KitchenRoomController.h"
-#include "KitchenWindow.h"
-#include "KitchenWindowsController.h"
-#include "ObjectHighligher.h"
-#include "OffScreenTarget.h"
-#include "Outlines.h"
-#include "PrisonerIdleStateContext.h"
-#include "PrisonersCollectionArea.h"
-#include "QueueController.h"
-#include "Signs.h"
-#include "Table.h"
-#include "TraysController.h"
-#include "Wiring.h"
-#include "YardRoomController.h"
+#include "characters/cook/CookController.h"
+#include "content/characters/Characters.h"
+#include "content/items/Items.h"
+#include "content/kit/Doors.h"
+#include "content/kit/Furnishings.h"
+#include "content/kit/Signs.h"
+#include "content/kit/Wiring.h"
+#include "content/prison/yard/FacilityModels.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/production/FoodsConfig.h"
+#include "platform/modelling/Outlines.h"
+#include "player/devices/FoodTableFoodView.h"
+#include "player/interaction/ObjectHighligher.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "world/construction/Building.h"
+#include "world/doors/Door.h"
+#include "world/features/AICameraFeatureComponent.h"
+#include "world/features/CookFeatureComponent.h"
+#include "world/features/CookPoster.h"
+#include "world/features/FeaturesController.h"
+#include "world/kitchen/FoodTable.h"
+#include "world/kitchen/KitchenWindow.h"
+#include "world/kitchen/KitchenWindowsController.h"
+#include "world/kitchen/Table.h"
+#include "world/kitchen/TraysController.h"
+#include "world/places/PrisonerIdleStateContext.h"
+#include "world/places/PrisonersCollectionArea.h"
+#include "world/places/QueueController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/YardRoomController.h"
 
 namespace Content {
 
@@ -39,7 +39,8 @@ using namespace FloorPlan;
 
 /// The serving line runs from north to south here, with the staff to the east of it.
 constexpr float LineX = 27.5f;
-constexpr float NorthWall = Kitchen.north - HalfWall, SouthWall = Kitchen.south + HalfWall, EastWall = Kitchen.east - HalfWall;
+constexpr float NorthWall = Kitchen.north - HalfWall, SouthWall = Kitchen.south + HalfWall,
+                EastWall = Kitchen.east - HalfWall;
 constexpr float WorktopHeight = 0.92f;
 constexpr Color Tomato = Color::Hex(0xE2604C);
 
@@ -49,7 +50,9 @@ Table& AddTable(SceneObject& room, Vec3 position, Color color) {
     SceneObject& object = AddDecor(room, "Table", position, 0, [&](MeshBuilder& m) {
         m.Paint(Paints::White).Box({0, 0.715f, 0}, {3.3f, 0.07f, 0.9f}, 0.03f);
         m.Paint(color).Panel({0, 0.755f, 0}, {3.24f, 0.1f}, Math::Up);
-        m.Paint(Paints::Steel).Box({0, 0.1f, 0}, {2.5f, 0.07f, 0.07f}).MirrorX([&] { m.Block({1.2f, 0, 0}, {0.1f, 0.7f, 0.1f}); });
+        m.Paint(Paints::Steel).Box({0, 0.1f, 0}, {2.5f, 0.07f, 0.07f}).MirrorX([&] {
+            m.Block({1.2f, 0, 0}, {0.1f, 0.7f, 0.1f});
+        });
         m.Row(SeatsASide, {Spacing, 0, 0}, [&] {
             m.Paint(Paints::Steel).Box({FirstSeat, 0.04f, 0}, {0.06f, 0.08f, 1.56f}).MirrorZ([&] {
                 m.Paint(Paints::Steel).Rod({FirstSeat, 0, 0.75f}, {FirstSeat, 0.4f, 0.75f}, 0.035f, 5);
@@ -94,8 +97,14 @@ void StoveModel(MeshBuilder& m) {
 void SinkModel(MeshBuilder& m) {
     WorktopModel(m, 1.7f);
     m.Paint(0x7CC5E2).Panel({0.3f, WorktopHeight + 0.005f, 0.4f}, {0.7f, 0.45f}, Math::Up);
-    m.Paint(Paints::Steel).Tube(Outlines::Bent({{0.3f, WorktopHeight, 0.1f}, {0.3f, 1.3f, 0.1f}, {0.3f, 1.3f, 0.35f}, {0.3f, 1.2f, 0.35f}}, 0.08f, 2), 0.022f, 5);
-    m.Paint(Paints::White).Row(3, {0.008f, 0.05f, 0}, [&] { m.Cone({-0.45f, WorktopHeight, 0.4f}, {-0.45f, WorktopHeight + 0.045f, 0.4f}, 0.1f, 0.18f); });
+    m.Paint(Paints::Steel)
+        .Tube(
+            Outlines::Bent({{0.3f, WorktopHeight, 0.1f}, {0.3f, 1.3f, 0.1f}, {0.3f, 1.3f, 0.35f}, {0.3f, 1.2f, 0.35f}},
+                           0.08f, 2),
+            0.022f, 5);
+    m.Paint(Paints::White).Row(3, {0.008f, 0.05f, 0}, [&] {
+        m.Cone({-0.45f, WorktopHeight, 0.4f}, {-0.45f, WorktopHeight + 0.045f, 0.4f}, 0.1f, 0.18f);
+    });
 }
 
 void AddGalley(SceneObject& room) {
@@ -103,7 +112,9 @@ void AddGalley(SceneObject& room) {
     AddProp(room, "Sink", {EastWall, 0, -10.3f}, 270, SinkModel);
     AddProp(room, "Refrigerator", {EastWall, 0, -1}, 270, Models::Refrigerator);
     AddDecor(room, "Hood And Pans", {EastWall, 0, -8.5f}, 270, [](MeshBuilder& m) {
-        m.Paint(Paints::Chrome).Extrude({0, 2.1f, 0.35f}, Outlines::Symmetric({{0.85f, 0}, {0.85f, 0.15f}, {0.25f, 0.6f}, {0.25f, 1.5f}}), 0.7f);
+        m.Paint(Paints::Chrome)
+            .Extrude({0, 2.1f, 0.35f}, Outlines::Symmetric({{0.85f, 0}, {0.85f, 0.15f}, {0.25f, 0.6f}, {0.25f, 1.5f}}),
+                     0.7f);
         m.Paint(Paints::Steel).Rod({-2.5f, 2.1f, 0.05f}, {-1.1f, 2.1f, 0.05f}, 0.015f, 4);
         for (int pan = 0; pan < 3; ++pan) {
             const float x = -1.35f - 0.45f * pan, radius = 0.19f - 0.03f * pan;
@@ -115,7 +126,8 @@ void AddGalley(SceneObject& room) {
 
 FoodTable& AddFoodTable(SceneObject& room) {
     constexpr float Spacing = 1.1f;
-    SceneObject& object = AddProp(room, "Food Table", {EastWall, 0, -5.8f}, 270, [](MeshBuilder& m) { WorktopModel(m, 3.5f); });
+    SceneObject& object =
+        AddProp(room, "Food Table", {EastWall, 0, -5.8f}, 270, [](MeshBuilder& m) { WorktopModel(m, 3.5f); });
     auto& table = object.Add<FoodTable>();
     table.offScreenTarget = &AddMarker(object, {0, 1.4f, 0.4f});
     table.cookTransform = &AddSpot(object, "Cook Place", {0, 0, 1.15f}, 180);
@@ -134,12 +146,14 @@ FoodTable& AddFoodTable(SceneObject& room) {
             m.Paint(Paints::White).Panel({0, 0.065f, 0}, {0.85f, 0.48f}, Math::Up);
             for (int dish = 0; dish < 6; ++dish) {
                 const Template& food = kind.foodPrefabs[(dish + dish / 3) % kind.foodPrefabs.size()];
-                m.Push({0.28f * (dish % 3 - 1), 0.065f + 1.5f * RestHeight(food), dish < 3 ? 0.12f : -0.12f}, {0, 25.0f * dish, 0}, Vec3(1.5f));
+                m.Push({0.28f * (dish % 3 - 1), 0.065f + 1.5f * RestHeight(food), dish < 3 ? 0.12f : -0.12f},
+                       {0, 25.0f * dish, 0}, Vec3(1.5f));
                 AddItemModel(m, food.Name());
                 m.Pop();
             }
         });
-        AddSign(object, {x, 1.85f, 0}, 0, LocalizedString("Prison", look.title), Sprite::Emoji(look.emoji), look.color.Shaded(0.85f), {0.95f, 0.3f});
+        AddSign(object, {x, 1.85f, 0}, 0, LocalizedString("Prison", look.title), Sprite::Emoji(look.emoji),
+                look.color.Shaded(0.85f), {0.95f, 0.3f});
         auto& view = display.Add<FoodTableFoodView>();
         view.foodType = kind.foodType;
         view.title = LocalizedString("Prison", look.title);
@@ -152,8 +166,10 @@ FoodTable& AddFoodTable(SceneObject& room) {
 }
 
 TraysController& AddTrays(SceneObject& room) {
-    SceneObject& object = AddProp(room, "Tray Stand", {EastWall, 0, -3.2f}, 270, [](MeshBuilder& m) { WorktopModel(m, 1.1f); });
-    AddSign(object, {0, 1.85f, 0}, 0, LocalizedString("Prison", "trays"), Sprite::Emoji("🍽"), Paints::Blue, {0.95f, 0.3f});
+    SceneObject& object =
+        AddProp(room, "Tray Stand", {EastWall, 0, -3.2f}, 270, [](MeshBuilder& m) { WorktopModel(m, 1.1f); });
+    AddSign(object, {0, 1.85f, 0}, 0, LocalizedString("Prison", "trays"), Sprite::Emoji("🍽"), Paints::Blue,
+            {0.95f, 0.3f});
     auto& trays = object.Add<TraysController>();
     trays.offset = 0.032f;
     trays.trayPrefab = Template(ItemTemplates::Tray);
@@ -166,8 +182,10 @@ TraysController& AddTrays(SceneObject& room) {
 /// `line` faces the dining hall.
 KitchenWindow& AddWindow(SceneObject& line, float x, const char* title, const char* emoji) {
     SceneObject& object = line.AddChild(title, {x, 0, 0});
-    AddSign(object, {0, 2.95f, 0.15f}, 0, LocalizedString("Prison", title), Sprite::Emoji(emoji), Paints::Teal, {2.2f, 0.5f});
-    AddDecor(object, "Mat", {0, 0.01f, 0.85f}, 0, [](MeshBuilder& m) { m.Paint(Paints::Teal).Disc({}, 0.42f, Math::Up, 14); });
+    AddSign(object, {0, 2.95f, 0.15f}, 0, LocalizedString("Prison", title), Sprite::Emoji(emoji), Paints::Teal,
+            {2.2f, 0.5f});
+    AddDecor(object, "Mat", {0, 0.01f, 0.85f}, 0,
+             [](MeshBuilder& m) { m.Paint(Paints::Teal).Disc({}, 0.42f, Math::Up, 14); });
     auto& window = object.Add<KitchenWindow>();
     window.prisonerTransform = &AddSpot(object, "Prisoner Place", {0, 0, 0.8f}, 180);
     window.cookTransform = &AddSpot(object, "Server Place", {0, 0, -0.8f});
@@ -179,19 +197,25 @@ KitchenWindowsController& AddServingLine(SceneObject& room, KitchenRoomControlle
     SceneObject& line = AddSpot(room, "Serving Line", {LineX, 0, CounterEnd - Length / 2}, 270);
     AddProp(line, "Counter", {}, 0, [](MeshBuilder& m) {
         m.Paint(Tomato).Block({}, {Length, 0.94f, 0.6f});
-        m.Paint(Paints::White).Row(13, {0.6f, 0, 0}, [&] { m.Panel({0.33f - Length / 2, 0.5f, 0.305f}, {0.3f, 0.88f}); });
+        m.Paint(Paints::White).Row(13, {0.6f, 0, 0}, [&] {
+            m.Panel({0.33f - Length / 2, 0.5f, 0.305f}, {0.3f, 0.88f});
+        });
         m.Paint(Paints::Chrome.Shaded(1.1f)).Box({0, 0.97f, 0}, {Length, 0.06f, 0.74f}, 0.02f);
     });
     AddDecor(line, "Hatch", {}, 0, [](MeshBuilder& m) {
         m.Paint(0xFAEFCF).Span({-Length / 2, Lintel, -0.15f}, {Length / 2, CeilingHeight, 0.15f});
-        m.Row(3, {Length / 2 - 0.12f, 0, 0}, [&] { m.Span({-Length / 2, 1, -0.12f}, {0.24f - Length / 2, Lintel, 0.12f}); });
+        m.Row(3, {Length / 2 - 0.12f, 0, 0}, [&] {
+            m.Span({-Length / 2, 1, -0.12f}, {0.24f - Length / 2, Lintel, 0.12f});
+        });
         for (int scallop = 0; scallop < 20; ++scallop) {
             const float radius = Length / 40;
-            m.Paint(scallop % 2 ? Paints::White : Tomato).Disc({radius * (2 * scallop - 19), Lintel - 0.05f, 0.16f}, radius, Math::Forward);
+            m.Paint(scallop % 2 ? Paints::White : Tomato)
+                .Disc({radius * (2 * scallop - 19), Lintel - 0.05f, 0.16f}, radius, Math::Forward);
         }
     });
     AddSolid(line, {{-Length / 2, 0, -0.05f}, {Length / 2, CeilingHeight, 0.05f}}, GameLayers::Blocker);
-    kitchen.cageDoor = &AddDoor(room, {LineX, 0, CageDoorZ}, 90, {.name = "Kitchen Cage", .kind = DoorKind::Bars, .color = Tomato});
+    kitchen.cageDoor =
+        &AddDoor(room, {LineX, 0, CageDoorZ}, 90, {.name = "Kitchen Cage", .kind = DoorKind::Bars, .color = Tomato});
     const Vec3 north(LineX, 0, CageDoorZ + DoorWidth / 2), south(LineX, 0, CageDoorZ - DoorWidth / 2);
     AddBars(room, {LineX, 0, NorthWall}, north);
     AddBars(room, north, south, CeilingHeight, DoorHeight + 0.12f);
@@ -214,7 +238,8 @@ KitchenWindowsController& AddServingLine(SceneObject& room, KitchenRoomControlle
 
 void HireCook(PrisonParts& prison, SceneObject& room) {
     prison.kitchen->cookChillingTransform = &AddSpot(room, "Cook's Rest", {30.6f, 0, -8.5f}, 90);
-    SceneObject& sheet = AddPoster(room, {26.3f, 1.9f, SouthWall}, 0, LocalizedString("Prison", "cookWanted"), Sprite::Emoji("🍳"), Tomato);
+    SceneObject& sheet = AddPoster(room, {26.3f, 1.9f, SouthWall}, 0, LocalizedString("Prison", "cookWanted"),
+                                   Sprite::Emoji("🍳"), Tomato);
     auto& poster = sheet.Add<CookPoster>();
     poster.title = LocalizedString("Prison", "cookWanted");
     poster.commandLabel = LocalizedString("Prison", "hireCook");
@@ -236,26 +261,36 @@ void FurnishKitchen(PrisonParts& prison) {
     kitchen.kitchenWindowsController = &AddServingLine(room, kitchen);
     kitchen.foodTable = &AddFoodTable(room);
     kitchen.traysController = &AddTrays(room);
-    kitchen.tables = {&AddTable(room, {24.2f, 0, -2}, Paints::Teal), &AddTable(room, {21.2f, 0, -8.2f}, Paints::Jumpsuit),
+    kitchen.tables = {&AddTable(room, {24.2f, 0, -2}, Paints::Teal),
+                      &AddTable(room, {21.2f, 0, -8.2f}, Paints::Jumpsuit),
                       &AddTable(room, {19.8f, 0, -2}, Paints::Blue)};
     AddGalley(room);
     HireCook(prison, room);
     AddBuilding(room, "kitchen", {14.8f, 1.6f, -5}, {10, 2, -6}, {16, 2.4f, -5});
 
-    kitchen.queueController = &AddQueue(room, AddSpotPath(room, "Queue Slot", {{25.2f, 0, -7.9f}, {25.2f, 0, -11.1f}, {17, 0, -11.1f}, {17, 0, -6}}, 0.8f, 20), {LineX, 0, -7.9f});
+    kitchen.queueController =
+        &AddQueue(room,
+                  AddSpotPath(room, "Queue Slot", {{25.2f, 0, -7.9f}, {25.2f, 0, -11.1f}, {17, 0, -11.1f}, {17, 0, -6}},
+                              0.8f, 20),
+                  {LineX, 0, -7.9f});
     PrisonerIdleStateContext& idle = *kitchen.idleStateContext;
-    AddStandingPoints(idle, AddSpotGrid(room, "Standing Point", {18.3f, 0, -4.3f}, {1.15f, 0, 0}, 5, {0.4f, 0, -1.5f}, 2));
+    AddStandingPoints(idle,
+                      AddSpotGrid(room, "Standing Point", {18.3f, 0, -4.3f}, {1.15f, 0, 0}, 5, {0.4f, 0, -1.5f}, 2));
     AddStandingPoints(idle, AddSpotRow(room, "Standing Point", {18.2f, 0, -7.2f}, {0, 0, -1.3f}, 3));
     AddChatCircle(idle, {24.6f, 0, -5}, false);
-    const Spots waiting = AddSpotGrid(room, "Waiting Point", {17.9f, 0, -4.1f}, {0, 0, -0.95f}, 3, {0.8f, 0, 0}, 7, 270);
+    const Spots waiting =
+        AddSpotGrid(room, "Waiting Point", {17.9f, 0, -4.1f}, {0, 0, -0.95f}, 3, {0.8f, 0, 0}, 7, 270);
     kitchen.toYardIdleContext = &AddCollectionArea(room, waiting, *kitchen.roomDoor, *prison.yard);
-    kitchen.toKitchenIdleContext = &AddCollectionArea(room, prison.yard->toKitchenCollectionArea->waitingPoints, *kitchen.roomDoor, kitchen);
+    kitchen.toKitchenIdleContext =
+        &AddCollectionArea(room, prison.yard->toKitchenCollectionArea->waitingPoints, *kitchen.roomDoor, kitchen);
 
     AddProp(room, "Bin", {16.6f, 0, -0.6f}, 135, Models::Bin);
     AddDecor(room, "Clock", {Kitchen.west + HalfWall, 2.7f, -8}, 90, Models::Clock);
     AddDecor(room, "Notices", {Kitchen.west + HalfWall, 1.85f, -1.9f}, 90, Models::NoticeBoard);
-    AddPoster(room, {20, 1.8f, SouthWall}, 0, LocalizedString("Prison", "posterGreens"), Sprite::Emoji("🥦"), Paints::Leaf);
-    AddPoster(room, {22, 1.8f, NorthWall}, 180, LocalizedString("Prison", "posterWash"), Sprite::Emoji("🧼"), Paints::Blue);
+    AddPoster(room, {20, 1.8f, SouthWall}, 0, LocalizedString("Prison", "posterGreens"), Sprite::Emoji("🥦"),
+              Paints::Leaf);
+    AddPoster(room, {22, 1.8f, NorthWall}, 180, LocalizedString("Prison", "posterWash"), Sprite::Emoji("🧼"),
+              Paints::Blue);
 }
 
 } // namespace Content

@@ -1,7 +1,7 @@
 /// The kitchen: the dining hall, the serving line and the cook's side behind it.
 #pragma once
 
-#include "Prison.h"
+#include "content/prison/Prison.h"
 
 namespace Content {
 

@@ -1,7 +1,7 @@
 /// The registry with its holding cell, the exit corridor and the security room.
 #pragma once
 
-#include "Prison.h"
+#include "content/prison/Prison.h"
 
 namespace Content {
 
