@@ -1,5 +1,6 @@
 #include "content/scenes/NeedsBenchScene.h"
 
+#include "content/scenes/Scenes.h"
 #include "content/screens/kit/ScreenKit.h"
 #include "devtools/bench/NeedsSystemTestInitializer.h"
 #include "foundation/config/Configs.h"
@@ -192,7 +193,7 @@ void BuildNeedsBenchScene() {
     RectTransform& root = Canvas::Create("Needs Bench").Rectangle();
     AddShape(root, Fill(), Navy, 1);
     RectTransform& screen = AddRect(root, "Board", Sized(1920, 1080));
-    AddTitle(screen, FromTopLeft(30, 20, {500, 84}), Plain(NeedsBenchSceneName), 52, Color::White(), Anchor::Left);
+    AddTitle(screen, FromTopLeft(30, 20, {500, 84}), Plain(SceneNames::NeedsBench), 52, Color::White(), Anchor::Left);
     AddLegend(screen);
 
     auto& bench = screen.Node().Add<Bench::NeedsSystemTestInitializer>();

@@ -3,8 +3,6 @@
 
 namespace Content {
 
-inline constexpr const char* NeedsBenchSceneName = "Needs Test Bench";
-
 void BuildNeedsBenchScene();
 
 } // namespace Content

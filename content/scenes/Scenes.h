@@ -10,7 +10,7 @@ constexpr const char* Loading = "Loading Scene";
 constexpr const char* Game = "Game Scene";
 /// The same scene, under the name that a restart asks for.
 constexpr const char* GameByPath = "Scenes/Game Scene";
-constexpr const char* NeedsBench = "Needs Test Scene";
+constexpr const char* NeedsBench = "Needs Test Bench";
 constexpr const char* ClothesPreview = "Clothes Preview Scene";
 
 } // namespace SceneNames

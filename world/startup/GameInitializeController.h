@@ -17,6 +17,7 @@ class Camera;
 class ClothesShelfController;
 class DataProvider;
 class DayCompletedController;
+class DaySummaryScheduler;
 class DialogueController;
 class DoorContainer;
 class DuelFightersProvider;
@@ -124,6 +125,7 @@ public:
     Required<RehabilitationGameController> rehabilitationGameController{"rehabilitationGameController"};
     Required<GUIController> guiController{"guiController"};
     Required<PrisonerSpriteProvider> prisonerSpriteProvider{"prisonerSpriteProvider"};
+    Required<DaySummaryScheduler> daySummaryScheduler{"daySummaryScheduler"};
     Required<AdsController> adsController{"adsController"};
     Required<ShopController> shopController{"shopController"};
     std::vector<IRehabilitationObject*> rehabilitationObjects;

@@ -1,0 +1,123 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/JsonRecord.h"
+#include "platform/storage/StoredKeys.h"
+#include "platform/text/LocalizedString.h"
+#include "tests/support/EngineTest.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+using Storage = EngineTest;
+
+NAMED_ENUM(Metal, Tin, Gold = 5);
+
+struct Coin {
+    Metal metal = Metal::Tin;
+    float weight = 0.1f;
+    std::vector<int> years;
+
+    void Members(JsonMembers& member) {
+        member("Weight", weight);
+        member("Metal", metal);
+        member("Years", years);
+        member.Check("Weight", weight > 0, "must be positive");
+    }
+};
+
+TEST_F(Storage, ARecordIsWrittenWholeInDeclaredOrderAndMissingMembersKeepTheirDefaults) {
+    const auto coin = FromJson<Coin>(Json::Parse(R"({"Metal": "Gold", "Later": 1})"), "Coin.json");
+    EXPECT_EQ(ToJson(coin).DumpIndented(), "{\n    \"Weight\": 0.1,\n    \"Metal\": 5,\n    \"Years\": []\n}");
+}
+
+TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"([{"Years": [1, "2"]}])", "Coins.json: [0].Years[1]: expected a whole number"},
+        {R"([{"Years": [99999999999]}])", "too large"},
+        {R"([{"Metal": "Wood"}])", "\"Wood\" is not one of its values"},
+        {R"([{"Weight": 0}])", "[0].Weight: must be positive"},
+        {R"([{"Wieght": 1}])", "[0].Wieght: unknown member"},
+        {R"([null])", "expected a record"},
+        {R"([{"Weight": 1)", "Coins.json: parse error"},
+        {"", "Coins.json: parse error"},
+        {std::string(500, '[') + std::string(500, ']'), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [&text = text] {
+            FromJson<std::vector<Coin>>(ParseJsonFile(text, "Coins.json"), "Coins.json", JsonSource::Asset);
+        };
+        EXPECT_THAT(read, ThrowsMessage<JsonError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(Storage, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    DataFiles::Write("Save", versions[0]);
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const pid_t writer = fork();
+        for (int i = 0; writer == 0; ++i) DataFiles::Write("Save", versions[i % 2]);
+        std::this_thread::sleep_for(std::chrono::microseconds(300 * attempt));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string found = DataFiles::Read("Save");
+        ASSERT_TRUE(found == versions[0] || found == versions[1]) << "found " << found.size() << " bytes";
+    }
+}
+
+TEST_F(Storage, AWriteThatRunsOutOfRoomIsAnErrorAndLeavesTheOldFile) {
+    DataFiles::Write("Save", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(DataFiles::Write("Save", std::string(1000, 'x')), StorageError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(DataFiles::Read("Save"), "old");
+    EXPECT_FALSE(DataFiles::Exists("Save.new"));
+}
+
+TEST_F(Storage, StoredKeysOutlastTheProgramOnceFlushed) {
+    StoredKeys::SetInt("Count", 3);
+    StoredKeys::SetFloat("Volume", 0.07f);
+    StoredKeys::SetString("Name", "Zoë");
+    StoredKeys::Flush();
+    StoredKeys::SetInt("Unflushed", 1);
+    RestartEngine();
+
+    EXPECT_EQ(StoredKeys::GetInt("Count"), 3);
+    EXPECT_EQ(StoredKeys::GetFloat("Volume"), 0.07f);
+    EXPECT_EQ(StoredKeys::GetString("Name"), "Zoë");
+    EXPECT_EQ(StoredKeys::GetInt("Unflushed", 7), 7);
+    EXPECT_FALSE(StoredKeys::Has("Unflushed"));
+}
+
+TEST_F(Storage, ADamagedKeyStoreIsNeverTakenForAnEmptyOne) {
+    for (const char* damaged : {"", "{\"Tutorial\": 1", "[]", "{\"Tutorial\": null}", "{\"Tutorial\": \"1\"}"}) {
+        DataFiles::Write("Keys.json", damaged);
+        RestartEngine();
+        EXPECT_THAT([] { StoredKeys::GetInt("Tutorial"); }, ThrowsMessage<JsonError>(HasSubstr("Keys.json")))
+            << damaged;
+    }
+}
+
+TEST_F(Storage, ALocalisedStringKeepsItsArgumentsThroughJson) {
+    const LocalizedString text = LocalizedString::Literal("{1}: {0} {2}").With(LocalizedString("Adverts", "finish"), 3);
+    const auto read = FromJson<LocalizedString>(Json::Parse(ToJson(text).Dump()), "Text");
+    EXPECT_EQ(read, text);
+    EXPECT_EQ(read.Resolve(), "3: Continue {2}");
+
+    LocalizedString("Adverts", "no such entry");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no such entry")));
+}
+
+} // namespace
