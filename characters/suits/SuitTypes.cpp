@@ -15,8 +15,8 @@ std::vector<std::string> SuitTypes::Of(BodyPartType slot) {
                     ShoesSandals, ShoesSneakers, ShoesSlippers,    ShoesPirate,       ShoesFlippers, ShoesClown,
                     ShoesBiker,   ShoesSanta,    ShoesAstronaut,   ShoesHero};
         case BodyPartType::Hats:
-            return {HatsNone,   HatsWorkingHelmet, HatsCap,   HatsCowboy,  HatsTopHat, HatsSombrero, HatsChef,
-                    HatsPirate, HatsBeanie,        HatsParty, HatsBandana, HatsSanta,  HatsViking,   HatsCrown};
+            return {HatsNone,   HatsWorkingHelmet, HatsCap,   HatsCowboy,   HatsCylinder, HatsLasVegas, HatsChef,
+                    HatsPirate, HatsGentelmens,    HatsParty, HatsMilitary, HatsSanta,    HatsViking,   HatsCrown};
         case BodyPartType::Glasses:
             return {GlassesNone,   GlassesRound, GlassesSquare,  GlassesSun,      GlassesAviator,
                     GlassesHeart,  GlassesStar,  GlassesMonocle, GlassesEyePatch, GlassesSki,

@@ -4,10 +4,13 @@
 #include "content/prison/BuildPinModel.h"
 #include "content/prison/Shells.h"
 #include "content/prison/Supplies.h"
+#include "content/prison/amenities/Amenities.h"
 #include "content/prison/canteen/Canteen.h"
 #include "content/prison/cellblock/CellBlock.h"
+#include "content/prison/extras/Extras.h"
 #include "content/prison/leisure/LeisureRooms.h"
 #include "content/prison/reception/Reception.h"
+#include "content/prison/workshop/Workshop.h"
 #include "content/prison/yard/Yard.h"
 #include "content/rehabilitation/Classroom.h"
 #include "foundation/components/DoorContainer.h"
@@ -123,7 +126,14 @@ PrisonParts BuildPrison() {
     AutomateDoors(prison);
 
     FurnishCellBlock(prison);
+    FurnishShowerRoom(prison);
+    FurnishMediaRoom(prison);
+    FurnishWardrobe(prison);
     FurnishYard(prison);
+    FurnishWorkshop(prison);
+    AddStatues(prison);
+    AddIncomeObjects(prison);
+    AddMoneyPlaces(prison);
     FurnishKitchen(prison);
     FurnishRegistry(prison);
     FurnishExitCorridor(prison);

@@ -34,9 +34,9 @@ TEST_F(ClothesPreviewTest, ABuildThenACategoryThenAnItemDressesTheModel) {
         Press(category);
         EXPECT_EQ(Scene::FindAll<GUISuitSelector>().size(), count) << category;
     }
-    Press("TopHat");
+    Press("Cylinder");
     EXPECT_EQ(*suit.Suit(),
-              (PrisonerSuit{"BodyNonPrison", "PantsNonPrison", "ShoesGeneralDark", "GlassesNone", "HatsTopHat"}));
+              (PrisonerSuit{"BodyNonPrison", "PantsNonPrison", "ShoesGeneralDark", "GlassesNone", "HatsCylinder"}));
     EXPECT_EQ(GUISuitSelector::GetSuffix("lower"), "lower");
 }
 

@@ -6,6 +6,7 @@
 #include "characters/suits/PrisonerSuitComponent.h"
 #include "content/characters/body/Heads.h"
 #include "content/characters/wardrobe/Garments.h"
+#include "content/items/GamePadModel.h"
 
 namespace Content {
 namespace {
@@ -96,10 +97,7 @@ SceneObject& AddGamePad(SceneObject& hand) {
     SceneObject& pad = hand.AddChild("Game Pad", {-0.11f, 0.03f, 0.02f}, {-25, 0, 0});
     pad.Add<MeshRenderer>(Mesh::Cached("figure/Game Pad", [] {
         MeshBuilder m;
-        m.Paint(0x343A48).Box({}, {0.22f, 0.04f, 0.1f}, 0.015f).MirrorX([&] {
-            m.Capsule({0.085f, 0, 0}, {0.11f, -0.01f, -0.07f}, 0.028f, 5);
-        });
-        m.Paint(0xE5484D).Disc({0.06f, 0.022f, 0.01f}, 0.018f).Paint(0x4CC26B).Disc({-0.06f, 0.022f, 0.01f}, 0.018f);
+        GamePadModel(m);
         return m.Build();
     }));
     pad.SetActive(false);

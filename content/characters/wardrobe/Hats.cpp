@@ -55,11 +55,13 @@ void TopHat(MeshBuilder& m) {
     Ribbon(m, Red, 0.234f, 0.09f);
 }
 
-void Sombrero(MeshBuilder& m) {
-    Brim(m, 0xF0CB6A, 0.48f, 0.07f);
-    m.Lathe({}, {{0.235f, 0}, {0.13f, 0.27f}, {0, 0.33f}}, 10);
-    Ribbon(m, Red, 0.24f);
-    m.Paint(0x3FBF6B).Ring({0, 0.024f, 0}, 0.33f, 0.38f, Math::Up, 12);
+void ShowHat(MeshBuilder& m) {
+    Brim(m, 0x9B59D0, 0.45f, 0.05f);
+    m.Lathe({}, {{0.235f, 0}, {0.18f, 0.23f}, {0, 0.26f}}, 10);
+    Ribbon(m, White, 0.24f);
+    m.Paint(Gold).Ring({0, 0.024f, 0}, 0.33f, 0.38f, Math::Up, 12);
+    m.Paint(0xFF7FA8).Tube({{0.22f, 0.04f, 0.08f}, {0.28f, 0.26f, 0}, {0.3f, 0.42f, -0.16f}}, {0.015f, 0.065f, 0.01f},
+                           5);
 }
 
 void Toque(MeshBuilder& m) {
@@ -83,10 +85,10 @@ void Bicorne(MeshBuilder& m) {
     });
 }
 
-void Beanie(MeshBuilder& m) {
-    Crown(m, 0x3E8E8A, 0.23f);
-    Ribbon(m, 0x63B8B2, 0.258f, 0.075f);
-    m.Paint(White).Sphere({0, 0.26f, 0}, 0.06f, 6);
+void Bowler(MeshBuilder& m) {
+    Brim(m, 0x5A4636, 0.31f, 0.03f);
+    Crown(m, 0x5A4636, 0.26f);
+    Ribbon(m, Black, 0.25f);
 }
 
 void PartyHat(MeshBuilder& m) {
@@ -99,10 +101,11 @@ void PartyHat(MeshBuilder& m) {
     });
 }
 
-void Bandana(MeshBuilder& m) {
-    Crown(m, Red, 0.165f);
-    m.MirrorX([&] { m.Cone({0, 0.02f, -0.23f}, {0.09f, -0.08f, -0.33f}, 0.02f, 0.045f, 4); });
-    m.Paint(White).Around(9, [&] { m.Disc({0, 0.07f, 0.222f}, 0.02f, {0, 0.55f, 0.83f}, 5); });
+void ArmyHelmet(MeshBuilder& m) {
+    m.Paint(0x66783C).Lathe(
+        {}, {{0.2f, -0.02f}, {0.285f, -0.02f}, {0.255f, 0.04f}, {0.225f, 0.14f}, {0.13f, 0.215f}, {0, 0.235f}}, 12);
+    m.Paint(White).At({0, 0.095f, 0.24f}, {-17, 0, 0},
+                      [&] { m.Extrude({}, Outlines::Star(5, 0.055f, 0.024f), 0.016f); });
 }
 
 void SantaHat(MeshBuilder& m) {
@@ -134,9 +137,9 @@ void RoyalCrown(MeshBuilder& m) {
 const std::vector<Accessory>& Hats() {
     static const std::vector<Accessory> hats{
         {HatsNone, [](MeshBuilder&) {}},  {HatsWorkingHelmet, Worn<Helmet>}, {HatsCap, Worn<Cap>},
-        {HatsCowboy, Worn<Stetson>},      {HatsTopHat, Worn<TopHat>},        {HatsSombrero, Worn<Sombrero>},
-        {HatsChef, Worn<Toque>},          {HatsPirate, Worn<Bicorne>},       {HatsBeanie, Worn<Beanie>},
-        {HatsParty, Worn<PartyHat>},      {HatsBandana, Worn<Bandana>},      {HatsSanta, Worn<SantaHat>},
+        {HatsCowboy, Worn<Stetson>},      {HatsCylinder, Worn<TopHat>},      {HatsLasVegas, Worn<ShowHat>},
+        {HatsChef, Worn<Toque>},          {HatsPirate, Worn<Bicorne>},       {HatsGentelmens, Worn<Bowler>},
+        {HatsParty, Worn<PartyHat>},      {HatsMilitary, Worn<ArmyHelmet>},  {HatsSanta, Worn<SantaHat>},
         {HatsViking, Worn<HornedHelmet>}, {HatsCrown, Worn<RoyalCrown>},
     };
     return hats;
