@@ -20,7 +20,7 @@ void Tray(MeshBuilder& m) {
 }
 
 void Bread(MeshBuilder& m) {
-    m.Paint(Crust).Dome({0, -0.04f, 0}, {0.07f, 0.08f, 0.05f}, 8);
+    m.Paint(Crust).Capsule({-0.03f, -0.005f, 0}, {0.03f, -0.005f, 0}, 0.04f, 8);
     m.Paint(0xF8E0AC).Row(3, {0.03f, 0, 0}, [&] { m.Ellipsoid({-0.03f, 0.024f, 0}, {0.008f, 0.016f, 0.03f}, 4); });
 }
 

@@ -63,7 +63,6 @@ TEST_F(TutorialViewsTest, ASecondOfWalkingAndThenASecondOfLookingEndTheLesson) {
     EXPECT_EQ(hand->hand->Node().Parent(), &hand->touchPanelContainer->Node());
     Input::FixKind(InputKind::KeyboardAndMouse);
     RunFrames(2);
-    Snapshot::Take().Save("/tmp/player/t2.png");
     Hold({900, 400}, 0.8f);
     EXPECT_EQ(completions, 0);
     Hold({900, 400}, 2);
