@@ -19,7 +19,8 @@ struct Facade {
     float width;
     float height;
     WallStyle wall;
-    std::vector<Vec2> windows;
+    /// Not a vector: GCC 12 wipes the rows of a constant table that hold an empty one.
+    std::initializer_list<Vec2> windows;
     void (*details)(MeshBuilder& m);
     /// Shown large on the roof, if any.
     const char* emblem = nullptr;
