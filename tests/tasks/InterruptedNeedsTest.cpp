@@ -1,0 +1,189 @@
+#include <vector>
+
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerRegularAction.h"
+#include "characters/body/PrisonerAnimatorController.h"
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/animation/PrisonerAnimatorTrigger.h"
+#include "needs/contracts/NeedsTypes.h"
+#include "platform/core/Make.h"
+#include "platform/core/NamedEnum.h"
+#include "platform/scene/SceneObject.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Book.h"
+#include "player/objects/Supplies.h"
+#include "tasks/model/GetPickableObjectStep.h"
+#include "tasks/model/PrisonTaskStep.h"
+#include "tasks/transit/TransitionStep.h"
+#include "tests/playtest/player/Routes.h"
+#include "tests/tasks/NeedScene.h"
+#include "world/cells/Cell.h"
+#include "world/doors/Locker.h"
+#include "world/facilities/PunchingBagsCourt.h"
+#include "world/furniture/ShowerCabin.h"
+#include "world/inventory/InventoryController.h"
+#include "world/kitchen/KitchenWindow.h"
+#include "world/kitchen/KitchenWindowsController.h"
+#include "world/kitchen/Table.h"
+#include "world/places/PrisonersCollectionArea.h"
+#include "world/places/QueueController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/ShowerRoomController.h"
+#include "world/rooms/YardRoomController.h"
+
+namespace {
+
+using Status = PrisonersTaskStepStatus;
+using Trigger = PrisonerAnimatorTrigger;
+
+class InterruptedNeedsTest : public NeedScene {
+protected:
+    bool PlayUntilHePlays(Trigger trigger) {
+        return Play([&] { return Subject().AnimatorController().CurrentTrigger() == trigger; });
+    }
+
+    bool PlayUntilHisNeedIsOver() {
+        return Play([this] { return !Subject().CurrentNeed(); });
+    }
+};
+
+TEST_F(InterruptedNeedsTest, WhatIsInHandCountsAsTakenButNotWhenItIsBeingDropped) {
+    StartWith(NeedsTypes::Book);
+    PlayerObjectsInteractor& hands = *Game().objectsInteractor;
+    ASSERT_TRUE(Play([&] { return hands.ObjectInHands(); }));
+    const auto another =
+        Make<GetPickableObjectStep>(LocalizedString(), SubtaskType::Take, nullptr, typeid(Book), hands);
+    another->StartStep();
+    EXPECT_EQ(another->Status(), Status::Completed);
+
+    ASSERT_TRUE(RunUntil([&] { return hands.PickedObject() && hands.CanUseHands(); }));
+    hands.OnDrop();
+    ASSERT_TRUE(RunUntil([&] { return !hands.PickedObject(); }));
+    EXPECT_EQ(task->CurrentStepIndex(), 0);
+    EXPECT_TRUE(PlayToTheEndOfTheTask());
+}
+
+TEST_F(InterruptedNeedsTest, OneWhoIsInTheTargetRoomAlreadyArrivesAfterTheStart) {
+    StartWith(NeedsTypes::Book);
+    YardRoomController& yard = Prison().YardRoomController();
+    const auto step = Make<TransitionStep>(LocalizedString(), SubtaskType::Interact, nullptr, task->GetPrisoners(),
+                                           yard.ToCellsCollectionArea(), yard);
+    step->StartStep();
+    EXPECT_EQ(step->Status(), Status::InProgress);
+    RunFrames(2);
+    EXPECT_EQ(step->Status(), Status::Completed);
+}
+
+TEST_F(InterruptedNeedsTest, PaperLostInAFightFailsTheTask) {
+    StartWith(NeedsTypes::Toilet);
+    ASSERT_TRUE(Play([this] { return Subject().Interactor().CurrentObject() && Playtest::DestinationOf(Subject()); }));
+    InterruptWithFight();
+    EXPECT_TRUE(task->IsFailed());
+    ExpectLifeToGoOn();
+}
+
+TEST_F(InterruptedNeedsTest, OneCalledAwayOnHisWayOutLetsGoOfTheCellDoor) {
+    StartWith(NeedsTypes::ToiletPee);
+    const Locker& locker = Subject().Cell().cellDoor->Locker();
+    ASSERT_TRUE(Play([&] { return locker.KeepOpen(); }));
+    Subject().BehaviorController().SetRegularBehavior(PrisonerRegularAction::Idle);
+    EXPECT_FALSE(locker.KeepOpen());
+}
+
+TEST_F(InterruptedNeedsTest, AParcelCanBeAskedForTwiceAndAgainAfterAFight) {
+    StartWith(NeedsTypes::WantSendParcel);
+    Subject().BehaviorController().SetRegularBehavior(PrisonerRegularAction::SendParcel);
+    Subject().BehaviorController().SetRegularBehavior(PrisonerRegularAction::SendParcel);
+    InterruptWithFight();
+    EXPECT_TRUE(Subject().HasNeed(NeedsTypes::WantSendParcel));
+    ASSERT_TRUE(PlayToTheEndOfTheTask());
+    EXPECT_TRUE(task->IsCompleted());
+}
+
+class WrongMedicineTest : public InterruptedNeedsTest {
+protected:
+    void HandHim(MedicalType type) {
+        StartWith(NeedsTypes::StomachHealUp);
+        ASSERT_TRUE(RunUntil([this] { return Subject().Interactor().CurrentInteractionData(); }, 30));
+        task->CurrentStep().SetStatus(Status::Completed);
+        for (const SceneObject* slot : Game().inventoryController->MedicineShelf().containers) {
+            auto* medicine = slot->FindInChildren<Medical>();
+            if (medicine && medicine->Type() == type) return Subject().Interactor().GivePickableObject(medicine);
+        }
+        FAIL() << "The shelf has no " << EnumName(type);
+    }
+};
+
+TEST_F(WrongMedicineTest, HeAsksAgainAfterTheOtherReliefEvenIfAFightComesBetween) {
+    HandHim(MedicalType::HeadacheRelief);
+    InterruptWithFight();
+    ASSERT_TRUE(PlayToTheEndOfTheTask());
+    EXPECT_TRUE(task->IsCompleted());
+}
+
+TEST_F(WrongMedicineTest, AHarmfulOneFailsTheTask) {
+    HandHim(MedicalType::Ethanol);
+    EXPECT_TRUE(task->IsFailed());
+    EXPECT_TRUE(PlayUntilHePlays(Trigger::DrunkCrawl));
+    ExpectLifeToGoOn();
+}
+
+TEST_F(InterruptedNeedsTest, OneWhoHasTheRazorDoesNotAskForAnotherAfterAFight) {
+    StartWith(NeedsTypes::Shave);
+    ASSERT_TRUE(PlayUntilHePlays(Trigger::Shave));
+    InterruptWithFight();
+    EXPECT_TRUE(PlayUntilHisNeedIsOver());
+}
+
+TEST_F(InterruptedNeedsTest, ARehabilitationClearsTheKitchenWindowAndItsQueue) {
+    StartWith(NeedsTypes::Eat);
+    const KitchenWindow& window = *Prison().KitchenRoomController().KitchenWindowsController().playerWindows;
+    ASSERT_TRUE(Play([&] { return window.TaskData() != nullptr; }));
+    StartRehabilitation();
+    EXPECT_TRUE(task->IsFailed());
+    EXPECT_FALSE(window.IsBusy());
+    EXPECT_EQ(Prison().KitchenRoomController().QueueController().PrisonersInQueue(), 0);
+}
+
+TEST_F(InterruptedNeedsTest, AMealWaitsForASeatAndAWalkDoesWithoutAWaitingPoint) {
+    StartWith(NeedsTypes::Eat);
+    const std::vector<Table*>& tables = Prison().KitchenRoomController().tables;
+    for (Table* table : tables) {
+        for (SceneObject* seat : table->seats) table->SetSeatFree(seat, false);
+    }
+    while (Prison().YardRoomController().ToKitchenCollectionArea().GetFreeWaitingPointTransform()) {
+    }
+    InterruptWithFight();
+    ASSERT_TRUE(Play([this] { return Subject().Interactor().CurrentObject(); }));
+    RunSeconds(2);
+    EXPECT_FALSE(Playtest::DestinationOf(Subject()));
+    for (SceneObject* seat : tables.front()->seats) tables.front()->SetSeatFree(seat, true);
+    EXPECT_TRUE(PlayUntilHePlays(Trigger::Eating));
+}
+
+TEST_F(InterruptedNeedsTest, AShowerWaitsForACabin) {
+    StartWith(NeedsTypes::Shower);
+    ShowerRoomController& room = Prison().ShowerRoomController();
+    while (room.GetFreeShowerCabin()) {
+    }
+    ASSERT_TRUE(Play([&] {
+        const Prisoner* first = room.QueueController().GetFirstPrisonerInQueue();
+        return first && first->Interactor().CurrentObject();
+    }));
+    RunSeconds(2);
+    for (ShowerCabin* cabin : room.showerCabins) room.ReleaseShowerCabin(cabin);
+    EXPECT_TRUE(PlayUntilHePlays(Trigger::Showering));
+}
+
+TEST_F(InterruptedNeedsTest, AnActivityWithNoFreePlaceIsOverAtOnce) {
+    StartWith(NeedsTypes::PunchingBag);
+    while (Prison().PunchingBagsCourt()->GetBag()) {
+    }
+    ASSERT_TRUE(PlayToTheEndOfTheTask());
+    EXPECT_TRUE(RunUntil([this] { return !Subject().HasNeed(NeedsTypes::PunchingBag); }, 5));
+    EXPECT_EQ(Subject().Interactor().CurrentObject(), nullptr);
+}
+
+} // namespace
