@@ -69,7 +69,7 @@ void Finish(vec3 position, vec3 normal) {
     gl_Position = uViewProjection * vec4(position, 1.0);
 
     // The key light wraps a little around, so that the two sides turned from it still differ.
-    float key = max(dot(normal, uLightDirection) * 0.62 + 0.38, 0.0);
+    float key = max(dot(normal, uLightDirection) * 0.52 + 0.48, 0.0);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) + uLightColor * key;
     // Scaling an sRGB colour by the encoded light equals lighting it in linear space.
     light = mix(pow(light, vec3(1.0 / 2.2)), vec3(1.0), max(uGlow, aBonesAndGlow.w / 255.0));

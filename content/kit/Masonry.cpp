@@ -90,7 +90,7 @@ void CeilingModel(MeshBuilder& m, Rect area, float height, Color color) {
     const auto cuts = [](float from, float to) { return std::array{from, from + CornerReach, to - CornerReach, to}; };
     const auto xs = cuts(area.x, area.Max().x), zs = cuts(area.y, area.Max().y);
     // Light from below is dim, so a ceiling glows a little to keep the room bright.
-    m.Glow(color, 0.55f);
+    m.Glow(color, 0.8f);
     for (int i = 0; i < 9; ++i) {
         const float west = xs[i % 3], east = xs[i % 3 + 1], south = zs[i / 3], north = zs[i / 3 + 1];
         m.Polygon({{west, height, south}, {east, height, south}, {east, height, north}, {west, height, north}},

@@ -195,12 +195,28 @@ void AddWalls(SceneObject& object, const Room& room, const RoomStyle* style) {
     }
 }
 
+/// A cornice, and beams that part the ceiling into `fields`.
+void BeamsModel(MeshBuilder& m, Rect area, float height, glm::ivec2 fields, Color color) {
+    m.Glow(color, 0.4f);
+    for (int axis = 0; axis < 2; ++axis) {
+        for (int line = 0; line <= fields[axis]; ++line) {
+            Vec2 center = area.Center(), size = area.Size();
+            center[axis] = area.Min()[axis] + size[axis] * line / fields[axis];
+            size[axis] = 0.2f;
+            m.Box({center.x, height - 0.07f, center.y}, {size.x, 0.14f + 0.02f * axis, size.y});
+        }
+    }
+}
+
 void AddCeiling(SceneObject& object, const RoomStyle& style) {
     const Room& room = style.room;
     const Rect inside = InsideOf(room);
     AddDecor(object, "Ceiling", {}, 0, [&](MeshBuilder& m) {
         CeilingModel(m, inside, room.height, style.ceiling);
         const glm::ivec2 lamps = glm::max(glm::round(inside.Size() / 4.6f), 1.0f);
+        // The hall has a roof of its own.
+        if (&room != &FloorPlan::Hall)
+            BeamsModel(m, inside, room.height, lamps, Color::Lerp(style.wall.band, style.ceiling, 0.55f));
         for (int i = 0; i < lamps.x * lamps.y; ++i) {
             const Vec2 place = inside.Min() + inside.Size() * (Vec2(i % lamps.x, i / lamps.x) + 0.5f) / Vec2(lamps);
             const float drop = 0.2f + (room.height - FloorPlan::CeilingHeight) * 0.4f;

@@ -8,7 +8,7 @@
 namespace {
 
 /// Keeps a wall that only touches the neighbouring zone out of it.
-constexpr float ZoneInset = 0.04f;
+constexpr float Inset = 0.04f;
 /// How far to either side of a portal its zones are looked for, and within which the eye stands in it.
 constexpr float PortalReach = 0.4f;
 
@@ -39,7 +39,6 @@ Visibility::Visibility(const Mat4& viewProjection, Vec3 eye) : _viewProjection(v
     Enter(home, wholeScreen, FindPassages(eye));
     Opening sky;
     for (Zone& zone : _zones) {
-        zone.bounds = {zone.bounds.min + ZoneInset, zone.bounds.max - ZoneInset};
         zone.frustum = FrustumOf(zone.opening);
         if (zone.isOpenAir) sky.Include(zone.opening);
     }
@@ -48,9 +47,10 @@ Visibility::Visibility(const Mat4& viewProjection, Vec3 eye) : _viewProjection(v
 }
 
 bool Visibility::Sees(const Bounds& bounds) const {
+    const Bounds core = Bounds::Around(bounds.Center(), glm::max(bounds.Size() - 2 * Inset, 0.0f));
     bool isInZone = false;
     for (const Zone& zone : _zones) {
-        if (!zone.bounds.Intersects(bounds)) continue;
+        if (!zone.bounds.Intersects(core)) continue;
         isInZone = true;
         if (!zone.opening.IsEmpty() && zone.frustum.Touches(bounds)) return true;
     }

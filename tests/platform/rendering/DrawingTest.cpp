@@ -91,6 +91,8 @@ TEST_F(DrawingTest, TheNextRoomIsDrawnOnlyAsFarAsItShowsThroughAnOpenPortal) {
     EXPECT_GT(Snapshot::From({0, 0, -0.01f}, {5, 0, 5}).CountPixels(Green), 0) << "standing in the doorway";
     portal.SetOpen(false);
     EXPECT_EQ(Look().statistics.triangles, 0);
+    MeshBuilder().Glow(Blue).Box({}, {1, 1, 0.02f}).AddTo(root.AddChild("On the boundary"));
+    EXPECT_GT(Look().CountPixels(Blue), 0);
 }
 
 TEST_F(DrawingTest, WhatIsInFirstPersonShowsEvenInsideAWall) {
