@@ -34,7 +34,7 @@ TEST_F(HandClipsTest, EveryActionGivesItsMomentAndThenItsEndAndLoopsGiveNothing)
         animator = &Content::AddHandsModel(SceneObject::Create("Eye"), logic.Add<HandController>());
     });
     std::vector<std::string> heard;
-    for (const char* event : {"OnAnimationEvent", "OnActionTriggerCompleted"})
+    for (const char* event : {"OnAnimationEvent", "OnTriggerCompleted"})
         animator->Listen(event, {this, [&](const std::string& name) { heard.push_back(name); }});
 
     for (HandAnimatorTrigger trigger : EnumValues<HandAnimatorTrigger>()) {

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "content/scenes/NeedsBenchScene.h"
+#include "content/scenes/Scenes.h"
 #include "devtools/bench/NeedsSystemTestInitializer.h"
 #include "needs/generation/NeedsSystem.h"
 #include "platform/canvas/Button.h"
@@ -16,8 +17,8 @@ namespace Bench = Prototypes::Needs::Scripts;
 class NeedsBenchTest : public EngineTest {
 protected:
     NeedsBenchTest() {
-        Scene::Register(Content::NeedsBenchSceneName, Content::BuildNeedsBenchScene);
-        Scene::LoadNow(Content::NeedsBenchSceneName);
+        Scene::Register(Content::SceneNames::NeedsBench, Content::BuildNeedsBenchScene);
+        Scene::LoadNow(Content::SceneNames::NeedsBench);
         RunFrames(2);
     }
 

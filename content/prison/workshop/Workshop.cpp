@@ -12,7 +12,6 @@
 #include "foundation/config/production/FactoryConfig.h"
 #include "platform/animation/Animator.h"
 #include "platform/modelling/MeshBuilder.h"
-#include "platform/modelling/Outlines.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "player/interaction/ObjectHighligher.h"
 #include "world/construction/BuildingAnimator.h"
@@ -104,6 +103,19 @@ void ScaffoldModel(MeshBuilder& m) {
     });
 }
 
+void GearModel(MeshBuilder& m, Vec3 center, float radius, Color color) {
+    m.At(center, [&] {
+        m.Paint(color).Cylinder({0, 0, -0.05f}, {0, 0, 0.05f}, radius, 16);
+        m.Around(
+            8,
+            [&] {
+                m.Box({0, radius, 0}, {radius * 0.4f, radius * 0.5f, 0.09f});
+            },
+            Math::Forward);
+        m.Paint(Paints::Ink).Disc({0, 0, -0.055f}, radius * 0.35f, -Math::Forward);
+    });
+}
+
 /// Seen from the yard, around the doorway: scaffolding gives way to a pair of gear wheels.
 void AddFront(SceneObject& room, WorkShopController& workshop) {
     SceneObject& front = AddSpot(room, "Front", Workshop.entrance.position, Workshop.entrance.yaw);
@@ -111,13 +123,9 @@ void AddFront(SceneObject& room, WorkShopController& workshop) {
                 front.TransformPoint({0, 2.2f, 0}));
     workshop.beepButton = AddAlarmButton(front, {1.25f, 1.35f, -HalfWall}, 180);
     workshop.notBuiltObjects = {&AddPart(front, "Scaffolding", {}, 0, ScaffoldModel)};
-    SceneObject& gears = AddPart(front, "Gears", {0, 1.9f, -0.25f}, 0, [](MeshBuilder& m) {
-        m.MirrorX([&] {
-            m.Paint(Paints::Token)
-                .Extrude({2.6f, 0, 0}, Outlines::Star(10, 0.5f, 0.38f), 0.1f)
-                .Paint(Paints::Ink)
-                .Cylinder({2.6f, 0, -0.07f}, {2.6f, 0, 0}, 0.14f);
-        });
+    SceneObject& gears = AddPart(front, "Gears", {0, 3.75f, -0.25f}, 0, [](MeshBuilder& m) {
+        GearModel(m, {-0.33f, 0.05f, 0}, 0.38f, Paints::Jumpsuit);
+        GearModel(m, {0.38f, -0.05f, 0}, 0.26f, Paints::Token);
     });
     gears.SetActive(false);
     workshop.builtObjects = {&gears};
