@@ -40,7 +40,8 @@ void ExplosionSwitchAndroid::EachFrame(float) {
 }
 
 void Common::CameraShaker::Shake() {
-    Tweens::ShakePosition(Node(), Vec3(strength, strength, 0), duration, {vibrato, randomness, fadeOut});
+    Tweens::ShakePosition(Node(), Vec3(strength, strength, 0), duration,
+                          {vibrato, randomness, fadeOut, randomnessMode});
 }
 
 void Common::CameraFollow::WhenStarted() {

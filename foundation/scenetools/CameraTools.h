@@ -4,6 +4,8 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
+enum class ShakeRandomnessMode;
+
 class CameraShake final : public Component {
 public:
     /// About the local origin, not the object's place, and for 0.15 s longer than asked.
@@ -39,6 +41,7 @@ public:
     int vibrato = 10;
     float randomness = 90;
     bool fadeOut = true;
+    ShakeRandomnessMode randomnessMode{};
 
     void Shake();
 };

@@ -140,11 +140,13 @@ Tween Tweens::ShakeValue(const Object* owner, std::function<Vec3()> get, std::fu
     RandomStream& random = Runner().random;
     const int swings = SwingCount(shape.vibrato, seconds);
     std::vector<Vec3> offsets;
+    const bool isHarmonic = shape.randomnessMode == ShakeRandomnessMode::Harmonic;
     Vec3 direction = Math::Normalized(random.InsideUnitSphere());
     for (int i = 0; i + 1 < swings; ++i) {
         offsets.push_back(direction * strength * (shape.fadeOut ? 1 - static_cast<float>(i) / swings : 1));
-        const Vec3 axis = random.InsideUnitSphere();
-        direction = Math::AngleAxis(random.Range(-shape.randomness, shape.randomness), axis) * -direction;
+        const Vec3 axis = isHarmonic ? Math::Forward : random.InsideUnitSphere();
+        direction =
+            Math::AngleAxis(random.Range(isHarmonic ? 0 : -shape.randomness, shape.randomness), axis) * -direction;
     }
     return Wobble(owner, std::move(get), std::move(set), std::move(offsets), seconds);
 }

@@ -15,11 +15,15 @@ struct Punch {
     float elasticity = 1;
 };
 
+/// Whether a jolt strays to either side, or always to the same one, which makes the shake circle.
+enum class ShakeRandomnessMode { Full, Harmonic };
+
 struct Shake {
     int vibrato = 10;
     /// Degrees by which each jolt may stray from straight back.
     float randomness = 90;
     bool fadeOut = true;
+    ShakeRandomnessMode randomnessMode = ShakeRandomnessMode::Full;
 };
 
 namespace Tweens {

@@ -1,0 +1,82 @@
+#include "characters/combat/IFighter.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/data/DataProvider.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Label.h"
+#include "platform/sdk/AdScreen.h"
+#include "player/combat/PlayerCombatController.h"
+#include "tests/fixtures/GameTest.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIHUDViewAnimator.h"
+#include "ui/level/GUILevelPanel.h"
+#include "ui/level/GUILevelUpPopover.h"
+#include "ui/rewards/GUIMoneyPanel.h"
+#include "world/startup/GameInitializeController.h"
+
+namespace {
+
+class LevelUpTest : public GameTest {
+protected:
+    void SetUp() override { StartGame(); }
+
+    DataProvider& Data() const { return *Game().dataProvider; }
+    GUIHUDView& Hud() const { return Game().guiController->HUDView(); }
+    GUILevelUpPopover& Popover() const { return Game().guiController->LevelUpPopover(); }
+
+    /// Gives the money of the level reached.
+    int ReachNextLevel() {
+        const LevelData level = Data().GetCurrentLevelData();
+        Hud().LevelPanel().TokensReceived(level.levelTokens - level.currentTokens);
+        return Data().GetCurrentLevelData().money;
+    }
+
+    void ExpectClosedWith(int money, const char* level) {
+        ASSERT_TRUE(RunUntil([&] { return !Popover().Node().IsActive(); }));
+        EXPECT_FALSE(Hud().ViewAnimator().IsHidden());
+        EXPECT_EQ(Data().GetMoneyCount(), money);
+        EXPECT_EQ(Hud().MoneyPanel().label->Text(), std::to_string(money));
+        EXPECT_EQ(Hud().LevelPanel().levelNumberText->Text(), level);
+    }
+};
+
+TEST_F(LevelUpTest, TheAdDoublesTheMoneyAndALaterTokenKeepsTheNewLevel) {
+    Hud().LevelPanel().TokensReceived(1);
+    const int money = ReachNextLevel();
+    EXPECT_EQ(Data().GetMoneyCount(), money);
+    Hud().LevelPanel().TokensReceived(1);
+    EXPECT_EQ(Hud().LevelPanel().levelNumberText->Text(), "2");
+
+    ASSERT_TRUE(Tap(Popover().claim2xButton->Node()));
+    ASSERT_TRUE(RunUntil([] { return Scene::Find<Sdk::AdScreen>() != nullptr; }));
+    ASSERT_TRUE(Tap(Scene::Find<Sdk::AdScreen>()->finishButton->Node()));
+
+    ExpectClosedWith(2 * money, "2");
+}
+
+TEST_F(LevelUpTest, LevelsThatOverlapAllReachTheCounter) {
+    int money = ReachNextLevel();
+    RunSeconds(1);
+    money += ReachNextLevel();
+    ASSERT_TRUE(Tap(Popover().claimTransparentButton->Node()));
+    money += ReachNextLevel();
+    ASSERT_TRUE(Tap(Popover().claimTransparentButton->Node()));
+
+    ExpectClosedWith(money, "4");
+}
+
+TEST_F(LevelUpTest, ItWaitsOutAFight) {
+    PlayerCombatController& player = *Game().combatController;
+    player.NotifyTargetedForAttack(Scene::Find<Prisoner>()->Node().Get<IFighter>());
+    ASSERT_TRUE(player.HasEnemies());
+
+    const int money = ReachNextLevel();
+    EXPECT_FALSE(Popover().Node().IsActive());
+    EXPECT_EQ(Data().GetMoneyCount(), 0);
+
+    player.ResetEnemies();
+    EXPECT_TRUE(Popover().Node().IsActive());
+    EXPECT_EQ(Data().GetMoneyCount(), money);
+}
+
+} // namespace
