@@ -76,7 +76,7 @@ void DataProvider::ForgetUnknownPrisoners() {
     }
     std::set<int> queued;
     std::erase_if(_rehabilitation.prisonersIdForRehabilitation,
-                  [&](int id) { return !GetPrisonerData(id) || !queued.insert(id).second; });
+                  [&](int id) { return !housed.contains(id) || !queued.insert(id).second; });
     std::erase_if(_suits.suitsData, [&](const PrisonerSuitData& suit) { return !GetPrisonerData(suit.prisonerId); });
 }
 

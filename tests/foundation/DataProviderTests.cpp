@@ -76,6 +76,7 @@ TEST_F(DataProviderTest, ANewGameWritesOnlyItsStartingBuildings) {
 TEST_F(DataProviderTest, EveryFileKeepsItsFormatAndReadsBackTheSame) {
     DataProvider& data = Start();
     const int id = AddPrisoner(data);
+    data.UpdateCellData(Make<CellData>(CellData{"a", id}));
     data.OnPrisonerAccepted(id);
     data.GetPrisonerSuit(id);
     data.BuiltIncomeObject({.id = "arcade", .incomePerDay = 20});

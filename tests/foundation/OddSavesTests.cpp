@@ -1,0 +1,63 @@
+// Saves that are well formed but could not have come from play.
+#include <regex>
+
+#include "foundation/data/DataProvider.h"
+#include "platform/storage/DataFiles.h"
+#include "platform/storage/Json.h"
+#include "tests/fixtures/GameTest.h"
+#include "world/startup/GameInitializeController.h"
+
+namespace {
+
+struct Oddity {
+    const char* name;
+    const char* file;
+    /// Its first match in the file is replaced.
+    const char* pattern;
+    const char* replacement;
+};
+
+class OddSaveTest : public GameTest, public testing::WithParamInterface<Oddity> {};
+
+TEST_P(OddSaveTest, IsRefusedByNameOrPlayedWith) {
+    const Oddity& oddity = GetParam();
+    StartGame();
+    DataProvider& data = *Game().dataProvider;
+    data.UpdateProgress("Cells Room", {{0, "Cells Room", "idle"}});
+    data.SaveRehabilitationData();
+    data.AddResourcesToFactory(0, 1);
+    const std::string whole = Json::Parse(DataFiles::Read(oddity.file)).Dump();
+    const std::string odd = std::regex_replace(whole, std::regex(oddity.pattern), oddity.replacement,
+                                               std::regex_constants::format_first_only);
+    ASSERT_NE(odd, whole);
+    DataFiles::Write(oddity.file, odd);
+
+    try {
+        RestartGame();
+        RunSeconds(3);
+        for (const std::string& error : TakeErrors()) EXPECT_TRUE(error.ends_with("Using default view.")) << error;
+    } catch (const std::exception& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find(oddity.file), std::string::npos) << refusal.what();
+        EXPECT_EQ(DataFiles::Read(oddity.file), odd);
+    }
+}
+
+const Oddity Oddities[] = {
+    {"PrisonerWithoutCell", "GameData.json", R"("FirstPrisonerID":\d+)", R"("FirstPrisonerID":-1)"},
+    {"CellWithStranger", "GameData.json", R"("FirstPrisonerID":\d+)", R"("FirstPrisonerID":99)"},
+    {"NewcomerInCell", "GameData.json", R"("IsAccepted":true)", R"("IsAccepted":false)"},
+    {"UnknownName", "GameData.json", "PrisonerNames", "Nobody"},
+    {"UnknownStatue", "GameData.json", R"("currentStatueName":"[^"]*")", R"("currentStatueName":"moose")"},
+    {"UnknownIncome", "GameData.json", R"("builtIncomeObjectsData":\[)", R"($&{"ObjectId":"mint"})"},
+    {"UnknownBuilding", "GameData.json", R"("builtBuildingsData":\[)", R"($&{"id":"moat"},)"},
+    {"UnknownSuit", "SuitsData.json", "BodyPrison", "BodyArmour"},
+    {"SuitInWrongSlot", "SuitsData.json", "HatsNone", "BodyPrison"},
+    {"UnknownRoom", "PrisonDayProgressData.json", R"("RoomId":"[^"]*")", R"("RoomId":"Attic")"},
+    {"UnknownBehaviour", "PrisonDayProgressData.json", "idle", "tunnelling"},
+    {"UnknownLectureRoom", "RehabilitationData.json", R"(Id":\[0\])", R"(Id":[5])"},
+    {"OverfullMachine", "ResourcesData.json", R"("Id":0,"Count":1)", R"("Id":0,"Count":500)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, OddSaveTest, testing::ValuesIn(Oddities), [](const auto& info) { return info.param.name; });
+
+} // namespace
