@@ -40,7 +40,7 @@ const RoomStyle Styles[] = {
      "cellsRoom",
      "🛏",
      {Checker, Hex(0xC9D3D6), Hex(0xB4C2C8), 1.2f},
-     {Paints::Teal, Paints::Token, Hex(0xEFE8D8)},
+     {Paints::Teal, Paints::Token, Hex(0xFFF3D8)},
      ""},
     {FloorPlan::Shower,
      FloorPlan::Hall,

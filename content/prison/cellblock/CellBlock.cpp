@@ -34,7 +34,7 @@ void BayModel(MeshBuilder& m) {
     m.MirrorZ([&] {
         m.Paint(Paints::Teal).Span({WallX - 0.03f, 0, Half - HalfWall - 0.02f}, {WallX + 0.3f, 1.1f, Half});
         m.Paint(Paints::Token).Span({WallX - 0.03f, 1.1f, Half - HalfWall - 0.02f}, {WallX + 0.3f, 1.2f, Half});
-        m.Paint(0xEFE8D8).Span({WallX - 0.03f, 1.2f, Half - HalfWall - 0.02f}, {WallX + 0.3f, GalleryY, Half});
+        m.Paint(0xFFF3D8).Span({WallX - 0.03f, 1.2f, Half - HalfWall - 0.02f}, {WallX + 0.3f, GalleryY, Half});
     });
     m.Paint(Paints::Chrome).Span({GalleryX, GalleryY - 0.14f, -Half}, {WallX, GalleryY, Half});
     m.Paint(Paints::Teal).Span({GalleryX - 0.05f, GalleryY - 0.2f, -Half}, {GalleryX, GalleryY + 0.06f, Half});
@@ -91,6 +91,35 @@ void AddFloorLines(SceneObject& hall) {
     });
 }
 
+/// A sun whose face is the clock, rising over the way to the yard.
+void MuralModel(MeshBuilder& m) {
+    constexpr Vec3 Sun{0, 1.1f, 0};
+    m.Glow(Color::Hex(0x9ED5F2), 0.6f).Panel({0, 1.15f, 0}, {2 * WallX, 2.3f});
+    m.Glow(Paints::Token, 0.8f).At(Sun, [&] {
+        m.Disc({0, 0, 0.006f}, 0.78f, Math::Forward, 20);
+        m.Around(
+            12,
+            [&] {
+                m.Polygon({{-0.15f, 0.84f, 0.006f}, {0.15f, 0.84f, 0.006f}, {0, 1.14f, 0.006f}}, Math::Forward);
+            },
+            Math::Forward);
+    });
+    m.MirrorX([&] {
+        m.Glow(Color::Hex(0x9ACF78), 0.6f)
+            .Push({3.3f, 0, 0.01f}, {}, {1.5f, 0.95f, 1})
+            .Extrude({}, Outlines::Arc({}, 1, 0, 180), 0.004f)
+            .Pop();
+        m.Glow(Paints::Grass, 0.6f)
+            .Push({1.9f, 0, 0.018f}, {}, {1.4f, 0.5f, 1})
+            .Extrude({}, Outlines::Arc({}, 1, 0, 180), 0.004f)
+            .Pop();
+        m.Glow(Paints::White, 0.8f);
+        for (int puff = -1; puff <= 1; ++puff)
+            m.Extrude({2.3f + 0.32f * puff, 1.5f, 0.008f}, Outlines::Arc({}, puff ? 0.22f : 0.33f, 0, 180, 6), 0.004f);
+    });
+    m.Paint(Paints::Teal).Box({0, 0, 0.02f}, {2 * WallX, 0.12f, 0.04f});
+}
+
 void Decorate(SceneObject& hall) {
     constexpr float South = Hall.south + HalfWall, North = Hall.north - HalfWall;
     for (int bay = 0; bay < CellCount / 2; ++bay) {
@@ -98,10 +127,12 @@ void Decorate(SceneObject& hall) {
     }
     AddRoof(hall);
     AddFloorLines(hall);
-    AddDecor(hall, "Clock", {0, 4.75f, South}, 0, [](MeshBuilder& m) { Models::Clock(m.Push({}, {}, Vec3(2))); });
+    AddDecor(hall, "Sunrise Mural", {0, 3.65f, South + 0.012f}, 0, MuralModel);
+    AddDecor(hall, "Clock", {0, 4.75f, South + 0.02f}, 0,
+             [](MeshBuilder& m) { Models::Clock(m.Push({}, {}, Vec3(2))); });
     AddDecor(hall, "Extinguisher", {-4.2f, 1.25f, South}, 0, Models::Extinguisher);
-    AddDecor(hall, "Camera", {-3.2f, 4.6f, South}, 0, Models::SecurityCamera);
-    AddDecor(hall, "Vent", {2.4f, 4.6f, South}, 0, Models::Vent);
+    AddDecor(hall, "Camera", {-4.1f, 2.6f, South}, 0, Models::SecurityCamera);
+    AddDecor(hall, "Vent", {2.6f, 2.95f, South}, 0, Models::Vent);
     AddLettering(hall, {0, 5.05f, North - 0.02f}, 180, {6, 1.3f}, Paints::Teal)
         .SetText(LocalizedString("Prison", "blockName"));
     AddPoster(hall, {-4.1f, 2.2f, North}, 180, LocalizedString("Prison", "posterWash"), Sprite::Emoji("🧼"),

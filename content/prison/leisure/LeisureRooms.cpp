@@ -24,8 +24,8 @@ constexpr Color Brights[] = {Paints::Danger, Paints::Token, Paints::Money, Paint
 SceneObject& OfferForSale(PrisonParts& prison, const Room& room, const std::string& id) {
     SceneObject& object = prison.ObjectOf(room);
     SceneObject& inside = AddSpot(object, "Inside", room.entrance.position, room.entrance.yaw);
-    AddBuilding(object, id, inside.TransformPoint({0, 1.6f, -1.2f}), inside.TransformPoint({1.6f, 1.9f, -6.2f}),
-                inside.TransformPoint({0, 2.5f, 0}));
+    AddBuilding(object, id, inside.TransformPoint({0, 1.6f, -1.2f}), inside.TransformPoint({1.2f, 2.6f, -6.8f}),
+                inside.TransformPoint({0, 2.9f, 0}));
     if (auto* locked = object.Find<LockedPrisonRoom>())
         locked->beepButton = &AddAlarmButton(inside, {1.25f, 1.35f, -HalfWall}, 180);
     return inside;

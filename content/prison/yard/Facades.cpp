@@ -69,7 +69,7 @@ void RegistryDetails(MeshBuilder& m) {
 }
 
 void KitchenDetails(MeshBuilder& m) {
-    for (float x : {-4.2f, 2.2f, 4.4f}) m.At({x, 2.62f, 0}, [&] { AwningModel(m, 1.6f, Color::Hex(0xE2604C)); });
+    for (float x : {4.2f, -2.2f, -4.4f}) m.At({x, 2.62f, 0}, [&] { AwningModel(m, 1.6f, Color::Hex(0xE2604C)); });
     m.Paint(Paints::Brick).Block({3.6f, 4.6f, -1.4f}, {0.9f, 1.9f, 0.9f});
     m.Paint(Paints::White).Block({3.6f, 6.5f, -1.4f}, {1.1f, 0.2f, 1.1f});
 }
@@ -135,7 +135,7 @@ const Facade Facades[] = {
      12,
      4.7f,
      {Color::Hex(0xE2604C), Paints::White, Color::Hex(0xFBE3A6)},
-     {{-4.2f, 2.1f}, {2.2f, 2.1f}, {4.4f, 2.1f}},
+     {{4.2f, 2.1f}, {-2.2f, 2.1f}, {-4.4f, 2.1f}},
      KitchenDetails,
      "🍔"},
     {Buffet, 4.5f, 4.2f, {Color::Hex(0xEF7FA5), Paints::White, Color::Hex(0xB5EBDC)}, {}, BuffetDetails, "🍩"},

@@ -31,7 +31,7 @@ constexpr Vec3 DuelGround{-9.5f, 0, -11.5f};
 
 void GroundModel(MeshBuilder& m) {
     const auto pave = [&](Rect area) {
-        FloorModel(m, area, {FloorPattern::Slabs, Color::Hex(0xDDD5C4), Color::Hex(0xCBC3B2), 1.5f, false});
+        FloorModel(m, area, {FloorPattern::Checker, Color::Hex(0xE0D7C3), Color::Hex(0xCBC0A9), 1.5f, false});
     };
     // A paved court in the north, walks along both sides, and a lawn mown in stripes between them.
     pave({Yard.west, -7.5f, Yard.Size().x, 7.5f});
