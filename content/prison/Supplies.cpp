@@ -74,6 +74,8 @@ void AddShelves(PrisonParts& prison, InventoryController& inventory) {
     inventory.medicineShelf = AddShelf(registry, {-21.4f, 0, registryWall}, 180,
                                        {Name::StomachRelief, Name::HeadacheRelief, Name::PepperOintment, Name::Ethanol},
                                        "💊", Color::Hex(0x4FB286));
+    // Its kinds are not interchangeable: the right one must not run out while the wrong ones fill the shelf.
+    inventory.medicineShelf->numbersLeftToRegenerate = Count(inventory.medicineShelf->containers) - 1;
     inventory.bandagesShelf =
         AddShelf(registry, {-22.9f, 0, registryWall}, 180, {Name::Bandages}, "🩹", Paints::Danger);
     inventory.paperShelf =

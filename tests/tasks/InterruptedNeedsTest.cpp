@@ -23,6 +23,7 @@
 #include "world/facilities/PunchingBagsCourt.h"
 #include "world/furniture/ShowerCabin.h"
 #include "world/inventory/InventoryController.h"
+#include "world/inventory/Shelf.h"
 #include "world/kitchen/KitchenWindow.h"
 #include "world/kitchen/KitchenWindowsController.h"
 #include "world/kitchen/Table.h"

@@ -8,11 +8,11 @@
 #include "characters/prisoner/Prisoner.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Ref.h"
+#include "tasks/model/PrisonersTask.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
 
 class PrisonController;
-class PrisonersTask;
 
 class NeedScene : public GameTest {
 protected:
