@@ -1,0 +1,210 @@
+#include <set>
+
+#include "characters/combat/CombatState.h"
+#include "characters/interaction/PrisonerNeedView.h"
+#include "characters/states/IdleState.h"
+#include "characters/states/MovingState.h"
+#include "characters/suits/PrisonerSuitComponent.h"
+#include "characters/yard/PrisonerChillingState.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/Collider.h"
+#include "player/combat/PlayerCombatController.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Book.h"
+#include "player/objects/Supplies.h"
+#include "tests/fixtures/YardTest.h"
+#include "world/construction/Building.h"
+#include "world/construction/BuildingsController.h"
+#include "world/inventory/InventoryController.h"
+#include "world/places/PrisonerIdleStateContext.h"
+#include "world/places/StandingPoint.h"
+
+namespace {
+
+using Trigger = PrisonerAnimatorTrigger;
+
+class PrisonerTest : public YardTest {
+protected:
+    static Trigger ClipOf(const Prisoner& prisoner) { return prisoner.AnimatorController().CurrentTrigger(); }
+
+    static void Chill(Prisoner& prisoner) {
+        prisoner.BehaviorController().SetRegularBehavior(PrisonerRegularAction::ChillingInContext);
+    }
+
+    static void Hit(Prisoner& prisoner, int damage, IFighter& attacker) {
+        prisoner.CombatController().TakeHit(prisoner.Node(), damage, AttackType::Slap, attacker);
+    }
+
+    int TakenPlaces() const {
+        return Count(Yard().benchesSeats) - Yard().FreeSeatsCount() +
+               std::ranges::count_if(Yard().points, &StandingPoint::IsBusy);
+    }
+
+    PlayerCombatController& Player() const { return *Game().combatController; }
+};
+
+TEST_F(PrisonerTest, IdlePrisonersStrollSitAndChatAndGiveTheirPlacesBack) {
+    for (int i = 0; i < 4; ++i) Chill(Inmate(i));
+    std::set<Trigger> missing{Trigger::Moving, Trigger::SitingInBench, Trigger::StandUpFromBench, Trigger::Listening};
+    const auto hasSeenAll = [&] {
+        for (int i = 0; i < 4; ++i) missing.erase(ClipOf(Inmate(i)));
+        return missing.empty();
+    };
+    EXPECT_TRUE(RunUntil(hasSeenAll, 180));
+
+    for (int i = 0; i < 4; ++i) Stand(Inmate(i), Inmate(i).Node().Position());
+    EXPECT_EQ(TakenPlaces(), 0);
+}
+
+TEST_F(PrisonerTest, AWalkWithNoWayKeepsHimIdleAndOneToWhereHeStandsEndsAtOnce) {
+    Prisoner& prisoner = Inmate(0);
+    int arrivals = 0;
+    const Callback<> count(this, [&] { ++arrivals; });
+    StateMachine<IState> machine;
+    machine.ChangeState(Make<MovingState>(prisoner, prisoner.Node().Position(), count));
+    EXPECT_EQ(arrivals, 1);
+
+    const Vec3 start = prisoner.Node().Position();
+    const auto walk = Make<MovingState>(prisoner, Vec3(-21, 0, -15), count);
+    machine.ChangeState(walk);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(prisoner.Node().Position(), start), 0.05f) << "the church is locked";
+
+    walk->UpdateTargetPos(start + Vec3(0, 0, 2));
+    RunSeconds(3);
+    EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(PrisonerTest, TwoFightUntilOneIsKnockedOutAndHeGetsUpWhole) {
+    Prisoner& winner = Inmate(0);
+    Prisoner& loser = Inmate(3);
+    Chill(loser);
+    winner.BehaviorController().StartCombatBehavior({loser.CombatController()});
+    ASSERT_TRUE(RunUntil([&] { return IsIn<CombatState>(loser); }, 30));
+    EXPECT_LT(loser.CombatController().CurrentHealth(), 100);
+    EXPECT_TRUE(loser.Interactor().GetCommandsForInteractor(*Game().objectsInteractor).empty());
+    ASSERT_TRUE(RunUntil([&] { return winner.CombatController().CurrentHealth() < 100; }, 15));
+
+    Hit(loser, loser.CombatController().CurrentHealth(), winner.CombatController());
+    EXPECT_TRUE(loser.CombatController().IsDefeated());
+    EXPECT_TRUE(IsIn<IdleState>(winner)) << "he goes back to what he was doing";
+    ASSERT_TRUE(RunUntil([&] { return IsIn<PrisonerChillingState>(loser); }, 15));
+    EXPECT_EQ(loser.CombatController().CurrentHealth(), 100);
+}
+
+TEST_F(PrisonerTest, EveryBlowReachesAStandingAndASittingTarget) {
+    PrisonerCombatController& victim = Inmate(1).CombatController();
+    victim.SetCounterAttackAbility(CounterAttackAbility::None);
+    Inmate(0).BehaviorController().StartCombatBehavior({victim});
+    for (const BodyPosition position : {BodyPosition::Standing, BodyPosition::Sitting}) {
+        victim.SetBodyPosition(position);
+        for (int blow = 0; blow < 6; ++blow) {
+            const int health = victim.CurrentHealth();
+            ASSERT_TRUE(RunUntil([&] { return victim.CurrentHealth() < health; }, 6)) << EnumName(position);
+        }
+    }
+}
+
+TEST_F(PrisonerTest, ActionsQueuedInAFightStartAfterItAndASecondStopDoesNothing) {
+    PrisonerBehaviorController& behavior = Inmate(0).BehaviorController();
+    Chill(Inmate(0));
+    behavior.StartCombatBehavior({Inmate(1).CombatController()});
+    behavior.SetRegularBehavior(PrisonerRegularAction::Idle);
+    EXPECT_TRUE(IsIn<CombatState>(Inmate(0)));
+
+    behavior.StopCombatBehavior();
+    const IPrisonerState* queued = behavior.GetCurrentState();
+    EXPECT_TRUE(IsIn<IdleState>(Inmate(0)));
+    behavior.StopCombatBehavior();
+    EXPECT_EQ(behavior.GetCurrentState(), queued);
+}
+
+TEST_F(PrisonerTest, AKnockoutThatIsCutShortRestoresHim) {
+    Prisoner& prisoner = Inmate(0);
+    Hit(prisoner, 100, Inmate(1).CombatController());
+    RunSeconds(2.5f);
+    prisoner.BehaviorController().StopCombatBehavior();
+
+    EXPECT_EQ(prisoner.CombatController().CurrentHealth(), 100);
+    EXPECT_TRUE(prisoner.Agent().IsEnabled());
+    EXPECT_TRUE(prisoner.capsuleCollider->IsEnabled());
+}
+
+TEST_F(PrisonerTest, ThePlayerLosesHisEnemyByRunningAwayOrWhenTheFightIsStopped) {
+    PutPlayerAt({0, 0, -3});
+    Hit(Inmate(0), 10, Player());
+    EXPECT_FALSE(Inmate(1).Interactor().IsInteractable());
+    Inmate(0).BehaviorController().StopCombatBehavior();
+    EXPECT_FALSE(Player().HasEnemies());
+    EXPECT_TRUE(Inmate(1).Interactor().IsInteractable());
+
+    Hit(Inmate(0), 10, Player());
+    ASSERT_TRUE(RunUntil([&] { return Player().CurrentHealth() < 100; }));
+    PutPlayerAt({0, 0, -22});
+    EXPECT_TRUE(RunUntil([&] { return !Player().HasEnemies() && IsIn<IdleState>(Inmate(0)); }));
+}
+
+TEST_F(PrisonerTest, AWishIsShownFulfilledAndLeavesHimFree) {
+    Prisoner& prisoner = Inmate(0);
+    PrisonerInteractor& interactor = prisoner.Interactor();
+    Book* book = Game().inventoryController->Book();
+    Chill(prisoner);
+    EXPECT_FALSE(interactor.CheckCanTakeObject(book));
+    prisoner.SetCurrentNeed(PrisonerNeed(NeedsTypes::Book));
+    EXPECT_TRUE(interactor.NeedView().Node().IsActive());
+    EXPECT_FALSE(interactor.CheckCanTakeObject(Game().inventoryController->Razor()));
+    ASSERT_TRUE(interactor.CheckCanTakeObject(book));
+
+    int reports = 0;
+    prisoner.OnAvailableNeedsChanged += {this, [&] { ++reports; }};
+    interactor.GivePickableObject(book);
+    EXPECT_FALSE(interactor.NeedView().Node().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return ClipOf(prisoner) == Trigger::ReadBook; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return reports > 0; }, 60));
+    EXPECT_FALSE(prisoner.CurrentNeed());
+    EXPECT_FALSE(interactor.CurrentObject());
+}
+
+TEST_F(PrisonerTest, WhatHeNoLongerAsksForFalls) {
+    Book* book = Game().inventoryController->Book();
+    book->OnPicked();
+    Inmate(0).Interactor().GivePickableObject(book);
+    EXPECT_FALSE(Inmate(0).Interactor().CurrentObject());
+    EXPECT_EQ(book->CurrentState(), CollectableObjectState::Leaved);
+    TakeErrors();
+}
+
+TEST_F(PrisonerTest, AnInterruptedThankYouGivesTheGlovesBack) {
+    Game().dataProvider->SetBuildingBuilt(Configs::Get<BuildingConfig>("punching_bags"));
+    RestartEngine();
+    SetUp();
+    Prisoner& prisoner = Inmate(0);
+    BoxingGloves* gloves = Game().inventoryController->BoxingGloves();
+    Chill(prisoner);
+    prisoner.SetCurrentNeed(PrisonerNeed(NeedsTypes::PunchingBag));
+    prisoner.Interactor().GivePickableObject(gloves);
+    ASSERT_FALSE(gloves->Node().IsActive());
+
+    Chill(prisoner);
+    EXPECT_TRUE(gloves->Node().IsActive());
+    EXPECT_FALSE(prisoner.SuitComponent().boxingGloves->IsActive());
+    EXPECT_FALSE(prisoner.Interactor().CurrentObject());
+    EXPECT_FALSE(prisoner.CurrentNeed());
+}
+
+TEST_F(PrisonerTest, NoPlaceIsLostWhenHeStopsWatchingWithoutHavingStarted) {
+    Prisoner& prisoner = Inmate(0);
+    prisoner.SetAsWaitingForRelease();
+    for (int round = 0; round < 8; ++round) {
+        // The request comes while the player is near already, which the watcher does not report.
+        PutPlayerAt(prisoner.Node().Position() + Vec3(0, 0, 1.5f));
+        Chill(prisoner);
+        PutPlayerAt({0, 0, 10});
+        EXPECT_LE(TakenPlaces(), 1);
+    }
+}
+
+} // namespace

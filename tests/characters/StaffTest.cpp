@@ -1,0 +1,74 @@
+#include "CookController.h"
+#include "FoodData.h"
+#include "FirstPersonController.h"
+#include "FoodTaskData.h"
+#include "FoodType.h"
+#include "KitchenRoomController.h"
+#include "KitchenWindow.h"
+#include "KitchenWindowsController.h"
+#include "Make.h"
+#include "NPC.h"
+#include "NPCInteractor.h"
+#include "PlayerObjectsInteractor.h"
+#include "PrisonController.h"
+#include "PrisonerInteractionData.h"
+#include "Tray.h"
+#include "YardTest.h"
+
+namespace {
+
+class StaffTest : public YardTest {
+protected:
+    KitchenRoomController& Kitchen() const { return Game().prisonController->KitchenRoomController(); }
+    KitchenWindow& CookWindow() const { return *Kitchen().KitchenWindowsController().cookWindow; }
+    KitchenWindow& PlayerWindow() const { return *Kitchen().KitchenWindowsController().playerWindows; }
+    static CookController& Cook() { return *Scene::Find<CookController>(); }
+
+    void Order(KitchenWindow& window, Prisoner& prisoner) {
+        Stand(prisoner, window.PrisonerTransform().Position());
+        prisoner.Interactor().SetInteractionData(PrisonerInteractionData::DataForExpectedObject(nullptr, ExpectedObject::Eat));
+        const std::vector<FoodType> kinds = EnumValues<FoodType>();
+        window.SetTask(Make<FoodTaskData>(FoodTaskData{prisoner, {Make<FoodData>(kinds[0], 2), Make<FoodData>(kinds[1], 1)}}));
+    }
+
+    static Tray* TrayOf(const Prisoner& prisoner) { return dynamic_cast<Tray*>(prisoner.Interactor().CurrentObject()); }
+};
+
+TEST_F(StaffTest, TheCookServesBothWindowsInTurnAndGoesBackToHisCorner) {
+    Order(CookWindow(), Inmate(0));
+    Order(PlayerWindow(), Inmate(1));
+    ASSERT_TRUE(RunUntil([&] { return TrayOf(Inmate(0)); }, 40));
+    EXPECT_FALSE(TrayOf(Inmate(1)));
+    EXPECT_EQ(TrayOf(Inmate(0))->CurrentFoodsData()[0]->currentCount, 2);
+    EXPECT_EQ(TrayOf(Inmate(0))->CurrentFoodsData()[1]->currentCount, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return TrayOf(Inmate(1)); }, 40));
+    const Vec3 corner = Kitchen().CookChillingTransform().Position();
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(Cook().Node().Position(), corner) < 0.2f; }, 20));
+}
+
+TEST_F(StaffTest, AWithdrawnOrderMakesTheCookDropItsTray) {
+    Order(CookWindow(), Inmate(0));
+    ASSERT_TRUE(RunUntil([&] { return !Cook().FoodContainer().Children().empty(); }, 30));
+    CookWindow().SetTask(nullptr);
+    EXPECT_TRUE(Cook().FoodContainer().Children().empty());
+    EXPECT_TRUE(Cook().trayContainer->Children().empty());
+}
+
+TEST_F(StaffTest, BritWandersUntilSheHasAnOfferAndThePlayerComesNear) {
+    Brit& brit = *Game().brit;
+    const auto command = [&] { return brit.Interactor().GetCommandsForInteractor(*Game().objectsInteractor).at(0)->type; };
+    const Vec3 start = brit.Node().Position();
+    EXPECT_EQ(command(), CommandType::Listen);
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(brit.Node().Position(), start) > 0.5f; }, 60));
+
+    brit.Interactor().SetInteractionData(Make<NPCInteractionData>(NPCInteractionData{Game().britAcceptDialogue, nullptr}));
+    EXPECT_EQ(command(), CommandType::Talk);
+    PutPlayerAt(start);
+    const Vec3 stop = brit.Node().Position();
+    RunSeconds(12);
+    EXPECT_LT(glm::distance(brit.Node().Position(), stop), 0.1f);
+    EXPECT_LT(Math::Angle(brit.Node().Forward(), Math::Flat(Game().player->Node().Position() - stop)), 2);
+}
+
+} // namespace
