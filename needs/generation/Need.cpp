@@ -33,11 +33,11 @@ void Need::RemoveAssignedUnit(INeedSource& unit) {
     CompleteIfEmpty();
 }
 
-void Need::SetTask(std::shared_ptr<ITask> task, INeedSource& unit) {
+void Need::SetTask(std::shared_ptr<ITask> task, NeedSources units) {
     task->OnCompleted += {this, &Need::HandleTaskCompleted};
     task->OnCancelled += {this, &Need::OnTaskRemoved};
     task->OnUnitRemoved += {this, &Need::HandleUnitRemoved};
-    _tasks.push_back({std::move(task), {unit}});
+    _tasks.push_back({std::move(task), std::move(units)});
 }
 
 void Need::JoinTask(ITask& task, INeedSource& unit) {
@@ -54,8 +54,9 @@ ITask* Need::FindJoinableTask(std::optional<NeedsTypes> kind) const {
     return nullptr;
 }
 
-void Need::HandleTaskCompleted(ITask& task, const NeedSources&) {
+void Need::HandleTaskCompleted(ITask& task, const NeedSources& units) {
     _wasExecuted = true;
+    for (const Ref<INeedSource>& unit : units) RemoveFirst(_assignedUnits, unit);
     OnTaskRemoved(task);
 }
 
@@ -77,4 +78,8 @@ void Need::OnTaskRemoved(ITask& task) {
 
 void Need::CompleteIfEmpty() {
     if (_waitingUnits.empty() && _assignedUnits.empty() && !std::exchange(_hasEnded, true)) OnNeedCompleted(*this);
+}
+
+void TransitionNeed::SetTasks(const std::vector<std::shared_ptr<ITask>>& tasks) {
+    for (const std::shared_ptr<ITask>& task : tasks) SetTask(task);
 }

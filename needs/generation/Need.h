@@ -24,8 +24,8 @@ public:
 
     /// The task that a further unit should join, or none.
     virtual ITask* GetTaskByType(NeedsTypes needType) const = 0;
-    /// `unit` is the one that the task was made for.
-    void SetTask(std::shared_ptr<ITask> task, INeedSource& unit);
+    /// `units` are those that the task was made for: they leave the need if it fails.
+    void SetTask(std::shared_ptr<ITask> task, NeedSources units = {});
     void JoinTask(ITask& task, INeedSource& unit);
 
 protected:
@@ -68,4 +68,5 @@ public:
     explicit TransitionNeed(NeedSources units) : Need(NeedsTypes::Transit, std::move(units)) {}
 
     ITask* GetTaskByType(NeedsTypes needType) const override { return FindJoinableTask(needType); }
+    void SetTasks(const std::vector<std::shared_ptr<ITask>>& tasks);
 };

@@ -161,7 +161,7 @@ bool TasksSystem::AssignUnitToTask(INeedSource& unit, Need& need, NeedsTypes kin
     _tasks.push_back(task);
     task->OnCompleted += {this, &TasksSystem::OnTaskCompleted};
     task->OnCancelled += {this, &TasksSystem::OnTaskCancelled};
-    need.SetTask(task, unit);
+    need.SetTask(task, {unit});
     OnTaskCreated(*task);
     if (!_currentTask && Contains(_tasks, task)) _currentTask = task;
     return true;

@@ -1,19 +1,19 @@
-#include "CookController.h"
-#include "FoodData.h"
-#include "FirstPersonController.h"
-#include "FoodTaskData.h"
-#include "FoodType.h"
-#include "KitchenRoomController.h"
-#include "KitchenWindow.h"
-#include "KitchenWindowsController.h"
-#include "Make.h"
-#include "NPC.h"
-#include "NPCInteractor.h"
-#include "PlayerObjectsInteractor.h"
-#include "PrisonController.h"
-#include "PrisonerInteractionData.h"
-#include "Tray.h"
-#include "YardTest.h"
+#include "characters/cook/CookController.h"
+#include "characters/staff/NPC.h"
+#include "characters/staff/NPCInteractor.h"
+#include "foundation/config/production/FoodType.h"
+#include "foundation/data/records/FoodData.h"
+#include "foundation/interaction/PrisonerInteractionData.h"
+#include "platform/core/Make.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Tray.h"
+#include "tasks/kitchen/FoodTaskData.h"
+#include "tests/fixtures/YardTest.h"
+#include "world/kitchen/KitchenWindow.h"
+#include "world/kitchen/KitchenWindowsController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/PrisonController.h"
 
 namespace {
 
@@ -26,9 +26,11 @@ protected:
 
     void Order(KitchenWindow& window, Prisoner& prisoner) {
         Stand(prisoner, window.PrisonerTransform().Position());
-        prisoner.Interactor().SetInteractionData(PrisonerInteractionData::DataForExpectedObject(nullptr, ExpectedObject::Eat));
+        prisoner.Interactor().SetInteractionData(
+            PrisonerInteractionData::DataForExpectedObject(nullptr, ExpectedObject::Eat));
         const std::vector<FoodType> kinds = EnumValues<FoodType>();
-        window.SetTask(Make<FoodTaskData>(FoodTaskData{prisoner, {Make<FoodData>(kinds[0], 2), Make<FoodData>(kinds[1], 1)}}));
+        window.SetTask(
+            Make<FoodTaskData>(FoodTaskData{prisoner, {Make<FoodData>(kinds[0], 2), Make<FoodData>(kinds[1], 1)}}));
     }
 
     static Tray* TrayOf(const Prisoner& prisoner) { return dynamic_cast<Tray*>(prisoner.Interactor().CurrentObject()); }
@@ -57,12 +59,15 @@ TEST_F(StaffTest, AWithdrawnOrderMakesTheCookDropItsTray) {
 
 TEST_F(StaffTest, BritWandersUntilSheHasAnOfferAndThePlayerComesNear) {
     Brit& brit = *Game().brit;
-    const auto command = [&] { return brit.Interactor().GetCommandsForInteractor(*Game().objectsInteractor).at(0)->type; };
+    const auto command = [&] {
+        return brit.Interactor().GetCommandsForInteractor(*Game().objectsInteractor).at(0)->type;
+    };
     const Vec3 start = brit.Node().Position();
     EXPECT_EQ(command(), CommandType::Listen);
     ASSERT_TRUE(RunUntil([&] { return glm::distance(brit.Node().Position(), start) > 0.5f; }, 60));
 
-    brit.Interactor().SetInteractionData(Make<NPCInteractionData>(NPCInteractionData{Game().britAcceptDialogue, nullptr}));
+    brit.Interactor().SetInteractionData(
+        Make<NPCInteractionData>(NPCInteractionData{Game().britAcceptDialogue, nullptr}));
     EXPECT_EQ(command(), CommandType::Talk);
     PutPlayerAt(start);
     const Vec3 stop = brit.Node().Position();
