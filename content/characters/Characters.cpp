@@ -131,10 +131,10 @@ PrisonerNeedView& AddNeedBubble(SceneObject& root) {
     sheet.SetLocalEulerAngles({0, 180, 0});
     sheet.SetLocalScale(Vec3(0.0028f));
 
-    const Vec2 center{170, 75};
-    for (const auto& [position, size] : {std::pair{Vec2(84, -14), 20.0f}, {Vec2(104, 8), 34.0f}, {center, 160.0f}}) {
+    const Vec2 center{205, 5};
+    for (const auto& [position, size] : {std::pair{Vec2(88, -62), 20.0f}, {Vec2(114, -44), 34.0f}, {center, 160.0f}}) {
         AddDisc(canvas, position, size + 10, Paints::Ink);
-        AddDisc(canvas, position, size, Paints::White);
+        AddDisc(canvas, position, size, Paints::Glass);
     }
     view.image = AddDisc(canvas, center, 108, Color::White());
     return view;

@@ -84,12 +84,12 @@ void Decorate(SceneObject& room) {
         m.Paint(Paints::White).Ring({0, 0.014f, 0}, 1.2f, 1.3f, Math::Up, 24);
     });
     AddProp(room, "Bookcase", {6.2f, 0, South + 0.2f}, 0, Bookcase);
-    AddProp(room, "Globe", {East - 1.4f, 0, North - 0.5f}, 200, Globe);
+    AddProp(room, "Globe", {West + 0.6f, 0, 28.5f}, 90, Globe);
     AddProp(room, "Plant", {East - 0.45f, 0, North - 0.45f}, 0, Models::PottedPlant);
     AddProp(room, "Plant", {West + 0.45f, 0, North - 0.45f}, 40, Models::PottedPlant);
     AddDecor(room, "Clock", {6.2f, 2.6f, South}, 0, Models::Clock);
     AddPoster(room, {1.3f, 2.3f, North}, 180, Text("posterChance"), Sprite::Emoji("🌱"), Paints::Leaf);
-    AddPoster(room, {6.7f, 2.3f, North}, 180, Text("posterLearn"), Sprite::Emoji("💡"), Paints::Blue);
+    AddPoster(room, {East, 1.9f, 27}, 270, Text("posterLearn"), Sprite::Emoji("💡"), Paints::Blue);
 }
 
 Pulpit& AddPulpit(SceneObject& room) {
@@ -138,7 +138,7 @@ void BuildRehabilitation(PrisonParts& prison) {
     object.room = prison.cellsRoom;
     object.door = prison.DoorOf(Room);
     object.doorAutoclose = object.door->Node().Get<DoorAutoclose>();
-    object.seats = AddBench(room, {Middle + 0.8f, 0, 30.5f}, 0, object.prisonersCount, Paints::Wood);
+    object.seats = AddBench(room, {Middle + 0.8f, 0, 30.2f}, 0, object.prisonersCount, Paints::Wood);
     object.pulpit = AddPulpit(room);
     object.gameContainer = AddStage(room);
     object.player = AddPlayerAvatar(AddSpot(room, "Teacher", {Middle - 1.85f, 0, North - 0.55f}, 160));

@@ -150,7 +150,7 @@ GUIRehabCompletePopover& AddCompletionScreen(RectTransform& root) {
     for (int i = 0; i < CardCount; ++i) screen.cards.push_back(&AddPrisonerCard(row));
 
     AddText(panel, At(Anchor::BottomLeft, {60, 50}, {520, 120}), Text("handOut"), 48, Ink, Anchor::Left);
-    RectTransform& purse = AddCard(panel, At(Anchor::Bottom, {-50, 50}, {280, 120}), Navy);
+    RectTransform& purse = AddCard(panel, At(Anchor::Bottom, {-50, 50}, {280, 120}), Blue);
     screen.resourcesContainer = AddPicture(purse, At(Anchor::Left, {22, 3}, Vec2(96)), PointIcon()).Rectangle();
     screen.rehabilitationPoints = AddTitle(purse, Fill({.left = 120, .right = 20}), {}, 76, Gold);
     screen.punchAnimator = AddPunch(purse);

@@ -174,7 +174,7 @@ TEST_F(PrisonerTest, WhatHeNoLongerAsksForFalls) {
     Inmate(0).Interactor().GivePickableObject(book);
     EXPECT_FALSE(Inmate(0).Interactor().CurrentObject());
     EXPECT_EQ(book->CurrentState(), CollectableObjectState::Leaved);
-    TakeErrors();
+    EXPECT_EQ(Count(TakeErrors()), 1) << "the missing request is reported";
 }
 
 TEST_F(PrisonerTest, AnInterruptedThankYouGivesTheGlovesBack) {

@@ -15,6 +15,8 @@
 #include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/PrisonController.h"
 
+#include "Food.h"
+
 namespace {
 
 class StaffTest : public YardTest {
@@ -41,8 +43,9 @@ TEST_F(StaffTest, TheCookServesBothWindowsInTurnAndGoesBackToHisCorner) {
     Order(PlayerWindow(), Inmate(1));
     ASSERT_TRUE(RunUntil([&] { return TrayOf(Inmate(0)); }, 40));
     EXPECT_FALSE(TrayOf(Inmate(1)));
-    EXPECT_EQ(TrayOf(Inmate(0))->CurrentFoodsData()[0]->currentCount, 2);
-    EXPECT_EQ(TrayOf(Inmate(0))->CurrentFoodsData()[1]->currentCount, 1);
+    const std::vector<Food*> foods = TrayOf(Inmate(0))->Node().FindAllInChildren<Food>();
+    EXPECT_EQ(Count(foods), 3);
+    EXPECT_EQ(std::ranges::count(foods, EnumValues<FoodType>()[0], &Food::foodType), 2);
 
     ASSERT_TRUE(RunUntil([&] { return TrayOf(Inmate(1)); }, 40));
     const Vec3 corner = Kitchen().CookChillingTransform().Position();

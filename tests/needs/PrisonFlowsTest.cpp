@@ -47,15 +47,12 @@ protected:
 };
 
 TEST_F(PrisonFlowsTest, NewcomersComeThroughBritAndAreQueuedOnlyOnceAccepted) {
-    EXPECT_EQ(Count(Queue()), 4) << "the fifth still waits in the registry";
-    ASSERT_TRUE(Complete(Kinds().acceptTaskConfig));
-    EXPECT_EQ(Count(Queue()), 5);
-
     ASSERT_TRUE(PlayUntil([&] { return Game().brit->Interactor().CurrentInteractionData(); }));
     ASSERT_TRUE(PlayIntoStep(Kinds().acceptTaskConfig, 0));
     EXPECT_EQ(Count(Prisoners()), 6);
     RestartGame();
     ASSERT_TRUE(Find(Kinds().acceptTaskConfig));
+    EXPECT_EQ(Count(Queue()), 4) << "the two newcomers still wait in the registry";
     ASSERT_TRUE(Complete(Kinds().acceptTaskConfig));
     EXPECT_EQ(Count(Queue()), 6);
 }

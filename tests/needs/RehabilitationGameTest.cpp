@@ -89,9 +89,10 @@ TEST_F(RehabilitationGameTest, FlawlessAnswersToEveryMiniGameFillTheBarAndThePoi
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap(Cards().cards[1]->assignButton->Node()));
     Finish();
 
+    const int firstId = Inmate(0).ID(), secondId = Inmate(1).ID();
     RestartGame();
-    EXPECT_EQ(Inmate(0).RehabilitationPoints(), 8);
-    EXPECT_EQ(Inmate(1).RehabilitationPoints(), 3);
+    EXPECT_EQ(Game().dataProvider->GetPrisonerData(firstId)->rehabilitation, 8);
+    EXPECT_EQ(Game().dataProvider->GetPrisonerData(secondId)->rehabilitation, 3);
 }
 
 TEST_F(RehabilitationGameTest, AGameThatEarnsNothingCanStillBeFinished) {
