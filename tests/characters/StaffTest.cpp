@@ -7,6 +7,7 @@
 #include "platform/core/Make.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Food.h"
 #include "player/objects/Tray.h"
 #include "tasks/kitchen/FoodTaskData.h"
 #include "tests/fixtures/YardTest.h"
@@ -14,8 +15,6 @@
 #include "world/kitchen/KitchenWindowsController.h"
 #include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/PrisonController.h"
-
-#include "Food.h"
 
 namespace {
 
