@@ -1,0 +1,155 @@
+#include "Doors.h"
+#include "MovementTracker.h"
+#include "GameLayers.h"
+#include "NavObstacle.h"
+#include "OcclusionPortal.h"
+#include "Scene.h"
+#include "EngineTest.h"
+#include "Door.h"
+#include "DoorAutoclose.h"
+#include "DoorAutoOpen.h"
+#include "Locker.h"
+#include "PlayerObjectsInteractor.h"
+#include "InteractionData.h"
+
+namespace {
+
+class DoorTest : public EngineTest, public IDoorStatusObserver {
+protected:
+    Door& AddDoor(Content::DoorLock lock = Content::DoorLock::Unlocked) {
+        Door* door = nullptr;
+        Scene::Build([&] { door = &Content::AddDoor(SceneObject::Create("Room"), {}, 0, {.name = "Test", .lock = lock}); });
+        door->Setup();
+        door->AddObserver(this);
+        return *door;
+    }
+
+    MovementTracker& AddBody() {
+        SceneObject& body = SceneObject::Create("Body");
+        body.SetLayer(GameLayers::Player);
+        return body.Add<MovementTracker>();
+    }
+
+    Commands CommandsOf(Door& door) {
+        AllowUnsetFields();
+        return door.Locker().GetCommandsForInteractor(Template::Define("Hands", [](SceneObject& root) { root.Add<PlayerObjectsInteractor>(); }).Dormant().Get<PlayerObjectsInteractor>());
+    }
+
+    void OnDoorStatusChanged(Door&, bool isOpen) override { reports.push_back(isOpen); }
+
+    std::vector<bool> reports;
+};
+
+TEST_F(DoorTest, TwoLeavesReportOnceWhenTheyHaveArrived) {
+    Door& door = AddDoor();
+    door.ChangeStatus(true, true);
+    EXPECT_TRUE(door.IsOpen());
+    EXPECT_TRUE(door.occlusionPortal->IsOpen());
+    EXPECT_TRUE(door.navigationObstacle->IsEnabled());
+    EXPECT_TRUE(reports.empty());
+
+    RunSeconds(3);
+    EXPECT_EQ(reports, std::vector{true});
+    EXPECT_FALSE(door.navigationObstacle->IsEnabled());
+    for (const auto& leaf : door.movableParts) EXPECT_LT(glm::distance(leaf.Part().Position(), leaf.OpenPosition()), 0.001f);
+}
+
+TEST_F(DoorTest, ClosingDuringAnOpeningReportsOnlyClosed) {
+    Door& door = AddDoor();
+    door.Open();
+    RunSeconds(0.3f);
+    door.Close();
+    RunSeconds(2);
+    EXPECT_EQ(reports, std::vector{false});
+    EXPECT_TRUE(door.navigationObstacle->IsEnabled());
+    EXPECT_FALSE(door.occlusionPortal->IsOpen());
+}
+
+TEST_F(DoorTest, LeavesDoNotDriftHoweverOftenTheyAreShaken) {
+    Door& door = AddDoor();
+    for (int i = 0; i < 20; ++i) {
+        door.ChangeStatus(!door.IsOpen(), i % 3 == 0);
+        RunSeconds(door.movingDelay + 0.04f * i);
+    }
+    RunSeconds(3);
+    for (const auto& leaf : door.movableParts) {
+        EXPECT_LT(glm::distance(leaf.Part().Children().front()->Position(), leaf.ClosedPosition()), 0.002f);
+    }
+}
+
+TEST_F(DoorTest, LockedDoorStaysShutAndIsOfferedOnlyAfterItsUnlockAnimation) {
+    Door& door = AddDoor(Content::DoorLock::Locked);
+    door.Open();
+    EXPECT_FALSE(door.IsOpen());
+
+    door.Init(true);
+    RunFrames(2);
+    EXPECT_TRUE(door.IsUnlocked());
+    EXPECT_TRUE(CommandsOf(door).empty());
+
+    ASSERT_TRUE(RunUntil([&] { return !CommandsOf(door).empty(); }));
+    EXPECT_EQ(CommandsOf(door).front()->type, CommandType::OpenDoor);
+    EXPECT_FALSE(door.lockDoorObject->IsActive());
+}
+
+TEST_F(DoorTest, KeepingTheDoorOpenHoldsItButKeepingTheLockerOpenDoesNot) {
+    Door& door = AddDoor();
+    door.Open();
+    door.SetKeepOpen(true);
+    door.Close();
+    EXPECT_TRUE(door.IsOpen());
+
+    door.SetKeepOpen(false);
+    door.Locker().SetKeepOpen(true);
+    EXPECT_TRUE(CommandsOf(door).empty());
+    door.Close();
+    EXPECT_FALSE(door.IsOpen());
+}
+
+TEST_F(DoorTest, AutocloseWaitsUntilBothVolumesAreEmpty) {
+    Door& door = AddDoor();
+    DoorAutoclose* closer = nullptr;
+    Scene::Build([&] { closer = &Content::AddAutoclose(door); });
+    closer->autoCloseDelay = 1;
+    MovementTracker& body = AddBody();
+    closer->OnMovingDetectorColliderEnter(*closer->frontRoomDetector, body);
+    closer->OnMovingDetectorColliderEnter(*closer->backRoomDetector, body);
+    door.Open();
+    closer->OnMovingDetectorColliderExit(*closer->frontRoomDetector, body);
+    RunSeconds(3);
+    EXPECT_TRUE(door.IsOpen());
+
+    closer->OnMovingDetectorColliderExit(*closer->backRoomDetector, body);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(door.IsOpen());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(door.IsOpen());
+}
+
+TEST_F(DoorTest, AutocloseIsNotHeldUpByABodyThatIsExcludedOrGone) {
+    Door& door = AddDoor();
+    DoorAutoclose* closer = nullptr;
+    Scene::Build([&] { closer = &Content::AddAutoclose(door); });
+    closer->autoCloseDelay = 1;
+    MovementTracker& waiting = AddBody();
+    MovementTracker& released = AddBody();
+    for (MovementTracker* body : {&waiting, &released}) closer->OnMovingDetectorColliderEnter(*closer->frontRoomDetector, *body);
+    door.Open();
+    RunSeconds(2);
+    closer->AddTrackingExclusion(waiting);
+    released.Node().Destroy();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(door.IsOpen());
+}
+
+TEST_F(DoorTest, CameraOpensForAPlayerWhoIsAlreadyThereWhenItIsSwitchedOn) {
+    Door& door = AddDoor();
+    DoorAutoOpen* opener = nullptr;
+    Scene::Build([&] { opener = &Content::AddAutoOpen(door); });
+    opener->OnMovingDetectorColliderEnter(*opener->frontRoomDetector, AddBody());
+    EXPECT_FALSE(door.IsOpen());
+    opener->SetActive(true);
+    EXPECT_TRUE(door.IsOpen());
+}
+
+} // namespace
