@@ -1,16 +1,16 @@
-#include "Doors.h"
-#include "MovementTracker.h"
-#include "GameLayers.h"
-#include "NavObstacle.h"
-#include "OcclusionPortal.h"
-#include "Scene.h"
-#include "EngineTest.h"
-#include "Door.h"
-#include "DoorAutoclose.h"
-#include "DoorAutoOpen.h"
-#include "Locker.h"
-#include "PlayerObjectsInteractor.h"
-#include "InteractionData.h"
+#include "content/kit/Doors.h"
+#include "foundation/GameLayers.h"
+#include "foundation/interaction/InteractionData.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/rendering/OcclusionPortal.h"
+#include "platform/scene/Scene.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "tests/support/EngineTest.h"
+#include "world/doors/Door.h"
+#include "world/doors/DoorAutoOpen.h"
+#include "world/doors/DoorAutoclose.h"
+#include "world/doors/Locker.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ class DoorTest : public EngineTest, public IDoorStatusObserver {
 protected:
     Door& AddDoor(Content::DoorLock lock = Content::DoorLock::Unlocked) {
         Door* door = nullptr;
-        Scene::Build([&] { door = &Content::AddDoor(SceneObject::Create("Room"), {}, 0, {.name = "Test", .lock = lock}); });
+        Scene::Build(
+            [&] { door = &Content::AddDoor(SceneObject::Create("Room"), {}, 0, {.name = "Test", .lock = lock}); });
         door->Setup();
         door->AddObserver(this);
         return *door;
@@ -32,7 +33,10 @@ protected:
 
     Commands CommandsOf(Door& door) {
         AllowUnsetFields();
-        return door.Locker().GetCommandsForInteractor(Template::Define("Hands", [](SceneObject& root) { root.Add<PlayerObjectsInteractor>(); }).Dormant().Get<PlayerObjectsInteractor>());
+        return door.Locker().GetCommandsForInteractor(
+            Template::Define("Hands", [](SceneObject& root) { root.Add<PlayerObjectsInteractor>(); })
+                .Dormant()
+                .Get<PlayerObjectsInteractor>());
     }
 
     void OnDoorStatusChanged(Door&, bool isOpen) override { reports.push_back(isOpen); }
@@ -51,7 +55,8 @@ TEST_F(DoorTest, TwoLeavesReportOnceWhenTheyHaveArrived) {
     RunSeconds(3);
     EXPECT_EQ(reports, std::vector{true});
     EXPECT_FALSE(door.navigationObstacle->IsEnabled());
-    for (const auto& leaf : door.movableParts) EXPECT_LT(glm::distance(leaf.Part().Position(), leaf.OpenPosition()), 0.001f);
+    for (const auto& leaf : door.movableParts)
+        EXPECT_LT(glm::distance(leaf.Part().Position(), leaf.OpenPosition()), 0.001f);
 }
 
 TEST_F(DoorTest, ClosingDuringAnOpeningReportsOnlyClosed) {
@@ -133,7 +138,8 @@ TEST_F(DoorTest, AutocloseIsNotHeldUpByABodyThatIsExcludedOrGone) {
     closer->autoCloseDelay = 1;
     MovementTracker& waiting = AddBody();
     MovementTracker& released = AddBody();
-    for (MovementTracker* body : {&waiting, &released}) closer->OnMovingDetectorColliderEnter(*closer->frontRoomDetector, *body);
+    for (MovementTracker* body : {&waiting, &released})
+        closer->OnMovingDetectorColliderEnter(*closer->frontRoomDetector, *body);
     door.Open();
     RunSeconds(2);
     closer->AddTrackingExclusion(waiting);

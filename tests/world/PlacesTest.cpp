@@ -1,15 +1,15 @@
-#include "Characters.h"
-#include "Prisoner.h"
-#include "Placing.h"
-#include "Wiring.h"
-#include "Scene.h"
-#include "EngineTest.h"
-#include "CommunicationParty.h"
-#include "PrisonerIdleStateContext.h"
-#include "QueueController.h"
-#include "MediaRoomController.h"
-#include "PrisonRoomConfig.h"
-#include "NeedsTypes.h"
+#include "characters/prisoner/Prisoner.h"
+#include "content/characters/Characters.h"
+#include "content/kit/Placing.h"
+#include "content/kit/Wiring.h"
+#include "foundation/config/prison/PrisonRoomConfig.h"
+#include "needs/contracts/NeedsTypes.h"
+#include "platform/scene/Scene.h"
+#include "tests/support/EngineTest.h"
+#include "world/chat/CommunicationParty.h"
+#include "world/places/PrisonerIdleStateContext.h"
+#include "world/places/QueueController.h"
+#include "world/rooms/MediaRoomController.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ protected:
         for (Prisoner*& made : prisoners) made = &prisoner.Instantiate<Prisoner>();
     }
 
-    Content::Spots Row(int count) { return Content::AddSpotRow(SceneObject::Create("Spots"), "Spot", {}, {1, 0, 0}, count); }
+    Content::Spots Row(int count) {
+        return Content::AddSpotRow(SceneObject::Create("Spots"), "Spot", {}, {1, 0, 0}, count);
+    }
 
     CommunicationParty& AddParty(int circles) {
         auto& party = Spawn<CommunicationParty>();

@@ -1,0 +1,128 @@
+#include "FloorPlan.h"
+#include "Rigidbody.h"
+#include "Scene.h"
+#include "WorldTest.h"
+#include "InventoryController.h"
+#include "RewardableShelf.h"
+#include "Book.h"
+#include "PlayerObjectsInteractor.h"
+#include "KitchenRoomController.h"
+#include "TraysController.h"
+#include "Tray.h"
+#include "ClothesShelf.h"
+#include "ClothesShelfController.h"
+#include "ClothesObject.h"
+
+namespace {
+
+class SuppliesTest : public WorldTest {
+protected:
+    SuppliesTest() { StartGame(); }
+
+    /// As if somebody had carried it there and let go.
+    void Leave(PickableObject& object, Vec3 floor) {
+        object.OnPicked();
+        object.FallDown();
+        object.Node().SetPosition(floor + Vec3(0, 0.4f, 0));
+        RunSeconds(0.3f);
+    }
+
+    PickableObject* AwaitPickUp() {
+        EXPECT_TRUE(RunUntil([&] { return Game().objectsInteractor->PickedObject() != nullptr; }));
+        RunSeconds(1);
+        return Game().objectsInteractor->PickedObject();
+    }
+
+    static constexpr Vec3 InYard{0, 0, -3};
+    static constexpr Vec3 InHall{0, 0, 3};
+    static constexpr Vec3 DeepInHall{0, 0, 20};
+};
+
+TEST_F(SuppliesTest, ShelfRefillsOnlyWhenNearlyEmptyAndThePlayerIsElsewhere) {
+    Shelf& shelf = Game().inventoryController->PaperShelf();
+    const auto takeUntil = [&](int left) {
+        while (shelf.GetObjectsCount() > left) Leave(*shelf.Node().FindInChildren<PickableObject>(), InHall);
+    };
+    takeUntil(3);
+    PutPlayerAt(InYard);
+    EXPECT_EQ(shelf.GetObjectsCount(), 3);
+
+    takeUntil(2);
+    PutPlayerAt(InHall);
+    EXPECT_EQ(shelf.GetObjectsCount(), 2);
+    PutPlayerAt(InYard);
+    EXPECT_EQ(shelf.GetObjectsCount(), Count(shelf.containers));
+}
+
+TEST_F(SuppliesTest, BookLeftLyingGoesHomeOnceThePlayerIsGoneFarAndLookingAway) {
+    InventoryController& inventory = *Game().inventoryController;
+    Book& book = *inventory.Book();
+    // Twice, since its tracker remembers the rooms of the first time.
+    for (int round = 0; round < 2; ++round) {
+        PutPlayerAt({0, 0, -20}, 180);
+        Leave(book, InYard);
+        EXPECT_EQ(book.CurrentState(), CollectableObjectState::Leaved) << "in his room";
+        PutPlayerAt({0, 0, 1}, 0);
+        EXPECT_EQ(book.CurrentState(), CollectableObjectState::Leaved) << "near him";
+        PutPlayerAt(DeepInHall, 180);
+        EXPECT_EQ(book.CurrentState(), CollectableObjectState::Leaved) << "before his eyes";
+        PutPlayerAt(DeepInHall, 0);
+        EXPECT_EQ(book.CurrentState(), CollectableObjectState::Ready);
+        EXPECT_EQ(book.Node().Parent(), inventory.bookContainer.Get());
+    }
+}
+
+TEST_F(SuppliesTest, UsedTraysAreClearedWhenTheCanteenClosesAndNeverStackedTwice) {
+    KitchenRoomController& kitchen = Game().prisonController->KitchenRoomController();
+    TraysController& trays = kitchen.TraysController();
+    const Vec3 inKitchen = Content::FloorPlan::Kitchen.entrance.position + Vec3(2, 0, 0);
+    PutPlayerAt(DeepInHall);
+    for (int i = 0; i < 3 * trays.traysCount; ++i) {
+        Tray& tray = *trays.GetTray();
+        ASSERT_TRUE(tray.IsInteractable());
+        const bool isCarriedOut = i % 3 == 0;
+        Leave(tray, isCarriedOut ? InYard : inKitchen);
+        ASSERT_EQ(tray.Node().IsActive(), !isCarriedOut) << i;
+        if (isCarriedOut) continue;
+        for (bool isOpen : {true, false}) {
+            kitchen.roomDoor->ChangeStatus(isOpen, false);
+            RunSeconds(kitchen.roomDoor->movingDelay + 0.1f);
+            ASSERT_EQ(tray.Node().IsActive(), isOpen) << i;
+        }
+    }
+    EXPECT_EQ(Count(trays.container->FindAllInChildren<Tray>()), trays.traysCount);
+}
+
+TEST_F(SuppliesTest, RewardedShampooIsHandedOverOnlyAfterTheWholeAdvertisement) {
+    PickableObject& shampoo = *Game().inventoryController->RewardableShampooShelf().Node().FindInChildren<PickableObject>();
+    Use(shampoo);
+    WatchAd(false);
+    EXPECT_EQ(shampoo.CurrentState(), CollectableObjectState::Ready);
+    Use(shampoo);
+    WatchAd();
+    EXPECT_EQ(AwaitPickUp(), &shampoo);
+}
+
+TEST_F(SuppliesTest, RewardedClothesSlotsAreRefilledWithoutShowingASuitTwice) {
+    const ClothesShelfController& shelves = *Game().clothesShelfController;
+    const WardrobeShelf* const rewarded[] = {shelves.rewardableBodyShelf, shelves.rewardableHatsShelf};
+    for (const WardrobeShelf* shelf : rewarded) {
+        for (int round = 0; round < Count(shelf->objects); ++round) {
+            Use(*shelf->containers.front()->FindInChildren<InteractableObject>());
+            WatchAd();
+            ASSERT_NE(AwaitPickUp(), nullptr);
+            Game().objectsInteractor->OnDrop();
+            RunSeconds(1.5f);
+
+            std::set<std::string> shown;
+            for (const SceneObject* slot : shelf->containers) {
+                const auto inSlot = slot->FindAllInChildren<InteractableObject>();
+                ASSERT_EQ(inSlot.size(), 1u);
+                shown.insert(inSlot.front()->Node().Name());
+            }
+            EXPECT_EQ(shown.size(), shelf->containers.size());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "PrisonerBehaviorController.h"
+#include "Prisoner.h"
+#include "FactoryConfig.h"
+#include "DataProvider.h"
+#include "Scene.h"
+#include "WorldTest.h"
+#include "PrisonersGenerator.h"
+#include "PrisonController.h"
+#include "YardRoomController.h"
+#include "WorkShopController.h"
+#include "Door.h"
+#include "FactoryController.h"
+#include "FactoryMachine.h"
+#include "MovementTracker.h"
+#include "PlayerCombatController.h"
+
+namespace {
+
+class WorkshopTest : public WorldTest {
+protected:
+    /// With the workshop built and everybody in the yard.
+    WorkshopTest() {
+        StartGameAtLevel(2);
+        const std::string yard = Game().prisonController->YardRoomController().RoomId();
+        std::vector<PrisonerProgressData> everybody;
+        for (const auto& prisoner : Game().prisonersGenerator->Prisoners()) everybody.push_back({prisoner->ID(), yard, "idle"});
+        Game().dataProvider->UpdateProgress(yard, everybody);
+        RestartGame();
+        Game().prisonController->WorkShopController().Door().Open();
+    }
+
+    Prisoner& Inmate(int index) { return *Game().prisonersGenerator->Prisoners().at(index); }
+
+    FactoryMachine& SendToWork(Prisoner& prisoner) {
+        prisoner.SetToWork();
+        for (FactoryMachine* machine : Game().factoryController->factories) {
+            if (machine->Worker() == &prisoner) return *machine;
+        }
+        throw std::logic_error("He was given no machine");
+    }
+
+    int StockOf(const FactoryMachine& machine) { return Game().dataProvider->GetResourcesCountToFactory(machine.ID()); }
+    bool RunUntilFull(FactoryMachine& machine) {
+        return RunUntil([&] { return machine.State() == FactoryState::WaitingForPickup; }, 120);
+    }
+};
+
+TEST_F(WorkshopTest, WorkerFillsHisMachineWhichIsStillFullAfterARestartAndPaysOnce) {
+    FactoryMachine* machine = &SendToWork(Inmate(0));
+    const int index = IndexOf(Game().factoryController->factories, machine);
+    ASSERT_TRUE(RunUntilFull(*machine));
+    EXPECT_TRUE(machine->clothes->IsActive());
+    const PrisonRoom* yard = &Game().prisonController->YardRoomController();
+    EXPECT_TRUE(RunUntil([&] { return Inmate(0).MovementTracker().CurrentRoom() == yard; }, 20));
+
+    RestartGame();
+    machine = Game().factoryController->factories[index];
+    EXPECT_EQ(StockOf(*machine), machine->config->maxProductCount);
+    Use(*machine);
+    EXPECT_FALSE(Offers(*machine));
+    EXPECT_EQ(machine->State(), FactoryState::Free);
+    EXPECT_EQ(StockOf(*machine), 0);
+    EXPECT_EQ(Game().dataProvider->GetResourceCount(machine->FactoryType()), machine->config->maxProductCount);
+}
+
+TEST_F(WorkshopTest, WorkerWhoIsCalledAwayGivesHisMachineAndItsClothesBack) {
+    FactoryMachine& machine = SendToWork(Inmate(0));
+    ASSERT_TRUE(RunUntil([&] { return StockOf(machine) > 0; }, 60));
+    ASSERT_FALSE(machine.clothes->IsActive());
+
+    Inmate(0).BehaviorController().SetRehabilitationBehavior();
+    EXPECT_EQ(machine.State(), FactoryState::Free);
+    EXPECT_TRUE(machine.clothes->IsActive());
+}
+
+TEST_F(WorkshopTest, FightOnTheWayBackLeavesTheNextWorkerAlone) {
+    FactoryMachine& machine = SendToWork(Inmate(0));
+    ASSERT_TRUE(RunUntilFull(machine));
+    Use(machine);
+    for (FactoryMachine* other : Game().factoryController->factories) {
+        if (other != &machine) other->SetWorker(Inmate(2));
+    }
+    ASSERT_EQ(&SendToWork(Inmate(1)), &machine);
+
+    Inmate(0).BehaviorController().StartCombatBehavior({Game().combatController.Get()});
+    EXPECT_EQ(machine.Worker(), &Inmate(1));
+    Inmate(0).BehaviorController().StopCombatBehavior();
+    EXPECT_TRUE(RunUntilFull(machine));
+}
+
+} // namespace
