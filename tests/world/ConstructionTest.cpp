@@ -1,25 +1,26 @@
-#include "PrisonData.h"
-#include "DataProvider.h"
-#include "InteractionData.h"
-#include "Camera.h"
-#include "WorldTest.h"
-#include "Cell.h"
-#include "BuildPin.h"
-#include "Building.h"
-#include "BuildingsController.h"
-#include "Locker.h"
-#include "InventoryController.h"
-#include "PrisonController.h"
-#include "YardRoomController.h"
-#include "Prisoner.h"
-#include "PrisonersGenerator.h"
-#include "MovementTracker.h"
-#include "CellsRoomController.h"
-#include "SecurityRoomController.h"
-#include "Shelf.h"
-#include "NeedsTypes.h"
-#include "PunchingBagsCourt.h"
-#include "PlayerObjectsInteractor.h"
+#include "characters/prisoner/Prisoner.h"
+#include "BuildingConfig.h"
+#include "foundation/config/prison/PrisonData.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/interaction/InteractionData.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "needs/contracts/NeedsTypes.h"
+#include "platform/rendering/Camera.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "tests/world/WorldTest.h"
+#include "world/cells/Cell.h"
+#include "world/construction/BuildPin.h"
+#include "world/construction/Building.h"
+#include "world/construction/BuildingsController.h"
+#include "world/doors/Locker.h"
+#include "world/facilities/PunchingBagsCourt.h"
+#include "world/inventory/InventoryController.h"
+#include "world/inventory/Shelf.h"
+#include "world/population/PrisonersGenerator.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/SecurityRoomController.h"
+#include "world/rooms/YardRoomController.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ protected:
     }
 
     std::string RequiredLevelOf(const std::string& cellId) {
-        const Cell* cell = *std::ranges::find(Prison().AllCells(), cellId, [](Cell* each) { return each->Building().Config().id; });
-        const auto locked = std::dynamic_pointer_cast<LockerInteractionData>(cell->cellDoor->Locker().GetInteractionData());
+        const Cell* cell =
+            *std::ranges::find(Prison().AllCells(), cellId, [](Cell* each) { return each->Building().Config().id; });
+        const auto locked =
+            std::dynamic_pointer_cast<LockerInteractionData>(cell->cellDoor->Locker().GetInteractionData());
         return locked ? locked->requiredLevel : "";
     }
 };

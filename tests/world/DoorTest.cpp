@@ -1,10 +1,10 @@
 #include "content/kit/Doors.h"
 #include "foundation/GameLayers.h"
-#include "foundation/interaction/InteractionData.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/rendering/OcclusionPortal.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/support/EngineTest.h"
 #include "world/doors/Door.h"
@@ -32,11 +32,8 @@ protected:
     }
 
     Commands CommandsOf(Door& door) {
-        AllowUnsetFields();
-        return door.Locker().GetCommandsForInteractor(
-            Template::Define("Hands", [](SceneObject& root) { root.Add<PlayerObjectsInteractor>(); })
-                .Dormant()
-                .Get<PlayerObjectsInteractor>());
+        const Template hands = Template::Define("Hands", [](SceneObject& root) { root.Add<PlayerObjectsInteractor>(); });
+        return door.Locker().GetCommandsForInteractor(hands.Dormant().Get<PlayerObjectsInteractor>());
     }
 
     void OnDoorStatusChanged(Door&, bool isOpen) override { reports.push_back(isOpen); }

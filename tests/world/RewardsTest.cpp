@@ -1,22 +1,22 @@
-#include "ArmoryConfig.h"
-#include "IncomeObjectConfig.h"
-#include "ArmoryDataProvider.h"
-#include "DataProvider.h"
-#include "Weapon.h"
-#include "Button.h"
-#include "Scene.h"
-#include "WorldTest.h"
-#include "HandController.h"
-#include "PlayerObjectsInteractor.h"
-#include "GUIController.h"
-#include "GUIGetRewardablePopover.h"
-#include "GUIStatuePopover.h"
-#include "ArmoryWeapon.h"
-#include "IncomeObject.h"
-#include "RewardableMoney.h"
-#include "StatueController.h"
-#include "StatueObject.h"
-#include "TasksController.h"
+#include "foundation/config/production/ArmoryConfig.h"
+#include "foundation/config/production/IncomeObjectConfig.h"
+#include "foundation/data/ArmoryDataProvider.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/weapons/Weapon.h"
+#include "platform/canvas/Button.h"
+#include "platform/scene/Scene.h"
+#include "player/hands/HandController.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "tasks/controller/TasksController.h"
+#include "tests/world/WorldTest.h"
+#include "ui/GUIController.h"
+#include "ui/offers/GUIGetRewardablePopover.h"
+#include "ui/offers/GUIStatuePopover.h"
+#include "world/armory/ArmoryWeapon.h"
+#include "world/rewards/IncomeObject.h"
+#include "world/rewards/RewardableMoney.h"
+#include "world/rewards/StatueController.h"
+#include "world/rewards/StatueObject.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
     }
 
     /// Bundles are put out when a task ends.
-    void RefreshMoney() { Game().TaskController().OnTaskCompleted(*Game().TaskController().Tasks().front()); }
+    void RefreshMoney() { Game().TaskController().OnTaskCompleted(*Game().TaskController().ActiveTasks().front()); }
 };
 
 TEST_F(RewardsTest, UnlockedWeaponChangesPlacesWithTheOneInHandForGood) {

@@ -1,17 +1,17 @@
-#include "FloorPlan.h"
-#include "Rigidbody.h"
-#include "Scene.h"
-#include "WorldTest.h"
-#include "InventoryController.h"
-#include "RewardableShelf.h"
-#include "Book.h"
-#include "PlayerObjectsInteractor.h"
-#include "KitchenRoomController.h"
-#include "TraysController.h"
-#include "Tray.h"
-#include "ClothesShelf.h"
-#include "ClothesShelfController.h"
-#include "ClothesObject.h"
+#include "content/prison/FloorPlan.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Book.h"
+#include "player/objects/Tray.h"
+#include "tests/world/WorldTest.h"
+#include "world/inventory/InventoryController.h"
+#include "world/inventory/RewardableShelf.h"
+#include "world/kitchen/TraysController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/wardrobe/ClothesObject.h"
+#include "world/wardrobe/ClothesShelf.h"
+#include "world/wardrobe/ClothesShelfController.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ TEST_F(SuppliesTest, UsedTraysAreClearedWhenTheCanteenClosesAndNeverStackedTwice
 }
 
 TEST_F(SuppliesTest, RewardedShampooIsHandedOverOnlyAfterTheWholeAdvertisement) {
-    PickableObject& shampoo = *Game().inventoryController->RewardableShampooShelf().Node().FindInChildren<PickableObject>();
+    PickableObject& shampoo =
+        *Game().inventoryController->RewardableShampooShelf().Node().FindInChildren<PickableObject>();
     Use(shampoo);
     WatchAd(false);
     EXPECT_EQ(shampoo.CurrentState(), CollectableObjectState::Ready);

@@ -1,18 +1,18 @@
-#include "PrisonerBehaviorController.h"
-#include "Prisoner.h"
-#include "FactoryConfig.h"
-#include "DataProvider.h"
-#include "Scene.h"
-#include "WorldTest.h"
-#include "PrisonersGenerator.h"
-#include "PrisonController.h"
-#include "YardRoomController.h"
-#include "WorkShopController.h"
-#include "Door.h"
-#include "FactoryController.h"
-#include "FactoryMachine.h"
-#include "MovementTracker.h"
-#include "PlayerCombatController.h"
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/production/FactoryConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "platform/scene/Scene.h"
+#include "player/combat/PlayerCombatController.h"
+#include "tests/world/WorldTest.h"
+#include "world/doors/Door.h"
+#include "world/population/PrisonersGenerator.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/WorkShopController.h"
+#include "world/rooms/YardRoomController.h"
+#include "world/workshop/FactoryController.h"
+#include "world/workshop/FactoryMachine.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ protected:
         StartGameAtLevel(2);
         const std::string yard = Game().prisonController->YardRoomController().RoomId();
         std::vector<PrisonerProgressData> everybody;
-        for (const auto& prisoner : Game().prisonersGenerator->Prisoners()) everybody.push_back({prisoner->ID(), yard, "idle"});
+        for (const auto& prisoner : Game().prisonersGenerator->Prisoners())
+            everybody.push_back({prisoner->ID(), yard, "idle"});
         Game().dataProvider->UpdateProgress(yard, everybody);
         RestartGame();
         Game().prisonController->WorkShopController().Door().Open();

@@ -1,16 +1,17 @@
 #include "tests/world/WorldTest.h"
 
-#include "PrisonData.h"
-#include "DataProvider.h"
-#include "FirstPersonController.h"
-#include "Scene.h"
-#include "Button.h"
-#include "AdScreen.h"
-#include "PlayerObjectsInteractor.h"
-#include "GUIController.h"
-#include "GUIBuildingInfoPopover.h"
-#include "BuildPin.h"
-#include "BuildingsController.h"
+#include "BuildingConfig.h"
+#include "foundation/config/prison/PrisonData.h"
+#include "foundation/data/DataProvider.h"
+#include "platform/canvas/Button.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdk/AdScreen.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "ui/GUIController.h"
+#include "ui/buildings/GUIBuildingInfoPopover.h"
+#include "world/construction/BuildPin.h"
+#include "world/construction/BuildingsController.h"
 
 void WorldTest::StartGameAtLevel(int levels) {
     StartGame();

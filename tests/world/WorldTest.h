@@ -1,7 +1,7 @@
 /// The game scene, with short cuts to what the world's tests would otherwise have to play for.
 #pragma once
 
-#include "GameTest.h"
+#include "tests/fixtures/GameTest.h"
 
 class BuildPin;
 class IInteractableObject;
