@@ -1,5 +1,5 @@
 #include "characters/prisoner/Prisoner.h"
-#include "BuildingConfig.h"
+#include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/prison/PrisonData.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/interaction/InteractionData.h"

@@ -32,7 +32,9 @@ protected:
     }
 
     Commands CommandsOf(Door& door) {
-        const Template hands = Template::Define("Hands", [](SceneObject& root) { root.Add<PlayerObjectsInteractor>(); });
+        AllowUnsetFields();
+        const Template hands =
+            Template::Define("Hands", [](SceneObject& root) { root.Add<PlayerObjectsInteractor>(); });
         return door.Locker().GetCommandsForInteractor(hands.Dormant().Get<PlayerObjectsInteractor>());
     }
 

@@ -1,23 +1,23 @@
 #include "characters/prisoner/Prisoner.h"
-#include "content/characters/Characters.h"
 #include "content/kit/Placing.h"
 #include "content/kit/Wiring.h"
 #include "foundation/config/prison/PrisonRoomConfig.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/scene/Scene.h"
-#include "tests/support/EngineTest.h"
+#include "tests/fixtures/GameTest.h"
 #include "world/chat/CommunicationParty.h"
 #include "world/places/PrisonerIdleStateContext.h"
 #include "world/places/QueueController.h"
+#include "world/population/PrisonersGenerator.h"
 #include "world/rooms/MediaRoomController.h"
 
 namespace {
 
-class PlacesTest : public EngineTest, public ICommunicationPartyObserver, public IQueueControllerObserver {
+class PlacesTest : public GameTest, public ICommunicationPartyObserver, public IQueueControllerObserver {
 protected:
     PlacesTest() {
-        const Template prisoner = Content::DefineCharacterTemplates().prisoner;
-        for (Prisoner*& made : prisoners) made = &prisoner.Instantiate<Prisoner>();
+        StartGame();
+        prisoners = Game().prisonersGenerator->Prisoners();
     }
 
     Content::Spots Row(int count) {
@@ -41,7 +41,7 @@ protected:
     void QueueControllerOnPrisonerLeft(QueueController&, Prisoner&) override { heard.push_back("left"); }
 
     using Heard = std::vector<std::string>;
-    std::array<Prisoner*, 4> prisoners{};
+    std::vector<Ref<Prisoner>> prisoners;
     Prisoner* speaker = nullptr;
     Heard heard;
 };

@@ -1,6 +1,6 @@
 #include "tests/world/WorldTest.h"
 
-#include "BuildingConfig.h"
+#include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/prison/PrisonData.h"
 #include "foundation/data/DataProvider.h"
 #include "platform/canvas/Button.h"

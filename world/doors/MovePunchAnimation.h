@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tween.h"
 
+/// Its object is a child of the leaf, and has a place there that it comes back to.
 class MovePunchAnimation final : public Component {
 public:
     Vec3 punchVector{0.03f, 0, 0};
@@ -12,4 +13,10 @@ public:
     float elasticity = 1;
 
     Tween Play();
+
+protected:
+    void WhenCreated() override { _restPosition = Node().LocalPosition(); }
+
+private:
+    Vec3 _restPosition{0};
 };

@@ -202,8 +202,9 @@ void AddDarts(PrisonParts& prison) {
     });
     darts.prisonerTransform = &AddSpot(darts.Node(), "Thrower", {0, 0, 0.9f}, 180);
     darts.dartContainer = &darts.Node().AddChild("Darts", Board);
-    darts.dartAreaCollider = &AddVolume(
-        darts.Node(), "Target", Bounds::Around(Board + Vec3(0, 0, 0.14f), {0.42f, 0.42f, 0.01f}), GameLayers::Marker);
+    // Targets are drawn on the box's own level plane, so it is stood on end.
+    SceneObject& face = darts.Node().AddChild("Board Face", Board + Vec3(0, 0, 0.14f), {90, 0, 0});
+    darts.dartAreaCollider = &AddVolume(face, "Target", Bounds::Around({}, {0.42f, 0.01f, 0.42f}), GameLayers::Marker);
     darts.dartPrefab = Template(ItemTemplates::Dart);
 }
 
