@@ -17,6 +17,11 @@ void MovementTracker::OnRoomExit(PrisonRoom& room) {
     UpdateCurrentRoom();
 }
 
+void MovementTracker::ForgetHeldRooms() {
+    _rooms.RemoveIf([](const PrisonRoom*) { return true; });
+    _lastRoom = _currentRoom;
+}
+
 void MovementTracker::UpdateCurrentRoom() {
     PrisonRoom* candidate = _rooms.IsEmpty() ? _lastRoom : _rooms.Items().back();
     if (candidate == _currentRoom) return;

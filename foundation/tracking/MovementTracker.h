@@ -28,6 +28,8 @@ public:
 
     void OnRoomEnter(PrisonRoom& room);
     void OnRoomExit(PrisonRoom& room);
+    /// For a body whose collider is switched off, which leaves no volume by itself. Its current room stays.
+    void ForgetHeldRooms();
 
 private:
     void UpdateCurrentRoom();

@@ -6,9 +6,11 @@
 void MovingDetector::OnTriggerEnter(Collider& other) {
     MovementTracker* tracker = other.Node().Find<MovementTracker>();
     RemoveGone(_trackedObjects);
-    if (!tracker || Contains(_trackedObjects, tracker)) return;
-    _trackedObjects.emplace_back(tracker);
+    if (!tracker) return;
+    // Even if it is listed: it may have been carried off with its collider switched off, and have come back.
     OnTrackerEntered(*tracker);
+    if (Contains(_trackedObjects, tracker)) return;
+    _trackedObjects.emplace_back(tracker);
     _observator.Notify(&IMovingDetectorColliderObserver::OnMovingDetectorColliderEnter, *this, *tracker);
 }
 

@@ -57,10 +57,13 @@ TEST_F(SuppliesTest, ShelfRefillsOnlyWhenNearlyEmptyAndThePlayerIsElsewhere) {
 TEST_F(SuppliesTest, BookLeftLyingGoesHomeOnceThePlayerIsGoneFarAndLookingAway) {
     InventoryController& inventory = *Game().inventoryController;
     Book& book = *inventory.Book();
-    // Twice, since its tracker remembers the rooms of the first time.
+    // Twice, so that a room remembered from the first time would show.
     for (int round = 0; round < 2; ++round) {
-        PutPlayerAt({0, 0, -20}, 180);
+        PutPlayerAt({0, 0, 2});
+        Leave(book, InHall);
+        PutPlayerAt({0, 0, -20}, 0);
         Leave(book, InYard);
+        PutPlayerAt({0, 0, -20}, 180);
         EXPECT_EQ(book.CurrentState(), CollectableObjectState::Leaved) << "in his room";
         PutPlayerAt({0, 0, 1}, 0);
         EXPECT_EQ(book.CurrentState(), CollectableObjectState::Leaved) << "near him";

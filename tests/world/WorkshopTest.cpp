@@ -69,7 +69,7 @@ TEST_F(WorkshopTest, WorkerWhoIsCalledAwayGivesHisMachineAndItsClothesBack) {
     ASSERT_TRUE(RunUntil([&] { return StockOf(machine) > 0; }, 60));
     ASSERT_FALSE(machine.clothes->IsActive());
 
-    Inmate(0).BehaviorController().SetRehabilitationBehavior();
+    Inmate(0).BehaviorController().SetRegularBehavior(PrisonerRegularAction::ChillingInContext);
     EXPECT_EQ(machine.State(), FactoryState::Free);
     EXPECT_TRUE(machine.clothes->IsActive());
 }

@@ -1,6 +1,8 @@
 #include "world/collection/CollectableObject.h"
 
-void CollectableObject::PickableObjectStateChanged(PickableObject&, CollectableObjectState) {
+void CollectableObject::PickableObjectStateChanged(PickableObject& object, CollectableObjectState state) {
+    // Or a room that it once lay in would count as its room wherever it is dropped.
+    if (state != CollectableObjectState::Leaved) object.movementTracker->ForgetHeldRooms();
     SetCanCollect(IsLeftLying());
 }
 
@@ -23,6 +25,7 @@ void CollectableObject::StartWatching(PrisonRoom* defaultRoom) {
         Pickable().AddStateObserver(this);
         tracker.AddObserver(this);
     }
+    tracker.ForgetHeldRooms();
     if (defaultRoom) tracker.Init(*defaultRoom);
     // A reused object's tracker says nothing when its room is the one it had.
     _currentRoom = tracker.CurrentRoom();
