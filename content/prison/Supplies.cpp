@@ -132,7 +132,7 @@ void AddSupplies(PrisonParts& prison) {
 
     SceneObject& corner =
         AddProp(prison.ObjectOf(Hall), "Mop Corner", {3.75f, 0, Hall.south + HalfWall}, 0, [](MeshBuilder& m) {
-            m.Paint(Paints::Token).Block({0, 0, 0.3f}, {0.75f, 0.35f, 0.6f}, 0.04f);
+            m.Paint(Paints::Chrome).Block({0, 0, 0.3f}, {0.75f, 0.35f, 0.6f}, 0.04f);
         });
     AddPoster(corner, {0, 2.25f, 0}, 0, LocalizedString("Prison", "posterTidy"), Sprite::Emoji("🧹"), Paints::Teal);
     inventory.cleanUpToolsPrefab = Template(Name::CleanUpTools);
