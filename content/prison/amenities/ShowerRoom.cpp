@@ -31,8 +31,8 @@ constexpr float CabinBack = 0.75f;
 constexpr Vec3 Rose{0, 2.25f, -0.1f};
 
 void CabinModel(MeshBuilder& m) {
-    m.Paint(Paints::White).Block({0, 0, -0.1f}, {CabinWidth, 0.025f, 1.3f});
-    m.Paint(Paints::Steel).Disc({0, 0.03f, -0.1f}, 0.09f, Math::Up, 8);
+    m.Paint(Paints::White).Block({0, 0, -0.1f}, {CabinWidth, 0.01f, 1.3f});
+    m.Paint(Paints::Steel).Disc({0, 0.015f, -0.1f}, 0.09f, Math::Up, 8);
     m.Paint(Paints::Chrome)
         .Tube(Outlines::Bent({{0, 1.1f, 0.06f - CabinBack}, {0, 2.45f, 0.06f - CabinBack}, {0, 2.45f, Rose.z}, Rose},
                              0.14f, 2),
