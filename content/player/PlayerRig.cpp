@@ -94,8 +94,6 @@ PlayerParts BuildPlayer() {
     SceneObject& controls = SceneObject::Create("Player Controls");
     parts.inputTuner = &controls.Add<PlayerInputTuner>();
     parts.bootStrap = &controls.Add<BootStrap>();
-    // The program has already chosen for its platform and options, and a restart keeps the player's own choice.
-    parts.bootStrap->inputConfigData = {.adaptToPlatform = false, .initialInputKind = Input::Kind()};
     parts.bootStrap->player = player;
     parts.bootStrap->playerInputTuner = parts.inputTuner;
     return parts;

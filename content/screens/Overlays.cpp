@@ -40,9 +40,10 @@ GUIDialogueOption& MakeOption(RectTransform& rectangle, Color color, OptionStyle
     return option;
 }
 
-/// Its tail is at its pivot, the bottom right corner, so that it hangs beside the speaker's face.
+/// It hangs to the left of its pivot, so that it never covers the speaker's face.
 void AddBubble(GUIDialogueView& view, RectTransform& parent) {
-    RectTransform& bubble = AddRect(parent, "Bubble", At(Anchor::BottomRight, {}, {800, 280}));
+    RectTransform& bubble = AddRect(parent, "Bubble", At(Anchor::BottomRight, {}, {740, 280}));
+    bubble.SetPivot({1.1f, 0.25f});
     RectTransform& body = AddRect(bubble, "Body");
     body.SetPivot(Anchor::BottomRight);
     for (auto [place, size] : {std::pair(Vec2(-90, 0), 30.0f), {{-124, 22}, 48.0f}}) {

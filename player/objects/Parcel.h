@@ -19,6 +19,10 @@ public:
     void Collect();
 
 private:
+    /// Nothing tidies a parcel away, so one that comes to rest out of reach is put on the nearest floor.
+    void EachPhysicsStep(float deltaTime) override;
+
+    float _secondsAtRest = 0;
     Ref<Prisoner> _owner;
     Ref<GameObjectPool> _pool;
 };

@@ -1,0 +1,89 @@
+#include "content/items/Items.h"
+#include "content/prison/FloorPlan.h"
+#include "platform/core/Random.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/physics/Physics.h"
+#include "tests/player/PlayerTest.h"
+
+namespace {
+
+using namespace Content::FloorPlan;
+
+/// Neither the player nor what he throws may end up where play cannot go on.
+class ReachTest : public PlayerTest {
+protected:
+    ReachTest() {
+        for (NavObstacle* doorway : Scene::FindAll<NavObstacle>()) doorway->SetEnabled(false);
+    }
+
+    static bool CanWalkTo(Vec3 point) { return NavMesh::CalculatePath(Spot, point).IsComplete(); }
+
+    /// The yard as often as all the other rooms together.
+    Vec3 Anywhere() {
+        const Room& room = random.Value() < 0.5f ? Yard : *WalledRooms[random.Range(0, Count(WalledRooms))];
+        const auto place = NavMesh::SamplePosition(
+            {random.Range(room.west, room.east), 0, random.Range(room.south, room.north)}, 0.5f);
+        return place && CanWalkTo(*place) ? *place : Anywhere();
+    }
+
+    static bool CanBeAimedAt(const PickableObject& object) {
+        const Vec3 center = object.colliderComponent->WorldCenter();
+        for (float distance : {0.6f, 1.2f, 1.8f, 2.4f}) {
+            for (float yaw = 0; yaw < 360; yaw += 30) {
+                const auto feet =
+                    NavMesh::SamplePosition(Math::Flat(center) + Math::Euler(0, yaw, 0) * Vec3(0, 0, distance), 0.3f);
+                if (!feet) continue;
+                const Vec3 eye = *feet + Vec3(0, 1.6f, 0);
+                // What is only aimed at, a person or a bundle of money, does not stay in the way for good.
+                auto hits = Physics::RaycastAll({eye, center - eye}, 3, ~GameLayers::IgnoredByAim);
+                std::erase_if(hits, [](const RaycastHit& hit) { return hit.collider->isTrigger; });
+                if (!hits.empty() && hits[0].Node().Layer() == GameLayers::Item && CanWalkTo(*feet)) return true;
+            }
+        }
+        return false;
+    }
+
+    RandomStream random{3};
+};
+
+TEST_F(ReachTest, AThrownParcelCanAlwaysBeTakenAgain) {
+    for (int round = 0; round < 12; ++round) {
+        std::vector<PickableObject*> parcels;
+        for (int index = 0; index < 40; ++index) {
+            auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+            parcel.Node().SetPosition(Anywhere() + Vec3(0, 2, 0));
+            parcel.Throw(Math::Euler(random.Range(-80.0f, 20.0f), random.Range(0.0f, 360.0f), 0) * Math::Forward);
+            parcels.push_back(&parcel);
+        }
+        RunSeconds(5);
+        for (PickableObject* parcel : parcels) {
+            const Vec3 at = parcel->Node().Position();
+            EXPECT_TRUE(CanBeAimedAt(*parcel)) << at.x << ", " << at.y << ", " << at.z;
+            parcel->Node().Destroy();
+        }
+    }
+}
+
+TEST_F(ReachTest, RunningAndJumpingAboutNeverLeavesThePrison) {
+    Press(Key::F2);
+    Input::Inject::KeyDown(Key::W);
+    Input::Inject::KeyDown(Key::LeftShift);
+    FirstPersonController& player = *Game().player;
+    for (int run = 0; run < 80; ++run) {
+        player.SetPosition(Anywhere());
+        player.SetYaw(random.Range(0.0f, 360.0f));
+        for (int frame = 0; frame < 60; ++frame) {
+            Input::Inject::KeyDown(Key::Space);
+            Input::Inject::KeyUp(Key::Space);
+            Engine::RunFrame(0.05f);
+        }
+        const Vec3 at = player.Node().Position();
+        const auto isAround = [&](const Room* room) { return room->Box().Contains(Math::Flat(at)); };
+        EXPECT_TRUE(at.y > -0.01f && (CanWalkTo(at) || std::ranges::any_of(WalledRooms, isAround)))
+            << at.x << ", " << at.y << ", " << at.z;
+    }
+}
+
+} // namespace
