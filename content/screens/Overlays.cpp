@@ -123,7 +123,7 @@ GUIHandTutorialView& BuildHandTutorial(RectTransform& root, MobilePlayerInputHan
     auto& view = screen.Node().Add<GUIHandTutorialView>();
     view.joystick = controls.joystick;
     view.touchField = controls.lookArea;
-    view.joystickPanelContainer = AddRect(safe, "At Joystick", At(Anchor::BottomLeft, {300, 270}, {0, 0}));
+    view.joystickPanelContainer = AddRect(safe, "At Joystick", At(Anchor::BottomLeft, {300, 240}, {0, 0}));
     view.touchPanelContainer = AddRect(safe, "At Look Area", At(Anchor::Center, {380, -60}, {0, 0}));
     view.weaponButtonContainer = AddRect(weaponButton, "Hand Place", Sized(0, 0));
     view.fightButtonContainer = AddRect(fightButton, "Hand Place", Sized(0, 0));

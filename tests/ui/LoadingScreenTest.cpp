@@ -1,7 +1,9 @@
 #include "content/scenes/LoadingScene.h"
+#include "foundation/config/prison/PrisonData.h"
 #include "platform/canvas/Label.h"
 #include "tests/support/EngineTest.h"
 #include "ui/loading/GUILoadingController.h"
+#include "ui/loading/GUILobbyController.h"
 
 namespace {
 
@@ -40,6 +42,24 @@ TEST_F(LoadingScreenTest, FillsTheBarInTwoSecondsAndMayBeDestroyedByItsOwnCallba
     RunSeconds(2);
     EXPECT_EQ(lastText, "100%");
     EXPECT_FALSE(GUILoadingController::Instance());
+}
+
+using LobbyTest = EngineTest;
+
+TEST_F(LobbyTest, ShowsOnlyThePrisonsOwnTargetsAsForAFreshStart) {
+    AllowUnsetFields();
+    const auto& spawned = Spawn<GUILobbyController>([](GUILobbyController& lobby) {
+        const auto label = [&]() -> Label& { return lobby.Node().AddChild("Label").Add<Label>(); };
+        lobby.prisonNameText = label();
+        lobby.prisonLevelTargetValue = label();
+        lobby.prisonLevelTargetContainer = lobby.prisonLevelTargetValue->Node();
+        lobby.releasedPrisonersTargetValue = label();
+        lobby.releasedPrisonersTargetContainer = lobby.releasedPrisonersTargetValue->Node();
+        lobby.UpdateForPrison({.prisonTargetDatas = {{TargetType::AllPrisonLevels}}, .levelDatas = {{}, {}}});
+    });
+    EXPECT_EQ(spawned.prisonLevelTargetValue->Text(), "1 / 3");
+    EXPECT_TRUE(spawned.prisonLevelTargetContainer->IsActive());
+    EXPECT_FALSE(spawned.releasedPrisonersTargetContainer->IsActive());
 }
 
 } // namespace
