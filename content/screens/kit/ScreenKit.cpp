@@ -274,7 +274,7 @@ RectTransform& MakeModal(RectTransform& screen, Vec2 size, float backdropAlpha) 
 Label& AddWindow(RectTransform& panel, const LocalizedString& title, Color ribbon) {
     PaintCard(panel, Cream, 48);
     RectTransform& banner =
-        AddCard(panel, At(Anchor::Top, {0, 55}, {std::min(panel.Size().x - 260, 760.0f), 120}), ribbon, 36);
+        AddCard(panel, At(Anchor::Top, {0, 55}, {std::min(panel.Size().x - 260, 640.0f), 120}), ribbon, 36);
     return AddTitle(banner, Fill({24, 8, 24, 18}), title, 60);
 }
 

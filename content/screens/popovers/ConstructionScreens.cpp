@@ -81,7 +81,7 @@ GUISkipBuildingAnimationView& BuildCelebration(RectTransform& root) {
     auto& view = screen.Node().Add<GUISkipBuildingAnimationView>();
     view.particles = AddRect(screen, "Confetti").Node().Add<CanvasConfetti>();
     view.particles->colors = {Gold, Orange, Red, Green, Blue, Purple, Color::White()};
-    RectTransform& banner = AddCard(AddSafeArea(screen), At(Anchor::Top, {0, -70}, {820, 150}), Orange, 44);
+    RectTransform& banner = AddCard(AddSafeArea(screen), At(Anchor::Bottom, {0, 70}, {820, 150}), Orange, 44);
     banner.Node().SetName("Banner");
     AddTitle(banner, Fill({130, 8, 130, 18}), Words("building_ready"), 72);
     AddPicture(banner, At(Anchor::Left, {24, 6}, {100, 100}), Sprite::Emoji("🎉"));

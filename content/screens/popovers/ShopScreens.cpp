@@ -14,21 +14,22 @@ namespace {
 using namespace Ui;
 
 void AddMoneyCard(RectTransform& shelf, const ShopProductConfig& product) {
-    RectTransform& card = AddCard(shelf, Sized(500, 600), Color::White(), 36);
+    RectTransform& card = AddCard(shelf, Sized(900, 360), Color::White(), 36);
     auto& view = card.Node().Add<GUIMoneyProductCardView>();
     view.productConfig = &product;
     view.backgroundButton = card.Node().Add<Button>();
     view.canvas = card.Node().Add<Canvas>();
     view.canvas->sortingOrder = Order::Money - 1;
     view.moneyContainer =
-        AddShowcase(card, At(Anchor::Top, {0, -22}, {456, 310}), Sprite::Emoji("💰"), Green).Rectangle();
-    AddAmount(card, At(Anchor::Top, {0, -346}, {400, 80})).SetNumber(product.values.at(0).moneyValue);
-    view.rewardableAdButton = AddAdButton(card, At(Anchor::Bottom, {0, 34}, {400, 124}), Words("free"));
+        AddShowcase(card, At(Anchor::Left, {22, 4}, {360, 306}), Sprite::Emoji("💰"), Green).Rectangle();
+    AddText(card, At(Anchor::TopRight, {-34, -26}, {450, 64}), Words("money_pack"), 50);
+    AddAmount(card, At(Anchor::TopRight, {-34, -98}, {450, 80})).SetNumber(product.values.at(0).moneyValue);
+    view.rewardableAdButton = AddAdButton(card, At(Anchor::BottomRight, {-34, 34}, {450, 124}), Words("free"));
     AddShortcut(view.rewardableAdButton->Rectangle(), Key::Enter);
 }
 
 GUIShopPopover& BuildShop(RectTransform& root) {
-    auto [popover, panel, title] = AddPopover<GUIShopPopover>(root, "shop", {860, 830}, Green);
+    auto [popover, panel, title] = AddPopover<GUIShopPopover>(root, "shop", {1036, 600}, Green);
     RectTransform& well = AddShape(panel, Fill({44, 96, 44, 96}), Sand, 32).Rectangle();
     RectTransform& shelf = AddRow(well, Fill(), 24);
     for (const ShopProductConfig* product : Configs::All<ShopProductConfig>()) AddMoneyCard(shelf, *product);

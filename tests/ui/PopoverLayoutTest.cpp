@@ -1,0 +1,162 @@
+// Opens every popover at its fullest, on the narrowest, the usual and the widest screen.
+// With TURNKEY_PICTURES set to a folder, it also leaves a picture of each there.
+
+#include "characters/prisoner/Prisoner.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/config/production/ArmoryConfig.h"
+#include "foundation/config/production/IncomeObjectConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/data/records/AcceptingPrisonerData.h"
+#include "platform/application/Application.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Label.h"
+#include "tests/fixtures/GameTest.h"
+#include "tests/support/Snapshot.h"
+#include "ui/GUIController.h"
+#include "ui/admission/GUIAcceptPopover.h"
+#include "ui/buildings/GUIBuildingInfoPopover.h"
+#include "ui/buildings/GUIPrisonBuildingsPopover.h"
+#include "ui/buildings/GUIPrisonTargetsPopover.h"
+#include "ui/buildings/GUISkipBuildingAnimationView.h"
+#include "ui/daysummary/DayCompletedViews.h"
+#include "ui/daysummary/GUIDayCompletedPopover.h"
+#include "ui/defeat/GUIDefeatPopover.h"
+#include "ui/offers/GUIAdBreakPopover.h"
+#include "ui/offers/GUIGetRewardablePopover.h"
+#include "ui/offers/GUIShopPopover.h"
+#include "ui/offers/GUIStatuePopover.h"
+#include "ui/portraits/PrisonerSpriteProvider.h"
+#include "ui/quests/GUIQuestsPopover.h"
+#include "ui/settings/GUISettingsPopover.h"
+#include "world/population/PrisonersGenerator.h"
+
+namespace {
+
+constexpr float SmallestTouchTarget = 120;
+
+class PopoverLayoutTest : public GameTest {
+protected:
+    PopoverLayoutTest() { StartGame(InputKind::KeyboardAndMouse); }
+
+    GUIController& Gui() const { return *Game().guiController; }
+
+    void Inspect(UI::GUIPopover& popover) {
+        popover.Show();
+        RunSeconds(0.6f);
+        Inspect(popover.Node());
+        popover.Hide();
+        RunSeconds(0.3f);
+    }
+
+    void Inspect(const SceneObject& screen) {
+        for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1680, 720), std::pair(1280, 720)}) {
+            Screen::SetSize(width, height);
+            RunFrames();
+            for (const Label* label : screen.FindAllInChildren<Label>()) {
+                EXPECT_TRUE(label->Fits() && IsOnScreen(label->Rectangle())) << label->Text() << " at " << width;
+            }
+            for (const Button* button : screen.FindAllInChildren<Button>()) ExpectEasyToPress(*button);
+            if (const char* folder = std::getenv("TURNKEY_PICTURES"))
+                Snapshot::Take().Save(fmt::format("{}/{}-{}.png", folder, screen.Name(), width));
+        }
+    }
+
+    std::vector<PrisonerInfo> Crowd(int count) const {
+        const auto& prisoners = Game().prisonersGenerator->Prisoners();
+        std::vector<PrisonerInfo> crowd;
+        for (int i = 0; i < count; ++i) {
+            Prisoner& prisoner = *prisoners[i % prisoners.size()];
+            crowd.push_back({Game().prisonerSpriteProvider->GetPrisonerIcon(prisoner), prisoner.Name(), 0, 5});
+        }
+        return crowd;
+    }
+
+private:
+    static bool IsOnScreen(const RectTransform& rectangle) {
+        const Rect screen{-1, -1, Screen::Size().x + 2, Screen::Size().y + 2};
+        return screen.Contains(rectangle.ScreenRect().Min()) && screen.Contains(rectangle.ScreenRect().Max());
+    }
+
+    static void ExpectEasyToPress(const Button& button) {
+        const Vec2 size = button.Rectangle().Size();
+        EXPECT_GE(std::min(size.x, size.y), SmallestTouchTarget) << button.Node().Path();
+        EXPECT_TRUE(IsOnScreen(button.Rectangle())) << button.Node().Path();
+    }
+};
+
+} // namespace
+
+TEST_F(PopoverLayoutTest, Construction) {
+    DataProvider& data = *Game().dataProvider;
+    for (const BuildingConfig* building : data.CurrentPrisonData().levelDatas[0].buildings) {
+        data.SetMoney(building->price);
+        data.Build(*building);
+    }
+    const auto& buildings = data.GetCurrentPrisonLevelData().buildings;
+    data.SetBuildingBuilt(*buildings[0]);
+    data.SetMoney(buildings[2]->price);
+    data.UpdateReadyToBuild(true);
+    Inspect(Gui().PrisonBuildingsPopover());
+
+    Gui().BuildingInfoPopover().Init(Configs::Get<BuildingConfig>("vending_machine"), true);
+    Inspect(Gui().BuildingInfoPopover());
+    Gui().SkipBuildingAnimationView().Show(2.5f, {});
+    RunSeconds(0.8f);
+    Inspect(Gui().SkipBuildingAnimationView().Node());
+}
+
+TEST_F(PopoverLayoutTest, Menus) {
+    Inspect(Gui().PrisonTargetsPopover());
+    Inspect(Gui().SettingsPopover());
+    Inspect(Gui().ShopPopover());
+    Gui().StatuePopover().Init({{"a", true}, {"b", true}, {"c", false}, {"d", false}}, "a");
+    Inspect(Gui().StatuePopover());
+    Gui().QuestsPopover().SetData(std::vector(3, LocalizedString::Literal("Build a bookshelf in the yard")));
+    Inspect(Gui().QuestsPopover());
+}
+
+TEST_F(PopoverLayoutTest, Offers) {
+    for (const IncomeObjectConfig* config : Configs::All<IncomeObjectConfig>()) {
+        Gui().RewardableIncomeObjectPopover().Init(*config);
+        Inspect(Gui().RewardableIncomeObjectPopover());
+    }
+    Gui().RewardableWeaponPopover().Init(Configs::Get<ArmoryConfig>().weapons.back());
+    Inspect(Gui().RewardableWeaponPopover());
+    Gui().RewardableMoneyPopover().Init(25);
+    Inspect(Gui().RewardableMoneyPopover());
+    for (auto* popover : {&Gui().RewardableClothesPopover(), &Gui().RewardableShampooPopover()}) {
+        popover->Init(LocalizedString::Literal("Top hat"), Sprite::Emoji("🎩"));
+        Inspect(*popover);
+    }
+    Inspect(Gui().RewardableCookPopover());
+    Inspect(Gui().DefeatPopover());
+    Inspect(Gui().AdBreakPopup());
+}
+
+TEST_F(PopoverLayoutTest, Admission) {
+    GUIAcceptPopover& popover = Gui().AcceptPrisonersPopover();
+    AcceptingPrisoners candidates;
+    for (const PrisonerInfo& info : Crowd(8))
+        candidates.push_back(Make<AcceptingPrisonerData>(AcceptingPrisonerData{info.name, info.sprite}));
+    popover.SetActive(true);
+    popover.SetData(candidates, 4);
+    popover.unselectedViews[2]->OnSelect();
+    RunSeconds(0.6f);
+    Inspect(popover.Node());
+}
+
+TEST_F(PopoverLayoutTest, DaySummary) {
+    GUIDayCompletedPopover& popover = Gui().DayCompletePopover();
+    std::vector<IncomeObjectInfo> income;
+    for (const IncomeObjectConfig* config : Configs::All<IncomeObjectConfig>())
+        income.push_back({config->sprite, true, config->incomePerDay});
+    popover.Activate(1, {});
+    popover.SetupViews(Crowd(20), income, {}, {});
+    popover.SetContinueActive(true);
+    RunSeconds(5);
+    Inspect(popover.Node());
+
+    const Rect list = RectTransform::Of(*popover.prisonersContainer).ScreenRect();
+    EXPECT_TRUE(list.Contains(RectTransform::Of(*popover.prisonersContainer->Children().back()).ScreenRect().Min()));
+}
