@@ -11,10 +11,13 @@ using namespace Ui;
 
 void BuildSegment(SceneObject& object) {
     auto& segment = object.Add<GUIPrisonLevelSegmentView>();
-    segment.Rectangle().SetSize({100, 46});
-    segment.backgroundImage = AddShape(segment.Rectangle(), Fill(), Grey, 8);
+    segment.Rectangle().SetSize({100, 40});
     // The points cover the bar's ends, so the part that fills lies between them.
-    segment.progressBar = AddBar(segment.Rectangle(), Fill({30, 6, 30, 6}));
+    segment.progressBar = AddBar(segment.Rectangle(), Fill(Insets::Sides(24, 0)));
+    RectTransform& fill = *segment.progressBar->fill;
+    segment.backgroundImage = fill.Node().Get<Image>();
+    // The states' colours are pure ones; a veil brings them nearer to the palette.
+    AddShape(fill, Fill(), Color::Hex(0x9FB070, 0.4f), 15);
 }
 
 void BuildPoint(SceneObject& object) {

@@ -11,6 +11,15 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
     bool IsRunning() const { return status == Status::Running && owner.IsAlive(); }
 
+    /// It has no owner, and all that awaited it have ended: it must not outlive their scene.
+    bool IsAbandoned() const {
+        return owner == Lifetime::Forever() && !waiters.empty() &&
+               std::ranges::none_of(waiters, [](const auto& waiter) {
+                   const auto alive = waiter.lock();
+                   return alive && alive->IsRunning();
+               });
+    }
+
     std::coroutine_handle<> frame;
     Lifetime owner;
     Status status = Status::Running;
@@ -51,6 +60,7 @@ private:
     }
 
     static void ResumeIfDue(RoutineState& routine) {
+        if (routine.IsRunning() && routine.IsAbandoned()) routine.status = RoutineState::Status::Cancelled;
         if (!routine.IsRunning() || !routine.isWaitOver) return;
         try {
             if (!routine.isWaitOver()) return;

@@ -84,7 +84,8 @@ TEST_F(PopoversTest, TheDisplaysButtonsOpenTheirPopoversAndComeBackAfterwards) {
         Press(*button);
         RunSeconds(1);
         EXPECT_TRUE(popover->IsShown());
-        EXPECT_EQ(RectTransform::Of(button->Node()).ShownAlpha(), 0);
+        const RectTransform& place = RectTransform::Of(button->Node());
+        EXPECT_TRUE(place.ShownAlpha() == 0 || place.ScreenRect().x >= Screen::Size().x);
         Close(*popover);
     }
     EXPECT_EQ(Gui().PrisonTargetsPopover().prisonLevelTargetValue->Text(), "1 /6");

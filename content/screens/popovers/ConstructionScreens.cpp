@@ -64,7 +64,7 @@ GUIBuildingInfoPopover& BuildQuestion(RectTransform& root) {
     popover.priceLabel = AddAmount(panel, At(Anchor::Top, {0, -508}, {600, 80}));
     popover.noButton = AddButton(panel, At(Anchor::Bottom, {-200, 50}, {370, 130}), Words("not_now"), Grey);
     popover.yesButton =
-        AddButton(panel, At(Anchor::Bottom, {200, 50}, {370, 130}), Words("build"), Green, Sprite::Emoji("🔨"));
+        AddButton(panel, At(Anchor::Bottom, {200, 50}, {370, 130}), Words("build"), Green, Sprite::Named("hud/check"));
     AddShortcut(popover.noButton->Rectangle(), Key::Escape);
     AddShortcut(popover.yesButton->Rectangle(), Key::Enter);
     return popover;

@@ -90,6 +90,7 @@ void BuildDaySummaryScreen(GUIController& gui, RectTransform& root) {
     popover.builtIncomeObjectsLabelContainer =
         AddText(panel, At(Anchor::TopRight, {-44, -82}, {386, 56}), Words("extra_income"), 42, SoftInk).Node();
     popover.builtIncomeObjectsContainer = AddSection(panel, {1290, 144, 44, 190}, TileSize);
+    AddText(panel, At(Anchor::BottomRight, {-64, 206}, {346, 140}), Words("extra_income_hint"), 30, SoftInk);
 
     popover.moneyPanel = AddTotal(panel);
     popover.continueButton = AddButton(panel, At(Anchor::BottomRight, {-44, 42}, {386, 124}), Words("continue"));

@@ -43,6 +43,7 @@ GUIShopPopover& BuildShop(RectTransform& root) {
 GUIStatueCard& AddStatueCard(RectTransform& row, const std::string& id, const char* emoji) {
     // The frame turns green around the statue that stands in the yard.
     Image& frame = AddShape(row, Sized(360, 540), Color::White(), 40);
+    AddShape(frame.Rectangle(), Fill(), Teal.WithAlpha(0.35f), 40);
     RectTransform& card = AddShape(frame.Rectangle(), Fill(Insets::All(10)), Color::White(), 31).Rectangle();
     AddShowcase(card, At(Anchor::Top, {0, -10}, {320, 280}), Sprite::Emoji(emoji), Purple);
     AddText(card, At(Anchor::Top, {0, -300}, {320, 70}), Words("statue_" + id), 42);
