@@ -68,8 +68,10 @@ out vec2 vUv;
 void Finish(vec3 position, vec3 normal) {
     gl_Position = uViewProjection * vec4(position, 1.0);
 
-    // The key light wraps a little around, so that the two sides turned from it still differ.
-    float key = max(dot(normal, uLightDirection) * 0.52 + 0.48, 0.0);
+    // The key light wraps around, and some of it comes back from behind, so that what is seen against it has shape.
+    float key = max(dot(normal, uLightDirection) * 0.6 + 0.4, 0.0);
+    vec3 bounce = normalize(vec3(-uLightDirection.x * 0.75, 0.1, -uLightDirection.z));
+    key += 0.62 * pow(max(dot(normal, bounce), 0.0), 2.0);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) + uLightColor * key;
     // Scaling an sRGB colour by the encoded light equals lighting it in linear space.
     light = mix(pow(light, vec3(1.0 / 2.2)), vec3(1.0), max(uGlow, aBonesAndGlow.w / 255.0));

@@ -17,7 +17,7 @@ struct RenderSettings {
     Color lightColor = Color::Hex(0xAEA592);
     /// What surfaces that face up and down get from all around.
     Color skyAmbient = Color::Hex(0xDADFEA);
-    Color groundAmbient = Color::Hex(0xD2C9C4);
+    Color groundAmbient = Color::Hex(0xCBC1BC);
 
     /// Distant things fade towards it, fully at `hazeDistance` metres.
     Color haze = Color::Hex(0xD5ECF7);

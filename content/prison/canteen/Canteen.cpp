@@ -182,7 +182,7 @@ TraysController& AddTrays(SceneObject& room) {
 /// `line` faces the dining hall.
 KitchenWindow& AddWindow(SceneObject& line, float x, const char* title, const char* emoji) {
     SceneObject& object = line.AddChild(title, {x, 0, 0});
-    AddSign(object, {0, 2.95f, 0.15f}, 0, LocalizedString("Prison", title), Sprite::Emoji(emoji), Paints::Teal,
+    AddSign(object, {0, 2.95f, 0.16f}, 0, LocalizedString("Prison", title), Sprite::Emoji(emoji), Paints::Teal,
             {2.2f, 0.5f});
     AddDecor(object, "Mat", {0, 0.01f, 0.85f}, 0,
              [](MeshBuilder& m) { m.Paint(Paints::Teal).Disc({}, 0.42f, Math::Up, 14); });
@@ -210,7 +210,9 @@ KitchenWindowsController& AddServingLine(SceneObject& room, KitchenRoomControlle
         for (int scallop = 0; scallop < 20; ++scallop) {
             const float radius = Length / 40;
             m.Paint(scallop % 2 ? Paints::White : Tomato)
-                .Disc({radius * (2 * scallop - 19), Lintel - 0.05f, 0.16f}, radius, Math::Forward);
+                .Disc({radius * (2 * scallop - 19), Lintel - 0.05f, 0.16f}, radius, Math::Forward)
+                .Panel({radius * (2 * scallop - 19), (Lintel + CeilingHeight - 0.05f) / 2, 0.16f},
+                       {2 * radius, CeilingHeight - Lintel + 0.05f});
         }
     });
     AddSolid(line, {{-Length / 2, 0, -0.05f}, {Length / 2, CeilingHeight, 0.05f}}, GameLayers::Blocker);
