@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 
 #include "content/scenes/Scenes.h"
+#include "foundation/logging/DTDebug.h"
 #include "platform/application/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +28,7 @@ struct Arguments {
     std::filesystem::path dataFolder, reportFile, shotsFolder;
     std::pair<int, int> screen{1280, 720};
     bool isTraced = false;
+    bool isVerbose = false;
 };
 
 /// A fixed calendar, so that one seed always gives one game.
@@ -43,6 +46,10 @@ int Play(const Arguments& arguments) {
         record.OnTrace += {&record, [](const std::string& line) { fmt::print("{:8.1f} {}\n", Time::Now(), line); }};
     }
 
+    if (arguments.isVerbose) {
+        DTDebug::SetOutputEnabled(true);
+        Log::SetPrintedLevel(LogLevel::Information);
+    }
     Content::RegisterScenes();
     Scene::LoadNow(Content::SceneNames::Loading);
     player.PlayUntil([&] { return !record.errors.empty(); }, arguments.minutes * 60);
@@ -78,6 +85,7 @@ int main(int argc, char** argv) {
     app.add_option("--screen", arguments.screen, "The screen's width and height in pixels");
     app.add_flag("--chaos", arguments.play.isChaotic, "Plays carelessly between the proper moves");
     app.add_flag("--trace", arguments.isTraced, "Prints what happens to each task");
+    app.add_flag("--verbose", arguments.isVerbose, "Prints the game's own diagnostic log");
     CLI11_PARSE(app, argc, argv);
     try {
         return Play(arguments);

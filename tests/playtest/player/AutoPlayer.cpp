@@ -102,7 +102,8 @@ const PlayedGame* AutoPlayer::Game() const {
 std::string AutoPlayer::Describe() const {
     if (!Game()) return "The game scene is not running\n";
     const Component* screen = _session->screens.Shown();
-    return Playtest::Describe(*Game()) + (screen ? "On the screen: " + TypeName(typeid(*screen)) + "\n" : "");
+    return Playtest::Describe(*Game()) + _session->walker.LastTroubles() +
+           (screen ? "On the screen: " + TypeName(typeid(*screen)) + "\n" : "");
 }
 
 void AutoPlayer::Run(const std::function<void()>& play, const std::function<bool()>& shouldStop) {

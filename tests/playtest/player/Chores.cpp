@@ -177,7 +177,8 @@ bool Chores::FollowMarker(const PrisonTask& task, const OffScreenTarget& marker)
         return Take(shelf->containers.front()->FindInChildren<ClothesObject>());
     if (const auto* device = place.FindInParents<DiscDevice>()) return _walker.Use(*device, CommandType::Disk);
     if (const auto* pulpit = place.FindInParents<Pulpit>())
-        return pulpit->IsInteractable() && _walker.Use(*pulpit, CommandType::StartRehabilitation);
+        return pulpit->IsInteractable() && _walker.EmptyHands() &&
+               _walker.Use(*pulpit, CommandType::StartRehabilitation);
     if (const auto* postBox = place.FindInParents<PostBox>()) {
         if (!dynamic_cast<const SendParcelStep*>(&task.CurrentStep())) return Take(postBox);
         return carried && _walker.Use(*postBox, CommandType::Give);
@@ -198,9 +199,8 @@ bool Chores::Serve(const PrisonTask& task, Prisoner& prisoner) {
     }
     if (!carried) return false;
     if (receiver.CheckCanTakeObject(carried)) return _walker.Use(receiver, CommandType::Give);
-    // He is still on his way to where he will ask for it.
-    if (!OpenDoorForSomebody()) _controls.Wait(0.3f);
-    return true;
+    // One who is on his way to where he will ask for it is worth waiting for.
+    return prisoner.Agent().HasPath();
 }
 
 bool Chores::ServeMeal() {

@@ -1,7 +1,10 @@
 #include "tests/playtest/player/Walker.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -50,18 +53,19 @@ bool Walker::Approach(const Component& thing, float distance) {
         // Somebody stands in the way, or the angle is too narrow.
         StepAside(_game.body.Node().Forward());
     }
-    return Stop(false);
+    return GiveUp("get at", target);
 }
 
 bool Walker::Use(const Component& thing, CommandType command) {
     const Ref<const Component> target = thing;
-    if (!WaitForHands() || !target || !Approach(thing)) return false;
+    if (!WaitForHands()) return GiveUp("move his hands for", target);
+    if (!target || !Approach(thing)) return false;
     for (const double end = Time::Real() + 0.7f; Time::Real() < end && Aim(target); _controls.Frame()) {
         if (!_controls.PressCommand(_game, command)) continue;
         WaitForHands();
         return true;
     }
-    return false;
+    return GiveUp("find his command on", target);
 }
 
 bool Walker::SetDoor(const Door& door, bool isOpen) {
@@ -72,7 +76,7 @@ bool Walker::SetDoor(const Door& door, bool isOpen) {
     toTheLock._doorDepth = _doorDepth + 1;
     toTheLock.Use(door.Locker(), isOpen ? CommandType::OpenDoor : CommandType::CloseDoor);
     _controls.WaitUntil([&] { return door.IsOpen() == isOpen || _isInterrupted(); }, 1);
-    if (door.IsOpen() != isOpen) return false;
+    if (door.IsOpen() != isOpen) return GiveUp("move", &door);
     _controls.WaitUntil(_isInterrupted, door.movingDelay + 0.1f);
     return true;
 }
@@ -153,6 +157,15 @@ bool Walker::Aim(const Ref<const Component>& thing) {
 bool Walker::WaitForHands() {
     _controls.WaitUntil([this] { return _game.hands.CanUseHands() || !_game.IsPlayerFree(); }, 4);
     return _game.hands.CanUseHands();
+}
+
+bool Walker::GiveUp(const char* what, const Component* thing) {
+    constexpr int LinesKept = 4;
+    if (thing && !_isInterrupted()) {
+        if (std::ranges::count(_lastTroubles, '\n') == LinesKept) _lastTroubles.erase(0, _lastTroubles.find('\n') + 1);
+        _lastTroubles += fmt::format("At {:.0f} s he could not {} {}\n", Time::Now(), what, thing->Node().Path());
+    }
+    return Stop(false);
 }
 
 bool Walker::Stop(bool result) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -34,6 +35,9 @@ public:
     bool EmptyHands();
     bool SetWeaponDrawn(bool isDrawn);
 
+    /// What he last could not do, for the report of a stall.
+    const std::string& LastTroubles() const { return _lastTroubles; }
+
 private:
     enum class Progress { Walking, Arrived, GaveUp };
 
@@ -44,6 +48,7 @@ private:
     bool Aim(const Ref<const Component>& thing);
     bool WaitForHands();
     bool Stop(bool result);
+    bool GiveUp(const char* what, const Component* thing);
 
     const PlayedGame& _game;
     Controls& _controls;
@@ -51,6 +56,7 @@ private:
     std::function<bool()> _isInterrupted;
     /// How many doors deep he is in opening a door to get at a door.
     int _doorDepth = 0;
+    std::string _lastTroubles;
 };
 
 } // namespace Playtest
