@@ -225,6 +225,7 @@ KitchenWindowsController& AddServingLine(SceneObject& room, KitchenRoomControlle
 
     auto& windows = line.Add<KitchenWindowsController>();
     windows.playerWindows = &AddWindow(line, -CookX, "playerWindow", "👮");
+    windows.playerWindows->isPlayerWindow = true;
     windows.cookWindow = &AddWindow(line, CookX, "cookWindow", "🍳");
     windows.cookCounter = &AddDecor(line, "Cook's Counter", {CookX, 1, 0}, 0, [](MeshBuilder& m) {
         m.Paint(Paints::Token).Dome({1, 0, 0.1f}, {0.09f, 0.08f, 0.09f}, 8).Sphere({1, 0.09f, 0.1f}, 0.02f, 4);
