@@ -177,7 +177,10 @@ int NeedsSystem::GetNeedUnitsCount(NeedsTypes kind) const {
     for (const NeedsSystemComponents::NeedData& group : config->groupedNeeds) {
         if (group.needType != kind) continue;
         const IRoom* room = _roomObjectProvider->GetRoomForNeed(kind);
-        return std::max(1, std::min(group.groupSize, room ? room->UnitsInRoom() : 0));
+        // The room also counts those who wait there for release. A group that cannot be filled without them would
+        // stop generation, and nothing would start it again.
+        const int willing = std::ranges::count_if(_units, [kind](const INeedSource* unit) { return Contains(unit->GetAvailableNeeds(), kind); });
+        return std::max(1, std::min({group.groupSize, room ? room->UnitsInRoom() : 0, willing}));
     }
     return 1;
 }

@@ -184,6 +184,14 @@ TEST_F(NeedGenerationTest, AGroupHasAUnitEvenWhenItsRoomIsEmptyOrMissing) {
     EXPECT_EQ(Count(tasks), 2);
 }
 
+TEST_F(NeedGenerationTest, AGroupDoesNotWaitForThoseInTheRoomWhoHaveNoNeeds) {
+    config.groupedNeeds = {{Film, 3}};
+    unitsInRoom = 3;
+    AddUnits(2, {Film});
+    Start();
+    EXPECT_EQ(BusyUnits(), 2);
+}
+
 TEST_F(NeedGenerationTest, ATransitGivesEachWayOneTask) {
     config.minTransitionInterval = config.maxTransitionInterval = 0;
     config.minTransitionUnits = config.maxTransitionUnits = config.maxUnitsToNeeds = 1;

@@ -30,7 +30,7 @@ protected:
     }
 
     testing::AssertionResult PlayUntil(const std::function<bool()>& condition, float seconds = 600) {
-        Playtest::AutoPlayer player({.runsErrands = false});
+        Playtest::AutoPlayer player({.runsErrands = visitsBrit});
         if (player.PlayUntil(condition, seconds)) return testing::AssertionSuccess();
         return testing::AssertionFailure() << player.Describe();
     }
@@ -44,11 +44,15 @@ protected:
         const std::shared_ptr<PrisonTask> task = Share(Find(kind));
         return PlayUntil([&] { return task->IsCompleted(); });
     }
+
+    bool visitsBrit = false;
 };
 
 TEST_F(PrisonFlowsTest, NewcomersComeThroughBritAndAreQueuedOnlyOnceAccepted) {
     ASSERT_TRUE(PlayUntil([&] { return Game().brit->Interactor().CurrentInteractionData(); }));
+    visitsBrit = true;
     ASSERT_TRUE(PlayIntoStep(Kinds().acceptTaskConfig, 0));
+    visitsBrit = false;
     EXPECT_EQ(Count(Prisoners()), 6);
     RestartGame();
     ASSERT_TRUE(Find(Kinds().acceptTaskConfig));
