@@ -179,7 +179,8 @@ int NeedsSystem::GetNeedUnitsCount(NeedsTypes kind) const {
         const IRoom* room = _roomObjectProvider->GetRoomForNeed(kind);
         // The room also counts those who wait there for release. A group that cannot be filled without them would
         // stop generation, and nothing would start it again.
-        const int willing = std::ranges::count_if(_units, [kind](const INeedSource* unit) { return Contains(unit->GetAvailableNeeds(), kind); });
+        const int willing = std::ranges::count_if(
+            _units, [kind](const INeedSource* unit) { return Contains(unit->GetAvailableNeeds(), kind); });
         return std::max(1, std::min({group.groupSize, room ? room->UnitsInRoom() : 0, willing}));
     }
     return 1;

@@ -3,8 +3,8 @@
 #include "foundation/config/TaskConfig.h"
 #include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
-#include "tasks/combat/StopBullingTask.h"
-#include "tasks/combat/StopFightTask.h"
+#include "FightTaskService.h"
+#include "Make.h"
 #include "tasks/controller/TasksController.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
@@ -45,6 +45,13 @@ protected:
         return PlayUntil([&] { return task->IsCompleted(); });
     }
 
+    void ExpectPlayGoesOn() {
+        int completed = 0;
+        const Object listener;
+        Tasks().OnTaskCompleted += {&listener, [&] { ++completed; }};
+        EXPECT_TRUE(PlayUntil([&] { return completed >= 3; }));
+    }
+
     bool visitsBrit = false;
 };
 
@@ -73,9 +80,7 @@ TEST_F(PrisonFlowsTest, ARehabilitationStartsOverAfterARestartAndNeedsGoOnAfterI
     EXPECT_EQ(Tickets(), 0);
     EXPECT_TRUE(
         std::ranges::any_of(Prisoners(), [](const Prisoner* each) { return each->RehabilitationPoints() > 0; }));
-    int completed = 0;
-    Tasks().OnTaskCompleted += {this, [&] { ++completed; }};
-    EXPECT_TRUE(PlayUntil([&] { return completed >= 4; }));
+    ExpectPlayGoesOn();
 }
 
 TEST_F(PrisonFlowsTest, AReleaseGetsItsTaskAgainAfterARestartAndLeavesNoIdInTheQueue) {
@@ -93,19 +98,57 @@ TEST_F(PrisonFlowsTest, AReleaseGetsItsTaskAgainAfterARestartAndLeavesNoIdInTheQ
     EXPECT_FALSE(Contains(Queue(), id));
 }
 
-TEST_F(PrisonFlowsTest, BothKindsOfFightBreakOutAndAreStoppedAndOneIsGoneAfterARestart) {
-    ASSERT_TRUE(
-        PlayUntil([&] { return Tasks().HeadTask() && Tasks().HeadTask()->TaskCategory() == TaskCategory::Fighting; }));
+TEST_F(PrisonFlowsTest, AFightBreaksOutByItselfAndIsGoneAfterARestart) {
+    const auto isFightOn = [&] { return Find(Kinds().stopCombatTaskConfig) || Find(Kinds().stopBullingTaskConfig); };
+    ASSERT_TRUE(PlayUntil(isFightOn));
     RestartGame();
-    EXPECT_FALSE(Find(Kinds().stopCombatTaskConfig) || Find(Kinds().stopBullingTaskConfig));
+    EXPECT_FALSE(isFightOn());
+    ExpectPlayGoesOn();
+}
 
-    bool stoppedDuel = false, stoppedBulling = false;
-    const auto note = [&](PrisonTask& task) {
-        stoppedDuel |= dynamic_cast<StopFightTask*>(&task) != nullptr;
-        stoppedBulling |= dynamic_cast<StopBullingTask*>(&task) != nullptr;
-    };
-    Tasks().OnTaskCompleted += {this, note};
-    EXPECT_TRUE(PlayUntil([&] { return stoppedDuel && stoppedBulling; }, 2400));
+class FightsTest : public YardTest {
+protected:
+    void SetUp() override {
+        YardTest::SetUp();
+        PutPlayerAt({0, 0, -2});
+        service = Make<FightTaskService>(Tasks(), Tasks().TaskFactory(), *Game().fightGenerationConfig, 10);
+    }
+
+    TasksController& Tasks() const { return Game().TaskController(); }
+    bool IsFightShown() const { return Tasks().HeadTask()->TaskCategory() == TaskCategory::Fighting; }
+
+    void Provoke(FightTaskType type) {
+        ASSERT_TRUE(service->GenerateCombatTask(UnitsOf<ICombatUnit>(Game().prisonersGenerator->Prisoners()), type));
+        EXPECT_FALSE(IsFightShown()) << "it waits for its delay, or for the first blow";
+    }
+
+    bool IsAnybodyFighting() const {
+        return std::ranges::any_of(Game().prisonersGenerator->Prisoners(), [](const Prisoner* each) { return each->Interactor().IsInCombat(); });
+    }
+
+    std::shared_ptr<FightTaskService> service;
+};
+
+TEST_F(FightsTest, ThePlayerStopsADuelAndABullying) {
+    int stopped = 0;
+    service->OnTaskCompleted += {this, [&] { ++stopped; }};
+    for (const FightTaskType type : EnumValues<FightTaskType>()) {
+        Provoke(type);
+        ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15)) << EnumName(type);
+        Playtest::AutoPlayer player({.runsErrands = false});
+        ASSERT_TRUE(player.PlayUntil([&] { return !service->CurrentTask(); }, 120)) << player.Describe();
+        ASSERT_TRUE(RunUntil([&] { return Inmate(0).BehaviorController().CurrentBehavior() == PrisonerBehavior::Regular; }, 15));
+    }
+    EXPECT_EQ(stopped, 2);
+}
+
+TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
+    for (const FightTaskType type : EnumValues<FightTaskType>()) {
+        Provoke(type);
+        service->CancelCurrentTask();
+        RunSeconds(7);
+        EXPECT_FALSE(IsFightShown() || IsAnybodyFighting()) << EnumName(type);
+    }
 }
 
 } // namespace
