@@ -16,11 +16,13 @@
 #include "player/objects/Book.h"
 #include "player/objects/Supplies.h"
 #include "tests/fixtures/YardTest.h"
-#include "world/construction/Building.h"
-#include "world/construction/BuildingsController.h"
 #include "world/inventory/InventoryController.h"
+#include "world/places/CombatArea.h"
 #include "world/places/PrisonerIdleStateContext.h"
 #include "world/places/StandingPoint.h"
+#include "world/places/TargetArea.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/YardRoomController.h"
 
 namespace {
 
@@ -120,6 +122,34 @@ TEST_F(PrisonerTest, ActionsQueuedInAFightStartAfterItAndASecondStopDoesNothing)
     EXPECT_TRUE(IsIn<IdleState>(Inmate(0)));
     behavior.StopCombatBehavior();
     EXPECT_EQ(behavior.GetCurrentState(), queued);
+}
+
+TEST_F(PrisonerTest, AFightDuringADialogueEndsBothAndHeCarriesOn) {
+    PrisonerBehaviorController& behavior = Inmate(0).BehaviorController();
+    Chill(Inmate(0));
+    behavior.StartDialogue(Player().Transform());
+    EXPECT_EQ(behavior.GetCurrentStatus().location, StateType::OnWalk);
+    Hit(Inmate(0), 10, Inmate(1).CombatController());
+    behavior.StartDialogue(Player().Transform());
+    EXPECT_EQ(behavior.CurrentBehavior(), PrisonerBehavior::Combat);
+
+    Inmate(0).CombatController().ResetEnemies();
+    EXPECT_EQ(behavior.CurrentBehavior(), PrisonerBehavior::Regular);
+    EXPECT_TRUE(IsIn<PrisonerChillingState>(Inmate(0)));
+}
+
+TEST_F(PrisonerTest, ADuelStartsWhenBothStandReadyAndItsEndSendsEverybodyBack) {
+    const CombatArea& ground = Game().prisonController->YardRoomController().CombatArea();
+    Inmate(0).BehaviorController().SetRegularBehavior(PrisonerRegularAction::PrepareForDuel);
+    Inmate(1).BehaviorController().SetRegularBehavior(PrisonerRegularAction::WatchingFight);
+    RunSeconds(15);
+    EXPECT_FALSE(Player().HasEnemies());
+    PutPlayerAt(Math::Flat(ground.TargetArea().Node().Position()));
+    ASSERT_TRUE(RunUntil([&] { return Player().HasEnemies(); }));
+
+    Hit(Inmate(0), 100, Player());
+    EXPECT_TRUE(
+        RunUntil([&] { return IsIn<PrisonerChillingState>(Inmate(0)) && IsIn<PrisonerChillingState>(Inmate(1)); }));
 }
 
 TEST_F(PrisonerTest, AKnockoutThatIsCutShortRestoresHim) {

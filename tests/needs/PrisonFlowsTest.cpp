@@ -3,8 +3,8 @@
 #include "foundation/config/TaskConfig.h"
 #include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
-#include "FightTaskService.h"
-#include "Make.h"
+#include "needs/fights/FightTaskService.h"
+#include "platform/core/Make.h"
 #include "tasks/controller/TasksController.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
@@ -93,6 +93,7 @@ TEST_F(PrisonFlowsTest, AReleaseGetsItsTaskAgainAfterARestartAndLeavesNoIdInTheQ
 
     ASSERT_TRUE(PlayIntoStep(Kinds().releaseTaskConfig, 1));
     RestartGame();
+    EXPECT_FALSE(Find(Kinds().acceptTaskConfig)) << "he was saved in the registry, but is no newcomer";
     ASSERT_TRUE(Complete(Kinds().releaseTaskConfig));
     EXPECT_EQ(Game().dataProvider->GetPrisonersReleased(), 1);
     EXPECT_FALSE(Contains(Queue(), id));
@@ -123,7 +124,8 @@ protected:
     }
 
     bool IsAnybodyFighting() const {
-        return std::ranges::any_of(Game().prisonersGenerator->Prisoners(), [](const Prisoner* each) { return each->Interactor().IsInCombat(); });
+        return std::ranges::any_of(Game().prisonersGenerator->Prisoners(),
+                                   [](const Prisoner* each) { return each->Interactor().IsInCombat(); });
     }
 
     std::shared_ptr<FightTaskService> service;
@@ -137,7 +139,8 @@ TEST_F(FightsTest, ThePlayerStopsADuelAndABullying) {
         ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15)) << EnumName(type);
         Playtest::AutoPlayer player({.runsErrands = false});
         ASSERT_TRUE(player.PlayUntil([&] { return !service->CurrentTask(); }, 120)) << player.Describe();
-        ASSERT_TRUE(RunUntil([&] { return Inmate(0).BehaviorController().CurrentBehavior() == PrisonerBehavior::Regular; }, 15));
+        ASSERT_TRUE(RunUntil(
+            [&] { return Inmate(0).BehaviorController().CurrentBehavior() == PrisonerBehavior::Regular; }, 15));
     }
     EXPECT_EQ(stopped, 2);
 }
