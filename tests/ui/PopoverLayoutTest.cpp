@@ -2,8 +2,10 @@
 // With TURNKEY_PICTURES set to a folder, it also leaves a picture of each there.
 
 #include "characters/prisoner/Prisoner.h"
+#include "content/screens/LobbyScreen.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/config/prison/ChiefTutorialStepConfig.h"
 #include "foundation/config/production/ArmoryConfig.h"
 #include "foundation/config/production/IncomeObjectConfig.h"
 #include "foundation/data/DataProvider.h"
@@ -22,6 +24,7 @@
 #include "ui/daysummary/DayCompletedViews.h"
 #include "ui/daysummary/GUIDayCompletedPopover.h"
 #include "ui/defeat/GUIDefeatPopover.h"
+#include "ui/loading/GUILobbyController.h"
 #include "ui/offers/GUIAdBreakPopover.h"
 #include "ui/offers/GUIGetRewardablePopover.h"
 #include "ui/offers/GUIShopPopover.h"
@@ -29,6 +32,7 @@
 #include "ui/portraits/PrisonerSpriteProvider.h"
 #include "ui/quests/GUIQuestsPopover.h"
 #include "ui/settings/GUISettingsPopover.h"
+#include "ui/tutorial/GUIChiefTutorialView.h"
 #include "world/population/PrisonersGenerator.h"
 
 namespace {
@@ -132,6 +136,16 @@ TEST_F(PopoverLayoutTest, Offers) {
     Inspect(Gui().RewardableCookPopover());
     Inspect(Gui().DefeatPopover());
     Inspect(Gui().AdBreakPopup());
+}
+
+TEST_F(PopoverLayoutTest, ChiefAndLobby) {
+    const ChiefTutorialStepConfig step{.stepTexts = {LocalizedString("Popovers", "buildings_hint")}};
+    Gui().ChiefTutorialView().ShowChiefTutorialStepConfig(step, {});
+    RunSeconds(8);
+    Inspect(Gui().ChiefTutorialView().Node());
+
+    Scene::Build([this] { Content::BuildLobby(*Game().dataProvider); });
+    Inspect(Scene::Find<GUILobbyController>()->Node());
 }
 
 TEST_F(PopoverLayoutTest, Admission) {

@@ -28,4 +28,14 @@ Button& AddAdButton(RectTransform& parent, const Spot& spot, const LocalizedStri
     return AddButton(parent, spot, text, Green, Sprite::Named("hud/ad"));
 }
 
+Label& AddTarget(RectTransform& column, const std::string& entry, const char* emoji, Color color) {
+    RectTransform& row = AddShape(column, Sized(1080, 190), Sand, 32).Rectangle();
+    AddPicture(row, At(Anchor::Left, {34, 0}, {132, 132}), Sprite::Emoji(emoji));
+    AddText(row, At(Anchor::Left, {200, 40}, {600, 64}), Words(entry), 50, Ink, Anchor::Left);
+    AddText(row, At(Anchor::Left, {200, -34}, {600, 84}), Words(entry + "_hint"), 32, SoftInk, Anchor::TopLeft);
+    const Spot badge = At(Anchor::Right, {-28, 0}, {230, 104});
+    AddCard(row, badge, color, 36);
+    return AddTitle(row, At(Anchor::Right, {-42, 5}, {202, 80}), {}, 54);
+}
+
 } // namespace Content::Ui

@@ -41,6 +41,17 @@ Image& AddShowcase(RectTransform& parent, const Spot& spot, const Sprite& sprite
 Label& AddAmount(RectTransform& parent, const Spot& spot);
 /// A green button that starts an advert.
 Button& AddAdButton(RectTransform& parent, const Spot& spot, const LocalizedString& text);
+/// The row of one of the prison's goals. Gives the label of its progress, whose parent is the row.
+Label& AddTarget(RectTransform& column, const std::string& entry, const char* emoji, Color color);
+
+/// For the lobby and the targets popover, whose fields have the same names.
+template <class View>
+void AddTargetRows(View& view, RectTransform& column) {
+    view.prisonLevelTargetValue = AddTarget(column, "prison_level", "🏗", Teal);
+    view.prisonLevelTargetContainer = view.prisonLevelTargetValue->Node().Parent();
+    view.releasedPrisonersTargetValue = AddTarget(column, "released", "🔓", Blue);
+    view.releasedPrisonersTargetContainer = view.releasedPrisonersTargetValue->Node().Parent();
+}
 
 } // namespace Ui
 } // namespace Content
