@@ -109,7 +109,7 @@ RehabilitationGameContainer& AddStage(SceneObject& room) {
     SceneObject& stage = AddSpot(room, "Stage", {Middle, BoardHeight, North - 0.06f}, 180);
     auto& container = stage.Add<RehabilitationGameContainer>();
     container.gameContainer = stage.AddChild("Game");
-    container.cameraTransform = stage.AddChild("Camera Mount", {0, 0, container.cameraZMin}, {0, 180, 0});
+    container.cameraTransform = stage.AddChild("Camera Mount", {0, 0.3f, container.cameraZMin}, {5.5f, 180, 0});
     return container;
 }
 
@@ -138,10 +138,10 @@ void BuildRehabilitation(PrisonParts& prison) {
     object.room = prison.cellsRoom;
     object.door = prison.DoorOf(Room);
     object.doorAutoclose = object.door->Node().Get<DoorAutoclose>();
-    object.seats = AddBench(room, {Middle + 0.8f, 0, 30.2f}, 0, object.prisonersCount, Paints::Wood);
+    object.seats = AddBench(room, {Middle + 0.8f, 0, 30.4f}, 0, object.prisonersCount, Paints::Wood);
     object.pulpit = AddPulpit(room);
     object.gameContainer = AddStage(room);
-    object.player = AddPlayerAvatar(AddSpot(room, "Teacher", {Middle - 1.85f, 0, North - 0.55f}, 160));
+    object.player = AddPlayerAvatar(AddSpot(room, "Teacher", {Middle - 1.8f, 0, North - 0.4f}, 160));
     object.player->Node().SetActive(false);
     AddGameController(room);
 }
