@@ -58,9 +58,9 @@ void BoxingGloves(MeshBuilder& m) {
 }
 
 void Ball(MeshBuilder& m) {
-    m.Paint(0xEE7623).Sphere({}, 0.13f, 12);
-    m.Paint(Ink).Torus({}, 0.128f, 0.005f, Math::Up, 16, 3).Torus({}, 0.128f, 0.005f, Math::Right, 16, 3);
-    m.MirrorX([&] { m.Torus({0.085f, 0, 0}, 0.096f, 0.005f, Math::Right, 14, 3); });
+    m.Paint(0xEE7623).Sphere({}, 0.128f, 16);
+    m.Paint(Ink).Torus({}, 0.128f, 0.005f, Math::Up, 24, 3).Torus({}, 0.128f, 0.005f, Math::Right, 24, 3);
+    m.MirrorX([&] { m.Torus({0.085f, 0, 0}, 0.096f, 0.005f, Math::Right, 20, 3); });
 }
 
 void TelephoneCard(MeshBuilder& m) {
