@@ -5,6 +5,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/NeedsBenchScene.h"
 #include "content/screens/AdScreens.h"
+#include "foundation/data/GameDataController.h"
 #include "platform/scene/Scene.h"
 #include "services/master/core/Startup.h"
 
@@ -12,6 +13,7 @@ namespace Content {
 
 void RegisterScenes() {
     Scene::SetStartUpHook([] {
+        GameDataController::RefuseDamagedData();
         DefineAdTemplates();
         Vexmoor::Master::Startup::OnLoad();
     });

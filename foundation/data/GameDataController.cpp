@@ -1,6 +1,13 @@
 #include "foundation/data/GameDataController.h"
 
+#include "characters/suits/PrisonerSuit.h"
 #include "foundation/data/SaveFiles.h"
+#include "foundation/data/records/ArmoryData.h"
+#include "foundation/data/records/GameData.h"
+#include "foundation/data/records/PrisonProgressData.h"
+#include "foundation/data/records/QuestsData.h"
+#include "foundation/data/records/RehabilitationData.h"
+#include "foundation/data/records/ResourcesData.h"
 #include "foundation/logging/DTDebug.h"
 #include "foundation/settings/SettingsDataProvider.h"
 #include "platform/storage/StoredKeys.h"
@@ -19,6 +26,17 @@ void GameDataController::ClearAllData() {
     DeleteGameDataFile();
     StoredKeys::DeleteAll();
     StoredKeys::Flush();
+}
+
+void GameDataController::RefuseDamagedData() {
+    if (StoredKeys::GetInt(SettingsDataProvider::TutorialKey) == 0) return;
+    SaveFiles::Load<GameData>(SaveFiles::Game);
+    SaveFiles::Load<PrisonProgressData>(SaveFiles::DayProgress);
+    SaveFiles::Load<ArmoryData>(SaveFiles::Armory);
+    SaveFiles::Load<RehabilitationData>(SaveFiles::Rehabilitation);
+    SaveFiles::Load<QuestsData>(SaveFiles::Quests);
+    SaveFiles::Load<ResourcesData>(SaveFiles::Resources);
+    SaveFiles::Load<PrisonersSuitData>(SaveFiles::Suits);
 }
 
 void GameDataController::DeleteGameDataFile() {

@@ -5,6 +5,9 @@ namespace GameDataController {
 
 /// Every save file and every stored key, those of the services too.
 void ClearAllData();
+/// Throws, naming the file, if a save or the key store cannot be read. It writes nothing, so a start that it stops
+/// leaves the folder as it was. Before the tutorial is completed the saves do not matter: they will be wiped.
+void RefuseDamagedData();
 /// The seven save files.
 void DeleteGameDataFile();
 void SkipTutorial();

@@ -1,0 +1,25 @@
+# The command line, every scene, and the one-line complaints about bad options, folders and assets.
+source "$(dirname "$0")/common.sh"
+
+"$build/turnkey" --help | grep -q -- --data-dir || fail "--help"
+"$build/turnkey" --version | grep -qE '^Turnkey ([0-9]+\.){3}[0-9]+$' || fail "--version"
+
+for scene in game needs-bench clothes-preview; do
+    "$build/turnkey" --data-dir data --scene $scene --dev --size 640x480 --frames 200 --screenshot $scene.png
+    (($(stat -c %s $scene.png) > 20000)) || fail "the picture of $scene is next to empty"
+done
+
+refuses --fly --fly
+refuses --size --size 640
+refuses --scene --scene moon
+refuses --frames --frames 0
+touch plain-file
+refuses plain-file --data-dir plain-file/saves --frames 1
+
+mkdir copy
+cp -rL "$build"/{turnkey,assets,fonts} copy
+game=copy/turnkey
+echo '{"movingSpeed": "fast"}' >copy/assets/config/PrisonerConfig.json
+refuses "PrisonerConfig.json: movingSpeed" --data-dir data --frames 60
+rm copy/assets/config/PrisonerConfig.json
+refuses PrisonerConfig.json --data-dir data --frames 60
