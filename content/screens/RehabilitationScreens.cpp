@@ -65,6 +65,8 @@ GUIRehabTeachButton& AddTeachButton(RectTransform& panel) {
 GUIRehabilitationGamePopover& AddGameOverlay(RectTransform& root) {
     auto& overlay = AddRect(root, "Rehabilitation Game").Node().Add<GUIRehabilitationGamePopover>();
     RectTransform& panel = MakePopover(overlay, {}, 0);
+    // A popover opened during the fade to the stage has to stay within reach.
+    overlay.popoverCanvas->sortingOrder = Order::Overlay;
     panel.Stretch();
 
     RectTransform& question = AddCard(panel, At(Anchor::Top, {0, -24}, {1300, 120}));

@@ -103,6 +103,9 @@ void NeedScene::StartWith(NeedsTypes need) {
     task = std::dynamic_pointer_cast<PrisonersTask>(Share(Game().TaskController().HeadTask()));
     if (!task || Playtest::KindOf(*task) != EnumName(need)) throw std::logic_error("No task for " + EnumName(need));
     _subject = task->GetPrisoners().front();
+    for (const Ref<Prisoner>& prisoner : prisoners) {
+        if (!prisoner->CurrentNeed()) prisoner->SetAvailableNeeds(prisoner->GetCurrentRoomAvailableNeeds());
+    }
 }
 
 bool NeedScene::Play(const std::function<bool()>& until, float gameSeconds) {

@@ -32,7 +32,7 @@ private:
     PlayerCombatController* _combatController = nullptr;
     FirstPersonController* _player = nullptr;
     /// Whatever covers the game frees the pointer.
-    std::vector<PointerRelease*> _screens;
+    std::vector<Ref<PointerRelease>> _screens;
     int _tasksCompleted = 0;
     float _secondsOfQuiet = 0;
 };
