@@ -83,6 +83,8 @@ void PrisonerBehaviorController::StopCombatBehavior() {
 
 void PrisonerBehaviorController::SetRehabilitationBehavior() {
     _pendingRehabilitation = true;
+    // What waits for the end of a fight was queued for a need that he has just lost, and has no task any more.
+    _actionsList.clear();
     if (_currentBehavior == PrisonerBehavior::Regular) StartRehabilitation();
 }
 

@@ -65,6 +65,10 @@ void MediaState::OnEnter() {
     CrashAnalytics::SendCrashEventIfValueIsNull(_prisoner, "MediaState", "OnEnter", "_prisoner");
     CrashAnalytics::SendCrashEventIfValueIsNull(_prisoner->CurrentNeed(), "MediaState", "OnEnter",
                                                 "_prisoner.CurrentNeed");
+    WalkToRoom();
+}
+
+void MediaState::WalkToRoom() {
     ShowNeed();
     ChangeState(Make<PrisonerMovingByContextState>(*_prisoner, _mediaRoom, Then(&MediaState::WalkToSeat)));
 }
@@ -76,7 +80,7 @@ void MediaState::OnExit() {
 }
 
 void MediaState::OnContinueAfterCombat() {
-    _isMediaCompleted ? LeaveRoom() : OnEnter();
+    _isMediaCompleted ? LeaveRoom() : WalkToRoom();
 }
 
 void MediaState::OnRehabTerminate() {

@@ -25,6 +25,7 @@ public:
     void OnRehabTerminate() override;
 
 private:
+    void WalkToRoom();
     void WalkToSeat();
     void SitDown();
     void OnSeated();

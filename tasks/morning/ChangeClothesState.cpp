@@ -29,6 +29,10 @@ void ChangeClothesState::OnEnter() {
     CrashAnalytics::SendCrashEventIfValueIsNull(_prisoner, "ChangeClothesState", "OnEnter", "_prisoner");
     CrashAnalytics::SendCrashEventIfValueIsNull(_prisoner->CurrentNeed(), "ChangeClothesState", "OnEnter",
                                                 "_prisoner.CurrentNeed");
+    QueueUp();
+}
+
+void ChangeClothesState::QueueUp() {
     _prisoner->Interactor().SetDialogueData(_dialogueData);
     ShowNeed();
     _subscriptions.ObserveGifts(*_prisoner, this);
@@ -42,8 +46,9 @@ void ChangeClothesState::OnExit() {
     HideNeed();
 }
 
+// A rehabilitation that is waiting for the fight to end has taken his need already, and that is no fault.
 void ChangeClothesState::OnContinueAfterCombat() {
-    OnEnter();
+    QueueUp();
 }
 
 void ChangeClothesState::OnRehabTerminate() {

@@ -31,6 +31,7 @@ public:
 private:
     void OnTurnCame() override;
     void PrisonerRecievedObject(PrisonerInteractor& receiver, ExpectedObject expected, PickableObject& object) override;
+    void QueueUp();
     void AskForClothes();
     void ChooseGarments();
     void OnThanked();

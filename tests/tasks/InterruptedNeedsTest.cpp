@@ -10,6 +10,7 @@
 #include "platform/core/Make.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/scene/SceneObject.h"
+#include "player/combat/PlayerCombatController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/Book.h"
 #include "player/objects/Supplies.h"
@@ -146,6 +147,16 @@ TEST_F(InterruptedNeedsTest, ARehabilitationClearsTheKitchenWindowAndItsQueue) {
     EXPECT_TRUE(task->IsFailed());
     EXPECT_FALSE(window.IsBusy());
     EXPECT_EQ(Prison().KitchenRoomController().QueueController().PrisonersInQueue(), 0);
+}
+
+TEST_F(InterruptedNeedsTest, ARehabilitationDuringAFightEndsBothTheSuspendedNeedAndAQueuedOne) {
+    StartWith(NeedsTypes::Clothes);
+    PrisonerBehaviorController& behavior = Subject().BehaviorController();
+    behavior.StartCombatBehavior({Game().combatController});
+    behavior.SetRegularBehavior(PrisonerRegularAction::Shower);
+    StartRehabilitation();
+    behavior.StopCombatBehavior();
+    ExpectLifeToGoOn();
 }
 
 TEST_F(InterruptedNeedsTest, AMealWaitsForASeatAndAWalkDoesWithoutAWaitingPoint) {

@@ -21,7 +21,8 @@ void DaySummaryScheduler::Init(TasksController& tasksController, LevelController
     _dataProvider = &dataProvider;
     _combatController = &combatController;
     _player = &player;
-    for (PointerRelease* screen : Scene::FindAll<PointerRelease>(Search::IncludeInactive)) _screens.emplace_back(screen);
+    for (PointerRelease* screen : Scene::FindAll<PointerRelease>(Search::IncludeInactive))
+        _screens.emplace_back(screen);
     tasksController.OnTaskCompleted += {this, [this] {
                                             ++_tasksCompleted;
                                             _secondsOfQuiet = 0;
@@ -42,5 +43,6 @@ bool DaySummaryScheduler::IsPlayerOccupied() const {
     // A dialogue takes his input away, a building's unveiling his body, and a rehabilitation starts behind the fade.
     return _combatController->HasEnemies() || _combatController->IsDefeat() || !_player->IsActiveAndEnabled() ||
            !_player->IsInputEnabled() || _guiController->fadePanel->Node().Get<RectTransform>().ShownAlpha() > 0 ||
-           std::ranges::any_of(_screens, [](const PointerRelease* screen) { return screen && screen->IsActiveAndEnabled(); });
+           std::ranges::any_of(_screens,
+                               [](const PointerRelease* screen) { return screen && screen->IsActiveAndEnabled(); });
 }
