@@ -8,6 +8,7 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
 #include "platform/math/Math.h"
+#include "platform/storage/JsonRecord.h"
 #include "tests/playtest/player/PlayRecord.h"
 #include "tests/playtest/player/PlayedGame.h"
 #include "world/construction/Building.h"
@@ -40,12 +41,10 @@ PlaytestReport::PlaytestReport(AutoPlayer& player) : _player(player) {
 Json PlaytestReport::ToJson() const {
     const PlayRecord& record = _player.Record();
     const PlayedGame* game = _player.Game();
-    Json completed = Json::Dictionary();
-    for (const auto& [kind, count] : record.tasksCompleted) completed.Set(kind, count);
     return Json::Dictionary({
         {"game_seconds", Math::RoundToInt(static_cast<float>(Time::Now()))},
         {"wall_seconds", std::chrono::duration<float>(std::chrono::steady_clock::now() - _start).count()},
-        {"tasks_completed", completed},
+        {"tasks_completed", ::ToJson(record.tasksCompleted)},
         {"tasks_failed", record.tasksFailed},
         {"stalls", record.IsStalled() ? 1 : 0},
         {"errors", Count(record.errors)},
@@ -55,6 +54,8 @@ Json PlaytestReport::ToJson() const {
         {"prisoners_admitted", record.prisonersAdmitted},
         {"prisoners_released", record.prisonersReleased},
         {"max_prisoners", record.maxPrisoners},
+        {"products_collected", record.productsCollected},
+        {"offers_taken", ::ToJson(record.offersTaken)},
         {"screens_seen", Json::List({record.screensSeen.begin(), record.screensSeen.end()})},
         {"frame_ms",
          Json::Dictionary(

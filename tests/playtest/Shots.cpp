@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "characters/body/PrisonerAnimatorController.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/GameLayers.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/core/Time.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "tasks/controller/TasksController.h"
 #include "tasks/model/PrisonTask.h"
@@ -20,6 +23,21 @@
 #include "world/rooms/PrisonRoom.h"
 
 namespace Playtest {
+
+namespace {
+
+Snapshot WithoutInterface(Vec3 eye, Vec3 target) {
+    std::vector<Canvas*> shown = Scene::FindAll<Canvas>();
+    std::erase_if(shown, [](const Canvas* canvas) {
+        return !canvas->IsEnabled() || canvas->Root().Space() != CanvasSpace::Screen;
+    });
+    for (Canvas* canvas : shown) canvas->SetEnabled(false);
+    Snapshot snapshot = Snapshot::From(eye, target);
+    for (Canvas* canvas : shown) canvas->SetEnabled(true);
+    return snapshot;
+}
+
+} // namespace
 
 Shots::Shots(AutoPlayer& player, std::filesystem::path folder) : _player(player), _folder(std::move(folder)) {
     player.OnFrame += {this, &Shots::LookAround};
@@ -32,7 +50,7 @@ void Shots::Take(const std::string& name) {
 
 void Shots::LookAround() {
     const PlayedGame* game = _player.Game();
-    if (!game || !game->IsPlayerFree()) return;
+    if (!game || !game->IsPlayerFree() || _player.IsScreenShown()) return;
     if (const PrisonRoom* room = game->Room()) {
         const std::string name = "room-" + room->Node().Name();
         if (IsDue(name, 0.6f)) Take(name);
@@ -60,7 +78,7 @@ void Shots::WatchPrisoners(const PlayedGame& game) {
             const float room = wall ? wall->distance - 0.2f : 2.8f;
             if (room > glm::distance(eye, middle) + 0.3f) eye = middle + direction * room;
         }
-        Snapshot::From(eye, middle).Save(FileFor(name));
+        WithoutInterface(eye, middle).Save(FileFor(name));
     }
 }
 

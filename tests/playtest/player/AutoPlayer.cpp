@@ -6,6 +6,7 @@
 
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/behavior/PrisonerRegularAction.h"
+#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
@@ -17,6 +18,7 @@
 #include "tests/playtest/player/Mischief.h"
 #include "tests/playtest/player/Screens.h"
 #include "tests/playtest/player/Walker.h"
+#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 
 namespace Playtest {
 
@@ -29,6 +31,11 @@ struct SceneGone {};
 /// Real seconds that a person takes to read a screen.
 constexpr float ReadingTime = 0.7f;
 
+std::string ClassNameOf(const Component& component) {
+    const std::string name = TypeName(typeid(component));
+    return name.substr(name.rfind(':') + 1);
+}
+
 } // namespace
 
 /// Everything that belongs to one load of the scene.
@@ -38,7 +45,7 @@ struct AutoPlayer::Session {
           screens(game, controls, random),
           walker(game, controls, random, [this] { return IsInterrupted(); }),
           chores(game, controls, walker),
-          errands(game, controls, walker, random),
+          errands(game, controls, walker, chores, random),
           mischief(game, controls, walker, chores, random) {}
 
     bool IsInterrupted() const {
@@ -99,6 +106,10 @@ const PlayedGame* AutoPlayer::Game() const {
     return _session && !_isSceneGone ? &_session->game : nullptr;
 }
 
+bool AutoPlayer::IsScreenShown() const {
+    return Game() && _session->screens.Shown();
+}
+
 std::string AutoPlayer::Describe() const {
     if (!Game()) return "The game scene is not running\n";
     const Component* screen = _session->screens.Shown();
@@ -157,15 +168,23 @@ void AutoPlayer::MakeMove() {
 void AutoPlayer::AnswerScreen(const Component& screen) {
     Screens& screens = _session->screens;
     if (std::exchange(_session->lastScreen, screen) == &screen) {
+        const auto* miniGame = dynamic_cast<const GUIRehabilitationGamePopover*>(&screen)
+                                   ? Scene::Find<RehabilitationMiniGame>()
+                                   : nullptr;
+        if (miniGame && !_record.screensSeen.contains(ClassNameOf(*miniGame))) return Read(*miniGame, ReadingTime);
         screens.Answer(screen);
         return _controls.Frame();
     }
     _controls.LetGo();
     screens.isCareless = _options.isChaotic && _random.Value() < 0.4f;
-    const std::string name = TypeName(typeid(screen));
-    _record.screensSeen.insert(name.substr(name.rfind(':') + 1));
-    _controls.Wait(screens.isCareless ? 0.01f : ReadingTime);
-    OnScreen(name.substr(name.rfind(':') + 1));
+    Read(screen, screens.isCareless ? 0.01f : ReadingTime);
+}
+
+void AutoPlayer::Read(const Component& screen, float realSeconds) {
+    const std::string name = ClassNameOf(screen);
+    _record.screensSeen.insert(name);
+    _controls.Wait(realSeconds);
+    OnScreen(name);
 }
 
 } // namespace Playtest

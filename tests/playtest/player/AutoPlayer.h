@@ -43,6 +43,7 @@ public:
 
     /// Null while the game scene is not running.
     const PlayedGame* Game() const;
+    bool IsScreenShown() const;
     PlayRecord& Record() { return _record; }
     /// The tasks, the prisoners and what is on the screen.
     std::string Describe() const;
@@ -60,6 +61,7 @@ private:
     void RunFrame();
     void MakeMove();
     void AnswerScreen(const Component& screen);
+    void Read(const Component& screen, float realSeconds);
 
     PlayOptions _options;
     RandomStream _random;

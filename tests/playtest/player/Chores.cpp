@@ -101,6 +101,12 @@ bool Chores::Strike(const Prisoner& prisoner) {
     return true;
 }
 
+bool Chores::LoseFightWith(const Prisoner& prisoner) {
+    if (!Strike(prisoner) || !_controls.WaitUntil([this] { return _game.combat.HasEnemies(); }, 1)) return false;
+    _controls.WaitUntil([this] { return !_game.combat.HasEnemies(); }, 90);
+    return _game.combat.IsDefeat();
+}
+
 Prisoner* Chores::NextOpponent() const {
     Prisoner* nearest = nullptr;
     const auto distanceTo = [this](const Prisoner* prisoner) {

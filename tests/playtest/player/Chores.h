@@ -31,6 +31,8 @@ public:
 
     /// Walks up to him and strikes once.
     bool Strike(const Prisoner& prisoner);
+    /// Strikes him, and then stands there and takes it. False if he is not knocked out.
+    bool LoseFightWith(const Prisoner& prisoner);
 
 private:
     Prisoner* NextOpponent() const;

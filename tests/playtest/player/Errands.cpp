@@ -19,6 +19,7 @@
 #include "player/interaction/CommandData.h"
 #include "player/interaction/IInteractableObject.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
+#include "tests/playtest/player/Chores.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/hud/GUIRegularButton.h"
 #include "world/armory/ArmoryWeapon.h"
@@ -39,10 +40,11 @@
 
 namespace Playtest {
 
-Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, RandomStream& random)
+Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, RandomStream& random)
     : _game(game),
       _controls(controls),
       _walker(walker),
+      _chores(chores),
       _random(random),
       _workshop(*game.root.factoryController),
       _staff(Scene::FindAll<NPCInteractor>(Search::IncludeInactive)) {
@@ -51,7 +53,8 @@ Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Ran
                                         {45.0f, &Errands::CollectProducts},
                                         {200.0f, &Errands::SendSomebodyToWork},
                                         {220.0f, &Errands::TakeUpAnOffer},
-                                        {190.0f, &Errands::OpenAScreen}}) {
+                                        {190.0f, &Errands::OpenAScreen},
+                                        {1500.0f, &Errands::LoseAFight}}) {
         _errands.push_back({interval, run, Time::Now() + interval});
     }
 }
@@ -96,9 +99,7 @@ bool Errands::CollectProducts() {
 bool Errands::SendSomebodyToWork() {
     if (!_workshop.HaveFreeFactories()) return false;
     for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        const bool isIdle = !prisoner->CurrentNeed() &&
-                            dynamic_cast<PrisonerChillingState*>(prisoner->BehaviorController().GetCurrentState());
-        if (!isIdle || prisoner->MovementTracker().CurrentRoom() != &_game.prison.YardRoomController()) continue;
+        if (!IsIdleInYard(*prisoner)) continue;
         _walker.Use(prisoner->Interactor(), CommandType::Work);
         return true;
     }
@@ -121,6 +122,19 @@ bool Errands::OpenAScreen() {
     const GUIHUDView& hud = _game.hud;
     const std::array buttons{&hud.BuildingsButton(), &hud.ShopButton(), &hud.TargetButton(), &hud.SettingsButton()};
     return _controls.Press(*buttons[_screensOpened++ % buttons.size()]);
+}
+
+bool Errands::LoseAFight() {
+    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
+        if (IsIdleInYard(*prisoner)) return _chores.LoseFightWith(*prisoner);
+    }
+    return false;
+}
+
+bool Errands::IsIdleInYard(const Prisoner& prisoner) const {
+    return !prisoner.CurrentNeed() &&
+           dynamic_cast<PrisonerChillingState*>(prisoner.BehaviorController().GetCurrentState()) &&
+           prisoner.MovementTracker().CurrentRoom() == &_game.prison.YardRoomController();
 }
 
 bool Errands::Try(const Component* thing) {

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "characters/prisoner/Prisoner.h"
+#include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
 #include "tests/playtest/player/Walker.h"
@@ -16,7 +18,7 @@ namespace Playtest {
 
 class Errands {
 public:
-    Errands(const PlayedGame& game, Controls& controls, Walker& walker, RandomStream& random);
+    Errands(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, RandomStream& random);
 
     /// Runs the first errand that is due. False if none is.
     bool Run();
@@ -36,6 +38,9 @@ private:
     bool SendSomebodyToWork();
     bool TakeUpAnOffer();
     bool OpenAScreen();
+    /// The only way to the offer of getting up again.
+    bool LoseAFight();
+    bool IsIdleInYard(const Prisoner& prisoner) const;
     /// With whatever command it offers.
     bool Try(const Component* thing);
     template <class Thing>
@@ -45,6 +50,7 @@ private:
     const PlayedGame& _game;
     Controls& _controls;
     Walker& _walker;
+    Chores& _chores;
     RandomStream& _random;
     const FactoryController& _workshop;
     std::vector<NPCInteractor*> _staff;

@@ -56,8 +56,7 @@ void Mischief::HitBystander() {
 }
 
 void Mischief::LoseFight() {
-    HitBystander();
-    _controls.WaitUntil([this] { return !_game.combat.HasEnemies(); }, 60);
+    if (const Prisoner* prisoner = AnyPrisoner()) _chores.LoseFightWith(*prisoner);
 }
 
 void Mischief::ShutDoor() {

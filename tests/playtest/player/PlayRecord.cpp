@@ -14,12 +14,15 @@
 #include "foundation/patterns/StateMachine.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "needs/contracts/NeedsTypes.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Log.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/core/Time.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/PickableObject.h"
+#include "services/game/ads/AdPlacement.h"
+#include "services/game/ads/AdsController.h"
 #include "tasks/controller/TasksController.h"
 #include "tasks/model/PrisonTask.h"
 #include "tasks/model/PrisonersTask.h"
@@ -28,6 +31,9 @@
 #include "ui/markers/OffScreenTarget.h"
 #include "world/doors/Door.h"
 #include "world/rooms/PrisonRoom.h"
+#include "world/startup/GameInitializeController.h"
+#include "world/workshop/FactoryController.h"
+#include "world/workshop/FactoryMachine.h"
 
 namespace Playtest {
 
@@ -141,6 +147,11 @@ void PlayRecord::Watch(const PlayedGame& game) {
                                ++tasksFailed;
                                NoteProgress("failed", task);
                            }};
+    game.root.adsController->OnRewardedAdShown += {this, &PlayRecord::OnRewardedAdShown};
+    const Callback<FactoryMachine&, int, RectTransform*> countProducts{
+        this, [this](FactoryMachine&, int count, RectTransform*) { productsCollected += count; }};
+    for (FactoryMachine* machine : game.root.factoryController->factories)
+        machine->OnResourcesCollected += countProducts;
     game.population.AddObserver(this);
     maxPrisoners = std::max(maxPrisoners, Count(game.Prisoners()));
 }
@@ -158,6 +169,10 @@ void PlayRecord::OnTaskCompleted(PrisonTask& task) {
     ++tasksCompleted[kind];
     if (kind == "Admission") prisonersAdmitted += Count(dynamic_cast<PrisonersTask&>(task).GetPrisoners());
     NoteProgress("done", task);
+}
+
+void PlayRecord::OnRewardedAdShown(const AdPlacement& placement, bool isRewarded) {
+    if (isRewarded) ++offersTaken[placement.PlacementPath().front()];
 }
 
 void PlayRecord::NoteProgress(const char* what, const PrisonTask& task) {

@@ -12,6 +12,7 @@
 #include "tests/playtest/player/PlayedGame.h"
 #include "world/population/PrisonersGenerator.h"
 
+class AdPlacement;
 class PrisonTask;
 
 namespace Playtest {
@@ -38,7 +39,10 @@ public:
     int prisonersAdmitted = 0;
     int prisonersReleased = 0;
     int maxPrisoners = 0;
-    /// Class names.
+    int productsCollected = 0;
+    /// Adverts watched to the end, by the first name of their placement.
+    std::map<std::string, int> offersTaken;
+    /// Class names, those of the mini-games too.
     std::set<std::string> screensSeen;
     std::vector<std::string> errors;
 
@@ -49,6 +53,7 @@ private:
     void PrisonersGeneratorAddedNewPrisoner(PrisonersGenerator& generator, Prisoner& prisoner) override;
     void PrisonersGeneratorReleasedPrisoner(PrisonersGenerator&, Prisoner&) override { ++prisonersReleased; }
     void OnTaskCompleted(PrisonTask& task);
+    void OnRewardedAdShown(const AdPlacement& placement, bool isRewarded);
     void NoteProgress(const char* what, const PrisonTask& task);
 
     double _lastProgress;
