@@ -85,6 +85,7 @@ void PrisonerBehaviorController::SetRehabilitationBehavior() {
     _pendingRehabilitation = true;
     // What waits for the end of a fight was queued for a need that he has just lost, and has no task any more.
     _actionsList.clear();
+    _currentTaskData.reset();
     if (_currentBehavior == PrisonerBehavior::Regular) StartRehabilitation();
 }
 

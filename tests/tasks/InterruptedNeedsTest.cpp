@@ -159,6 +159,14 @@ TEST_F(InterruptedNeedsTest, ARehabilitationDuringAFightEndsBothTheSuspendedNeed
     ExpectLifeToGoOn();
 }
 
+TEST_F(InterruptedNeedsTest, ARehabilitationDuringAFightEndsAWish) {
+    StartWith(NeedsTypes::Book);
+    Subject().BehaviorController().StartCombatBehavior({Game().combatController});
+    StartRehabilitation();
+    Subject().BehaviorController().StopCombatBehavior();
+    EXPECT_FALSE(Subject().BehaviorController().CurrentTaskData());
+}
+
 TEST_F(InterruptedNeedsTest, AMealWaitsForASeatAndAWalkDoesWithoutAWaitingPoint) {
     StartWith(NeedsTypes::Eat);
     const std::vector<Table*>& tables = Prison().KitchenRoomController().tables;

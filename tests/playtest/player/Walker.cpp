@@ -74,7 +74,9 @@ bool Walker::SetDoor(const Door& door, bool isOpen) {
     // Somebody else may have seen to it by the time he gets there.
     Walker toTheLock(_game, _controls, _random, [&] { return door.IsOpen() == isOpen || _isInterrupted(); });
     toTheLock._doorDepth = _doorDepth + 1;
+    toTheLock._lastTroubles = _lastTroubles;
     toTheLock.Use(door.Locker(), isOpen ? CommandType::OpenDoor : CommandType::CloseDoor);
+    _lastTroubles = toTheLock._lastTroubles;
     _controls.WaitUntil([&] { return door.IsOpen() == isOpen || _isInterrupted(); }, 1);
     if (door.IsOpen() != isOpen) return GiveUp("move", &door);
     _controls.WaitUntil(_isInterrupted, door.movingDelay + 0.1f);
