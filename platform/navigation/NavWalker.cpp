@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <recastnavigation/DetourPathCorridor.h>
+
 #include "platform/core/Lists.h"
 #include "platform/navigation/NavAgent.h"
 
@@ -25,7 +27,8 @@ constexpr float EndOfPatience = 1;
 } // namespace
 
 NavWalker::NavWalker(NavAgent& agent) : _agent(agent), _world(NavWorld::Get()) {
-    _corridor.init(NavWorld::MaxPathPolygons);
+    _corridor = std::make_unique<dtPathCorridor>();
+    _corridor->init(NavWorld::MaxPathPolygons);
     _world.walkers.push_back(this);
 }
 
@@ -34,7 +37,7 @@ NavWalker::~NavWalker() {
 }
 
 Vec3 NavWalker::Position() const {
-    const float* position = _corridor.getPos();
+    const float* position = _corridor->getPos();
     return {position[0], position[1], position[2]};
 }
 
@@ -43,12 +46,16 @@ void NavWalker::WritePosition() {
     _knownPosition = _agent.Node().Position();
 }
 
+NavPlace NavWalker::Place() const {
+    return {_corridor->getFirstPoly(), Position()};
+}
+
 void NavWalker::PutAt(Vec3 point) {
     const std::optional<NavPlace> place = _world.Snap(point, NavMesh::SnapDistance);
     _isPlaced = place.has_value();
     _knownPosition = point;
     if (!place) return;
-    _corridor.reset(place->polygon, &place->position.x);
+    _corridor->reset(place->polygon, &place->position.x);
     WritePosition();
 }
 
@@ -65,7 +72,7 @@ bool NavWalker::Sync() {
     if (wasMoved || isNewMesh || !_isPlaced || !_world.Query()->isValidPolyRef(Place().polygon, _world.Filter())) {
         PutAt(position);
     } else if (status == NavPathStatus::Complete &&
-               _corridor.isValid(NavWorld::MaxPathPolygons, _world.Query(), _world.Filter())) {
+               _corridor->isValid(NavWorld::MaxPathPolygons, _world.Query(), _world.Filter())) {
         return true;
     }
     if (_isPlaced && destination) Follow(_world.FindPath(Place(), *destination));
@@ -89,7 +96,7 @@ void NavWalker::Follow(const NavPath& path) {
     destination = path.target;
     status = path.status;
     if (!isUsable) return;
-    _corridor.setCorridor(&path.corners.back().x, path.polygons.data(), Count(path.polygons));
+    _corridor->setCorridor(&path.corners.back().x, path.polygons.data(), Count(path.polygons));
     FindCorners();
     // One who follows a moving target gets a new path in every frame, and must still run out of patience.
     _leastRemaining = wasWalking ? _leastRemaining + _remaining - remainingBefore : _remaining;
@@ -102,14 +109,14 @@ void NavWalker::ResetPath() {
     _cornerCount = 0;
     _remaining = 0;
     const NavPlace place = Place();
-    if (_isPlaced) _corridor.reset(place.polygon, &place.position.x);
+    if (_isPlaced) _corridor->reset(place.polygon, &place.position.x);
 }
 
 void NavWalker::FindCorners() {
     std::array<unsigned char, NavWorld::MaxCorners> flags;
     std::array<dtPolyRef, NavWorld::MaxCorners> polygons;
-    _cornerCount = _corridor.findCorners(&_corners[0].x, flags.data(), polygons.data(), NavWorld::MaxCorners,
-                                         _world.Query(), _world.Filter());
+    _cornerCount = _corridor->findCorners(&_corners[0].x, flags.data(), polygons.data(), NavWorld::MaxCorners,
+                                          _world.Query(), _world.Filter());
     _nextLink = _cornerCount > 0 && (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) ? polygons[0] : 0;
     _remaining = 0;
     Vec3 from = Position();
@@ -117,7 +124,7 @@ void NavWalker::FindCorners() {
         _remaining += glm::length(Math::Flat(corner - std::exchange(from, corner)));
     }
     // The corners stop at a link.
-    const float* end = _corridor.getTarget();
+    const float* end = _corridor->getTarget();
     _remaining += glm::length(Vec2(end[0] - from.x, end[2] - from.z));
 }
 
@@ -217,11 +224,11 @@ void NavWalker::Walk(float deltaTime, std::span<const Neighbour> crowd) {
     }
 
     const Vec3 wanted = Position() + motion;
-    _corridor.movePosition(&wanted.x, _world.Query(), _world.Filter());
+    _corridor->movePosition(&wanted.x, _world.Query(), _world.Filter());
     _secondsToShortcut -= deltaTime;
     if (_secondsToShortcut <= 0 && _cornerCount > 1 && !_nextLink) {
         _secondsToShortcut = ShortcutInterval;
-        _corridor.optimizePathVisibility(&_corners[1].x, ShortcutRange, _world.Query(), _world.Filter());
+        _corridor->optimizePathVisibility(&_corners[1].x, ShortcutRange, _world.Query(), _world.Filter());
     }
     FindCorners();
     WritePosition();
@@ -230,7 +237,7 @@ void NavWalker::Walk(float deltaTime, std::span<const Neighbour> crowd) {
 void NavWalker::EnterLink() {
     dtPolyRef polygons[2];
     Vec3 start, end;
-    if (!_corridor.moveOverOffmeshConnection(_nextLink, polygons, &start.x, &end.x, _world.Query())) return;
+    if (!_corridor->moveOverOffmeshConnection(_nextLink, polygons, &start.x, &end.x, _world.Query())) return;
     linkEnd = end;
     FindCorners();
 }

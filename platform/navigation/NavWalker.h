@@ -1,10 +1,9 @@
 /// An agent while it is switched on: its place on the mesh, its corridor, and how it steers along it.
 #pragma once
 
-#include <recastnavigation/DetourPathCorridor.h>
-
 #include "platform/navigation/NavWorld.h"
 
+class dtPathCorridor;
 class NavAgent;
 
 class NavWalker {
@@ -43,7 +42,7 @@ public:
 
 private:
     Vec3 Position() const;
-    NavPlace Place() const { return {_corridor.getFirstPoly(), Position()}; }
+    NavPlace Place() const;
     void PutAt(Vec3 point);
     void WritePosition();
     void FindCorners();
@@ -57,7 +56,7 @@ private:
 
     NavAgent& _agent;
     NavWorld& _world;
-    dtPathCorridor _corridor;
+    std::unique_ptr<dtPathCorridor> _corridor;
     bool _isPlaced = false;
     int _version = -1;
     int _bakeCount = -1;
@@ -67,7 +66,7 @@ private:
     std::array<Vec3, NavWorld::MaxCorners> _corners;
     int _cornerCount = 0;
     /// The link that starts at the next corner, if any.
-    dtPolyRef _nextLink = 0;
+    NavPolygon _nextLink = 0;
     float _remaining = 0;
     float _secondsToShortcut = 0;
 

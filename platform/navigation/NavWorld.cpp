@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include <recastnavigation/DetourNavMeshQuery.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Lists.h"
 #include "platform/navigation/NavObstacle.h"
@@ -53,8 +55,10 @@ NavWorld& NavWorld::Get() {
     return Engine::Get<NavWorld>();
 }
 
-NavWorld::NavWorld() {
-    _filter.setIncludeFlags(WalkableFlag);
+NavWorld::~NavWorld() = default;
+
+NavWorld::NavWorld() : _query(std::make_unique<dtNavMeshQuery>()), _filter(std::make_unique<dtQueryFilter>()) {
+    _filter->setIncludeFlags(WalkableFlag);
     Engine::On(FramePhase::Navigation) += {this, &NavWorld::Step};
     Scene::OnUnloaded() += {this, &NavWorld::Clear};
 }
@@ -91,7 +95,7 @@ void NavWorld::Bake(const NavBakeSettings& settings) {
     Clear();
     _mesh = BakeNavMesh(GatherLevel(settings), settings);
     if (!_mesh) return;
-    _query.init(_mesh.get(), MaxSearchNodes);
+    _query->init(_mesh.get(), MaxSearchNodes);
     FindIslands();
     FindDoorwayPolygons(settings.agentRadius);
     for (const Doorway& doorway : _doorways) SetClosed(*doorway.obstacle, doorway.obstacle->IsActiveAndEnabled());
@@ -143,6 +147,10 @@ void NavWorld::SetClosed(const NavObstacle& obstacle, bool isClosed) {
     }
 }
 
+int NavWorld::IslandOf(NavPolygon polygon) const {
+    return _islands[_mesh->decodePolyIdPoly(polygon)];
+}
+
 bool NavWorld::IsWallBetween(Vec3 from, Vec3 to) const {
     from.y = to.y = NavMesh::WallHeight;
     const Ray ray{from, Math::Normalized(to - from)};
@@ -160,7 +168,7 @@ std::optional<NavPlace> NavWorld::Snap(Vec3 point, float maxDistance, dtPolyRef 
     const Vec3 reach{maxDistance + OnMeshDistance, SnapHeight, maxDistance + OnMeshDistance};
     std::array<dtPolyRef, 256> polygons;
     int count = 0;
-    _query.queryPolygons(&point.x, &reach.x, &_filter, polygons.data(), &count, Count(polygons));
+    _query->queryPolygons(&point.x, &reach.x, Filter(), polygons.data(), &count, Count(polygons));
 
     struct Candidate {
         bool isElsewhere;
@@ -171,7 +179,7 @@ std::optional<NavPlace> NavWorld::Snap(Vec3 point, float maxDistance, dtPolyRef 
     std::vector<Candidate> candidates;
     for (dtPolyRef polygon : std::span(polygons).first(count)) {
         NavPlace place{polygon};
-        _query.closestPointOnPoly(polygon, &point.x, &place.position.x, nullptr);
+        _query->closestPointOnPoly(polygon, &point.x, &place.position.x, nullptr);
         const float distance = glm::length(Math::Flat(place.position - point));
         if (distance < OnMeshDistance) return place;
         if (distance <= maxDistance) candidates.push_back({IslandOf(polygon) != island, distance, place});
@@ -190,16 +198,16 @@ NavPath NavWorld::FindPath(const NavPlace& from, Vec3 target) const {
 
     std::array<dtPolyRef, MaxPathPolygons - 1> polygons;
     int count = 0;
-    _query.findPath(from.polygon, to->polygon, &from.position.x, &to->position.x, &_filter, polygons.data(), &count,
-                    Count(polygons));
+    _query->findPath(from.polygon, to->polygon, &from.position.x, &to->position.x, Filter(), polygons.data(), &count,
+                     Count(polygons));
     if (count == 0) return path;
     path.polygons.assign(polygons.begin(), polygons.begin() + count);
     path.status = path.polygons.back() == to->polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
-    if (!path.IsComplete()) _query.closestPointOnPoly(path.polygons.back(), &target.x, &to->position.x, nullptr);
+    if (!path.IsComplete()) _query->closestPointOnPoly(path.polygons.back(), &target.x, &to->position.x, nullptr);
 
     path.corners.resize(MaxPathPolygons);
-    _query.findStraightPath(&from.position.x, &to->position.x, polygons.data(), count, &path.corners[0].x, nullptr,
-                            nullptr, &count, Count(path.corners));
+    _query->findStraightPath(&from.position.x, &to->position.x, polygons.data(), count, &path.corners[0].x, nullptr,
+                             nullptr, &count, Count(path.corners));
     path.corners.resize(count);
     return path;
 }

@@ -1,17 +1,20 @@
 /// The engine's navigation mesh with its doorways, and everybody who walks on it.
 #pragma once
 
-#include <recastnavigation/DetourNavMeshQuery.h>
-
 #include "platform/navigation/NavBake.h"
 
+class dtNavMeshQuery;
+class dtQueryFilter;
 class NavBystander;
 class NavObstacle;
 class NavWalker;
 
+/// Detour's reference to a polygon; 0 is none.
+using NavPolygon = unsigned int;
+
 /// A point of the mesh.
 struct NavPlace {
-    dtPolyRef polygon = 0;
+    NavPolygon polygon = 0;
     Vec3 position;
 };
 
@@ -23,6 +26,7 @@ public:
     static NavWorld& Get();
 
     NavWorld();
+    ~NavWorld() override;
 
     void Bake(const NavBakeSettings& settings);
     bool IsBaked() const { return _mesh != nullptr; }
@@ -33,11 +37,11 @@ public:
 
     /// Of the places in reach, one that can be walked to from `from` is preferred; with none given, one on the
     /// largest stretch of the mesh.
-    std::optional<NavPlace> Snap(Vec3 point, float maxDistance, dtPolyRef from = 0) const;
+    std::optional<NavPlace> Snap(Vec3 point, float maxDistance, NavPolygon from = 0) const;
     NavPath FindPath(const NavPlace& from, Vec3 target) const;
 
-    dtNavMeshQuery* Query() { return &_query; }
-    const dtQueryFilter* Filter() const { return &_filter; }
+    dtNavMeshQuery* Query() { return _query.get(); }
+    const dtQueryFilter* Filter() const { return _filter.get(); }
 
     /// In the order in which they were switched on.
     std::vector<NavWalker*> walkers;
@@ -47,7 +51,7 @@ private:
     struct Doorway {
         Ref<NavObstacle> obstacle;
         Volume box;
-        std::vector<dtPolyRef> polygons;
+        std::vector<NavPolygon> polygons;
         bool isClosed = false;
     };
 
@@ -56,12 +60,12 @@ private:
     NavLevel GatherLevel(const NavBakeSettings& settings);
     void FindDoorwayPolygons(float agentRadius);
     void FindIslands();
-    int IslandOf(dtPolyRef polygon) const { return _islands[_mesh->decodePolyIdPoly(polygon)]; }
+    int IslandOf(NavPolygon polygon) const;
     bool IsWallBetween(Vec3 from, Vec3 to) const;
 
     std::shared_ptr<dtNavMesh> _mesh;
-    dtNavMeshQuery _query;
-    dtQueryFilter _filter;
+    std::unique_ptr<dtNavMeshQuery> _query;
+    std::unique_ptr<dtQueryFilter> _filter;
     std::vector<Doorway> _doorways;
     std::vector<std::pair<Bounds, Volume>> _walls;
     /// For each polygon, the number of the stretch that it is joined to while every door is open.

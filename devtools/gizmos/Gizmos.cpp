@@ -1,4 +1,4 @@
-#include "foundation/scenetools/Gizmos.h"
+#include "devtools/gizmos/Gizmos.h"
 
 #include "platform/modelling/MeshBuilder.h"
 #include "platform/physics/Collider.h"
