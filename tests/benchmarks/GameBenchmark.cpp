@@ -1,0 +1,92 @@
+// What the real game costs with no drawing: a frame of play in the finished prison, and opening that scene.
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "characters/looks/PrisonerSkin.h"
+#include "content/scenes/Scenes.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/settings/SettingsDataProvider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Lists.h"
+#include "platform/core/Make.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/StoredKeys.h"
+#include "tests/playtest/player/AutoPlayer.h"
+#include "tests/support/TemporaryFolder.h"
+#include "world/startup/GameInitializeController.h"
+
+namespace {
+
+constexpr float PlayedSeconds = 600;
+
+void OpenGameScene() {
+    Content::RegisterScenes();
+    Scene::LoadNow(Content::SceneNames::Game);
+    Engine::RunFrame();
+}
+
+/// Leaves a save with the tutorial done, every building bought and that many prisoners asleep in their cells.
+void SaveFinishedPrison(const TemporaryFolder& folder, int prisoners) {
+    const Engine engine({folder.Path()});
+    StoredKeys::SetInt(SettingsDataProvider::TutorialKey, 1);
+    StoredKeys::Flush();
+    OpenGameScene();
+    const GameInitializeController& game = *Scene::Find<GameInitializeController>();
+    DataProvider& data = *game.dataProvider;
+    for (const BuildingConfig* building : data.CurrentPrisonData().AllBuildings()) {
+        data.SetMoney(building->price);
+        if (!data.IsBuilt(*building)) data.Build(*building);
+    }
+    for (const auto& cell : data.GetFreeCellsForAccept(prisoners - Count(data.GetPrisonersData()))) {
+        const auto record = Make<GameDatas::PrisonerData>();
+        record->id = data.NextPrisonerID();
+        record->name = game.prisonersGenerator->GetRandomPrisonerName();
+        record->skin = PrisonerSkin::RandomStyle();
+        record->isAccepted = true;
+        data.AddPrisonerData(record);
+        (cell->firstPrisonerID < 0 ? cell->firstPrisonerID : cell->secondPrisonerID) = record->id;
+        data.UpdateCellData(cell);
+    }
+}
+
+/// Ten minutes of the automatic player's work. Only the engine's frames are timed, not his thinking between them.
+void FrameWithPrisoners(benchmark::State& state) {
+    const TemporaryFolder folder;
+    SaveFinishedPrison(folder, static_cast<int>(state.range(0)));
+    const Engine engine({folder.Path()});
+    OpenGameScene();
+    Playtest::AutoPlayer player({.runsErrands = false});
+    std::vector<double> frames;
+    player.OnFrame += {&player, [&](double seconds) { frames.push_back(seconds); }};
+
+    for ([[maybe_unused]] auto run : state) {
+        player.PlayUntil([] { return false; }, PlayedSeconds);
+        state.SetIterationTime(std::reduce(frames.begin(), frames.end()) / Count(frames));
+    }
+    if (player.Record().IsStalled() || !player.Record().errors.empty())
+        return state.SkipWithError("The game stalled or logged an error");
+    std::ranges::sort(frames);
+    state.counters["p50_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+    state.counters["prisoners"] = player.Record().maxPrisoners;
+}
+
+/// From a new engine, with nothing cached, to the end of the first frame.
+void StartGameScene(benchmark::State& state) {
+    const TemporaryFolder folder;
+    SaveFinishedPrison(folder, static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto start : state) {
+        const Engine engine({folder.Path()});
+        OpenGameScene();
+    }
+}
+
+BENCHMARK(FrameWithPrisoners)->Arg(5)->Arg(10)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartGameScene)->Arg(20)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
