@@ -60,6 +60,16 @@ TEST_F(PlacesTest, NextSpeakerIsChosenOnlyWhenEveryMemberIsReady) {
     EXPECT_EQ(heard, (Heard{"speaker", "finished", "speaker", "finished"}));
 }
 
+TEST_F(PlacesTest, CircleTalksOnWhenTheLastOneWhoWasNotReadyLeaves) {
+    CommunicationParty& party = AddParty(1);
+    PartyCircle& circle = *party.partyCircles[0];
+    for (int i : {0, 1, 2}) party.AddPrisonerToCircle(*prisoners[i], circle);
+    party.OnSpeakCompleted(circle);
+    for (int i : {0, 1}) party.MarkPrisonerReady(*prisoners[i], circle, true);
+    party.RemovePrisonerFromCircle(*prisoners[2], circle);
+    EXPECT_EQ(heard, (Heard{"speaker", "finished", "speaker"}));
+}
+
 TEST_F(PlacesTest, CircleThatBrokeUpInMidSpeechTalksAgain) {
     CommunicationParty& party = AddParty(1);
     PartyCircle& circle = *party.partyCircles[0];

@@ -43,6 +43,9 @@ void CommunicationParty::RemovePrisonerFromCircle(Prisoner& prisoner, PartyCircl
         _observator.Notify(&ICommunicationPartyObserver::CommunicationPartyOnPrisonersLeft, *this, circle);
     } else if (gathering->speaker == &prisoner) {
         OnSpeakCompleted(circle);
+    } else {
+        // He may have been the one that the others were waiting for.
+        TalkOnIfReady(*gathering);
     }
 }
 
@@ -65,9 +68,13 @@ void CommunicationParty::MarkPrisonerReady(Prisoner& prisoner, PartyCircle& circ
     if (!gathering || !Contains(gathering->members, &prisoner)) return;
     std::erase(gathering->notReady, &prisoner);
     if (!isReady) gathering->notReady.emplace_back(prisoner);
-    if (!gathering->notReady.empty() || !gathering->IsLargeEnough()) return;
-    gathering->notReady = gathering->members;
-    AssignSpeaker(circle);
+    TalkOnIfReady(*gathering);
+}
+
+void CommunicationParty::TalkOnIfReady(Gathering& gathering) {
+    if (!gathering.notReady.empty() || !gathering.IsLargeEnough()) return;
+    gathering.notReady = gathering.members;
+    AssignSpeaker(*gathering.circle);
 }
 
 bool CommunicationParty::IsSomeoneSpeaking(const PartyCircle& circle) {

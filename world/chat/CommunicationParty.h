@@ -46,6 +46,7 @@ private:
     };
 
     Gathering* Find(const PartyCircle& circle);
+    void TalkOnIfReady(Gathering& gathering);
 
     std::vector<Gathering> _gatherings;
 };

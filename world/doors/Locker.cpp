@@ -1,9 +1,9 @@
 #include "world/doors/Locker.h"
 
+#include "foundation/extensions/RendererExtensions.h"
 #include "foundation/interaction/InteractionData.h"
 #include "foundation/sound/SFXAudioSource.h"
 #include "platform/core/Make.h"
-#include "platform/rendering/MeshRenderer.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "world/doors/Door.h"
 
@@ -15,7 +15,7 @@ void Locker::Init(LocalizedString openCommandLabel, LocalizedString closeCommand
 
 void Locker::SyncStatus(bool isOpen, bool shouldNotify) {
     _isOpen = isOpen;
-    for (MeshRenderer* renderer : meshRenderers) renderer->SetMaterial(isOpen ? openMaterial : closedMaterial);
+    RendererArrayExtension::SetMaterial(meshRenderers, isOpen ? openMaterial : closedMaterial);
     if (!shouldNotify) return;
     _isChangingState = false;
     OnCommandsUpdated();

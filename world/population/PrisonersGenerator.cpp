@@ -68,9 +68,8 @@ Prisoner& PrisonersGenerator::GeneratePrisoner(const AcceptingPrisonerData& data
                                                const std::shared_ptr<CellData>& cellData) {
     Cell& cell = BuiltCell(*cellData);
     Prisoner& prisoner = Create(cell);
-    const Record record = SaveNewRecord(data.name, skin, false);
     const int bed = cellData->firstPrisonerID < 0 ? 0 : 1;
-    SlotOf(*cellData, bed) = record->id;
+    const Record record = SaveNewRecord(data.name, skin, false, SlotOf(*cellData, bed));
     PutInHoldingCell(prisoner);
     InitPrisoner(prisoner, record, cell, bed, _prison->RegistryRoomController());
     _dataProvider->UpdateCellData(cellData);
@@ -166,8 +165,7 @@ void PrisonersGenerator::PlaceStartPrisoner(const std::shared_ptr<CellData>& cel
     Cell& cell = BuiltCell(*cellData);
     Prisoner& prisoner = Create(cell);
     const LocalizedString name = GetRandomPrisonerName();
-    const Record record = SaveNewRecord(name, PrisonerSkin::RandomStyle(), true);
-    SlotOf(*cellData, bed) = record->id;
+    const Record record = SaveNewRecord(name, PrisonerSkin::RandomStyle(), true, SlotOf(*cellData, bed));
     prisoner.Node().SetPosition(cell.layingTransforms[bed]->Position());
     prisoner.Node().SetRotation(cell.layingTransforms[bed]->Rotation());
     InitPrisoner(prisoner, record, cell, bed, _prison->CellRoomController());
@@ -208,12 +206,14 @@ void PrisonersGenerator::Restore(int id, int bed, Cell& cell) {
 }
 
 PrisonersGenerator::Record PrisonersGenerator::SaveNewRecord(const LocalizedString& name, const PrisonerSkin& skin,
-                                                             bool isAccepted) {
+                                                             bool isAccepted, int& cellSlot) {
     const Record record = Make<GameDatas::PrisonerData>();
     record->id = _dataProvider->NextPrisonerID();
     record->name = name;
     record->isAccepted = isAccepted;
     record->skin = skin;
+    // In the same write as his record, or a game that stopped in between would keep a prisoner with no bed for ever.
+    cellSlot = record->id;
     _dataProvider->AddPrisonerData(record);
     _dataProvider->AddPrisonerSuitData(PrisonerSuitData::CreateBasePrisonerSuit(record->id, isAccepted));
     return record;

@@ -90,7 +90,7 @@ private:
     void GenerateStartPopulation(const std::vector<std::shared_ptr<CellData>>& cells);
     void PlaceStartPrisoner(const std::shared_ptr<CellData>& cellData, int bed);
     void Restore(int id, int bed, Cell& cell);
-    Record SaveNewRecord(const LocalizedString& name, const PrisonerSkin& skin, bool isAccepted);
+    Record SaveNewRecord(const LocalizedString& name, const PrisonerSkin& skin, bool isAccepted, int& cellSlot);
     Cell& BuiltCell(const CellData& cellData) const;
     PrisonerRoom& SavedRoom(const std::string& roomId) const;
     Prisoner& Create(Cell& cell);

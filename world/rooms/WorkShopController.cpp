@@ -1,6 +1,6 @@
 #include "world/rooms/WorkShopController.h"
 
-#include "platform/rendering/MeshRenderer.h"
+#include "foundation/extensions/RendererExtensions.h"
 #include "world/construction/BuildingAnimator.h"
 #include "world/doors/Door.h"
 
@@ -21,8 +21,8 @@ void WorkShopController::SetupAreas() {
 
 void WorkShopController::CompleteBuilding() {
     animator->OnBuiltComplete -= {this, &WorkShopController::CompleteBuilding};
-    for (MeshRenderer* renderer : metalPartsRenderers) renderer->SetMaterial(metalMaterial);
-    for (MeshRenderer* renderer : wallPartsRenderers) renderer->SetMaterial(wallMaterial);
+    RendererArrayExtension::SetMaterial(metalPartsRenderers, metalMaterial);
+    RendererArrayExtension::SetMaterial(wallPartsRenderers, wallMaterial);
     for (SceneObject* object : notBuiltObjects) object->SetActive(false);
     for (SceneObject* object : builtObjects) {
         object->SetLocalScale(Vec3(1));

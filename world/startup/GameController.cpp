@@ -48,7 +48,7 @@ PrisonRoom* GameController::SavedPlayerRoom() const {
     try {
         return &gameInitialize->prisonController->GetPrisonRoomByID(gameInitialize->dataProvider->GetPlayerRoomId());
     } catch (const std::out_of_range&) {
-        // The player can be saved in a room that the registry does not list, such as the workshop.
+        // A save that names an unknown room still starts.
         return nullptr;
     }
 }
