@@ -125,7 +125,7 @@ void PrisonerChillingState::ChooseActivity() {
     if (_context && _context->FreeSeatsCount() > MinFreeSeatsCount) activities.push_back(&PrisonerChillingState::GoSit);
     if (_context && _context->IncludeIdleStanding()) activities.push_back(&PrisonerChillingState::GoStand);
     if (activities.empty()) return StandAWhile();
-    (this->*EnumerableExtensions::RandomObject(activities))();
+    std::invoke(EnumerableExtensions::RandomObject(activities), this);
 }
 
 void PrisonerChillingState::GoChat() {

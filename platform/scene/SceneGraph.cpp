@@ -129,7 +129,7 @@ void SceneGraph::Update(UpdateKind kind, float deltaTime) {
     bool hasLeavers = false;
     for (Component* component : _updated[kind]) {
         if (!component->_isRunning) continue;
-        Engine::Guard([&] { (component->*hooks[kind])(deltaTime); });
+        Engine::Guard([&] { std::invoke(hooks[kind], component, deltaTime); });
         hasLeavers |= !component->_wantsUpdate[kind];
     }
     if (hasLeavers) std::erase_if(_updated[kind], [kind](Component* item) { return !item->_wantsUpdate[kind]; });

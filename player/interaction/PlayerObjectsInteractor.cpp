@@ -144,7 +144,7 @@ void PlayerObjectsInteractor::OnTapDetected(Vec2 screenPoint) {
 void PlayerObjectsInteractor::RotateToTarget(Vec3 point) {
     const auto turn = [this](float from, float to, void (FirstPersonController::*set)(float)) {
         return Tweens::Value(this, from, from + Math::DeltaAngle(from, to), rotationDuration,
-                             [this, set](float degrees) { (_player->*set)(degrees); });
+                             [this, set](float degrees) { std::invoke(set, *_player, degrees); });
     };
     _rotationSequence.Kill();
     _rotationSequence =

@@ -93,7 +93,7 @@ void AnalyticsSystem::SubscribeToTasks() {
     using Send = void (Sender::*)(const std::string&) const;
     const auto report = [this](Event<PrisonTask&>& event, Send ofWish, Send ofOtherTask) {
         event += {this, [=, this](PrisonTask& task) {
-                      (_sender.*(task.Config().isWishTask ? ofWish : ofOtherTask))(task.Config().analyticsID);
+                      std::invoke(task.Config().isWishTask ? ofWish : ofOtherTask, _sender, task.Config().analyticsID);
                   }};
     };
     report(_tasksController.OnTaskCreated, &Sender::SendWishAcceptedEvent, &Sender::SendTaskAcceptedEvent);

@@ -62,7 +62,7 @@ Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Cho
 bool Errands::Run() {
     for (Errand& errand : _errands) {
         if (Time::Now() < errand.nextTime) continue;
-        const bool wasNeeded = (this->*errand.run)();
+        const bool wasNeeded = std::invoke(errand.run, this);
         errand.nextTime = Time::Now() + (wasNeeded ? errand.interval : 5);
         if (wasNeeded) return true;
     }

@@ -33,7 +33,7 @@ bool Mischief::Run() {
                                 &Mischief::ShutDoor,       &Mischief::ShutDoor,       &Mischief::WanderOff,
                                 &Mischief::TapAtRandom,    &Mischief::OpenScreen,     &Mischief::SendToWork,
                                 &Mischief::PullLever};
-    (this->*AnyOf(pranks))();
+    std::invoke(AnyOf(pranks), this);
     _nextTime = Time::Now() + _random.Range(10.0f, 45.0f);
     return true;
 }
