@@ -22,6 +22,8 @@
 #include "tests/playtest/player/Chores.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/hud/GUIRegularButton.h"
+#include "ui/rewards/GUIMoneyPanel.h"
+#include "ui/taskcard/GUITaskPanel.h"
 #include "world/armory/ArmoryWeapon.h"
 #include "world/construction/BuildPin.h"
 #include "world/construction/BuildingsController.h"
@@ -54,6 +56,7 @@ Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Cho
                                         {200.0f, &Errands::SendSomebodyToWork},
                                         {220.0f, &Errands::TakeUpAnOffer},
                                         {190.0f, &Errands::OpenAScreen},
+                                        {700.0f, &Errands::PeekAtPanels},
                                         {1500.0f, &Errands::LoseAFight}}) {
         _errands.push_back({interval, run, Time::Now() + interval});
     }
@@ -122,6 +125,16 @@ bool Errands::OpenAScreen() {
     const GUIHUDView& hud = _game.hud;
     const std::array buttons{&hud.BuildingsButton(), &hud.ShopButton(), &hud.TargetButton(), &hud.SettingsButton()};
     return _controls.Press(*buttons[_screensOpened++ % buttons.size()]);
+}
+
+bool Errands::PeekAtPanels() {
+    const std::array<const Component*, 2> handles{_game.hud.moneyPanel, _game.hud.taskPanel};
+    if (!CanPress(*handles[0]) || !CanPress(*handles[1])) return false;
+    for (const Component* handle : handles) {
+        // One tap slides its panel in, and the next out again.
+        for (int tap = 0; tap < 2 && _controls.Press(*handle); ++tap) _controls.Wait(1);
+    }
+    return true;
 }
 
 bool Errands::LoseAFight() {

@@ -38,6 +38,7 @@ private:
     bool SendSomebodyToWork();
     bool TakeUpAnOffer();
     bool OpenAScreen();
+    bool PeekAtPanels();
     /// The only way to the offer of getting up again.
     bool LoseAFight();
     bool IsIdleInYard(const Prisoner& prisoner) const;

@@ -28,7 +28,13 @@
 #include "tasks/model/PrisonersTask.h"
 #include "tasks/transit/TransitionTask.h"
 #include "tests/playtest/player/Routes.h"
+#include "ui/animators/GUIFadeMaskMoveAnimator.h"
+#include "ui/hud/GUIHUDView.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "ui/rewards/GUIFactoryResourcesPanel.h"
+#include "ui/rewards/GUIMoneyPanel.h"
+#include "ui/taskcard/GUIRehabTicketsPanel.h"
+#include "ui/taskcard/GUITaskPanel.h"
 #include "world/doors/Door.h"
 #include "world/rooms/PrisonRoom.h"
 #include "world/startup/GameInitializeController.h"
@@ -152,11 +158,20 @@ void PlayRecord::Watch(const PlayedGame& game) {
         this, [this](FactoryMachine&, int count, RectTransform*) { productsCollected += count; }};
     for (FactoryMachine* machine : game.root.factoryController->factories)
         machine->OnResourcesCollected += countProducts;
+    WatchPanel("GUIFactoryResourcesPanel", *game.hud.moneyPanel->resourcesPanel->panelAnimator);
+    WatchPanel("GUIRehabTicketsPanel", *game.hud.taskPanel->ticketsPanel->animator);
     game.population.AddObserver(this);
     maxPrisoners = std::max(maxPrisoners, Count(game.Prisoners()));
 }
 
-bool PlayRecord::IsStalled() const { // Game time stands still behind an advert, and could do so for ever.
+void PlayRecord::WatchPanel(const char* name, GUIFadeAnimator& slide) {
+    slide.OnStateChanged += {this, [this, name](bool isVisible) {
+                                 if (isVisible) screensSeen.insert(name);
+                             }};
+}
+
+bool PlayRecord::IsStalled() const {
+    // Game time stands still behind an advert, and could do so for ever.
     return Time::Now() - _lastProgress > StallSeconds || Time::Real() - _lastProgressInRealTime > 2 * StallSeconds;
 }
 

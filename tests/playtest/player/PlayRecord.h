@@ -13,6 +13,7 @@
 #include "world/population/PrisonersGenerator.h"
 
 class AdPlacement;
+class GUIFadeAnimator;
 class PrisonTask;
 
 namespace Playtest {
@@ -52,6 +53,8 @@ public:
 private:
     void PrisonersGeneratorAddedNewPrisoner(PrisonersGenerator& generator, Prisoner& prisoner) override;
     void PrisonersGeneratorReleasedPrisoner(PrisonersGenerator&, Prisoner&) override { ++prisonersReleased; }
+    /// One that slides in beside the game and needs no answer.
+    void WatchPanel(const char* name, GUIFadeAnimator& slide);
     void OnTaskCompleted(PrisonTask& task);
     void OnRewardedAdShown(const AdPlacement& placement, bool isRewarded);
     void NoteProgress(const char* what, const PrisonTask& task);
