@@ -16,7 +16,6 @@ public:
     Vec2 glanceRange{0.016f, 0.008f};
 
     /// The openness that the eyes return to between blinks: 0 keeps them shut, 1 is wide open.
-    float MinimumOpenness() const { return _minimumOpenness; }
     void SetMinimumOpenness(float openness) { _minimumOpenness = openness; }
     /// 0 looks straight ahead.
     float MovementAmount() const { return _movementAmount; }

@@ -15,7 +15,6 @@ public:
     void Play(int count, const SceneObject& attractor);
     /// No more events follow.
     void StopAndClear();
-    int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     void Paint(CanvasMesh& mesh) const override;
 

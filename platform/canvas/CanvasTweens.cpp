@@ -30,12 +30,6 @@ Tween CanvasTweens::Fade(Graphic& graphic, float alpha, float seconds) {
     return Number(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);
 }
 
-Tween CanvasTweens::Tint(Graphic& graphic, Color color, float seconds) {
-    return Tweens::ToColor(
-        &graphic, [&graphic] { return graphic.GetColor(); }, [&graphic](Color value) { graphic.SetColor(value); },
-        color, seconds);
-}
-
 Tween CanvasTweens::Fill(Image& image, float amount, float seconds) {
     return Number(image, &Image::FillAmount, &Image::SetFillAmount, amount, seconds);
 }

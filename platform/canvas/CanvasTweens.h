@@ -13,7 +13,6 @@ namespace CanvasTweens {
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color color, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 /// Raises the slider's event on the way.
 Tween Value(Slider& slider, float value, float seconds);

@@ -1,13 +1,11 @@
 #include "platform/canvas/ScrollView.h"
 
-#include "platform/canvas/Canvas.h"
 #include "platform/core/Time.h"
 
 namespace {
 
 /// The share of its speed that a flung list keeps after a second.
 constexpr float Glide = 0.02f;
-constexpr float FarAway = 1e6f;
 
 } // namespace
 
@@ -27,26 +25,6 @@ void ScrollView::ScrollBy(Vec2 offset) {
         position[axis] = lowest < highest ? std::clamp(position[axis] + offset[axis], lowest, highest) : rest;
     }
     content->Node().SetLocalPosition(position);
-}
-
-void ScrollView::ScrollToStart() {
-    Canvas::UpdateLayouts();
-    ScrollBy({FarAway, -FarAway});
-}
-
-void ScrollView::ScrollToEnd() {
-    Canvas::UpdateLayouts();
-    ScrollBy({-FarAway, FarAway});
-}
-
-void ScrollView::ScrollTo(const RectTransform& target) {
-    Canvas::UpdateLayouts();
-    // Summed from local positions, since the view may be scaled to nothing while it opens.
-    Vec2 middle = target.LocalRect().Center();
-    for (const SceneObject* object = &target.Node(); object && object != &Node(); object = object->Parent()) {
-        middle += Vec2(object->LocalPosition());
-    }
-    ScrollBy(Rectangle().LocalRect().Center() - middle);
 }
 
 void ScrollView::OnPointerDown(const PointerEvent&) {

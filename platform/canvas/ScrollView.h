@@ -10,12 +10,6 @@ public:
 
     /// Moves the content by so many units, as far as it goes.
     void ScrollBy(Vec2 offset);
-    /// To the top left.
-    void ScrollToStart();
-    void ScrollToEnd();
-    /// Brings a descendant as near to the middle as it goes.
-    void ScrollTo(const RectTransform& target);
-
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -73,10 +73,6 @@ void NavAgent::SetVelocity(Vec3 velocity) {
     if (_walker) _walker->velocity = Math::Flat(velocity);
 }
 
-bool NavAgent::IsOnNavMesh() const {
-    return _walker && _walker->Sync();
-}
-
 bool NavAgent::IsOnOffMeshLink() const {
     return _walker && _walker->linkEnd;
 }

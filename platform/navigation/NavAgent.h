@@ -51,7 +51,6 @@ public:
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
 
-    bool IsOnNavMesh() const;
     bool IsOnOffMeshLink() const;
     Vec3 OffMeshLinkEnd() const;
     void CompleteOffMeshLink();

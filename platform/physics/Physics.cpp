@@ -35,7 +35,3 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMa
 void Physics::SetLayersMeet(int first, int second, bool meet) {
     PhysicsWorld::Get().SetLayersMeet(first, second, meet);
 }
-
-bool Physics::DoLayersMeet(int first, int second) {
-    return PhysicsWorld::Get().LayersMet(first).Contains(second);
-}

@@ -34,6 +34,5 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers
 
 /// Whether the two layers collide and trigger each other. At first all do.
 void SetLayersMeet(int first, int second, bool meet);
-bool DoLayersMeet(int first, int second);
 
 } // namespace Physics

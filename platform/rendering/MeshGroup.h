@@ -10,7 +10,6 @@ class MeshGroup : public Component {
 public:
     /// Offers a renderer for this frame. False if it has to be drawn by itself.
     bool Offer(const MeshRenderer& renderer);
-    bool HasOffers() const { return !_offered.empty(); }
     void ClearOffers();
     const std::vector<const MeshRenderer*>& Offered() const { return _offered; }
 
