@@ -46,6 +46,8 @@ void NeedsSystem::RemoveUnit(INeedSource& unit) {
 }
 
 void NeedsSystem::RemoveUnits(const NeedSources& units) {
+    // A need that ends here can free another of them, who must not be handed a new one on his way out.
+    _tasksSystem.ForgetUnits(units);
     for (INeedSource* unit : units) Delist(*unit);
     _tasksSystem.RemoveUnits(units);
     RecalculateMaxUnits();
@@ -79,6 +81,8 @@ void NeedsSystem::TryGenerateNeed() {
         const bool isTransitDue = _currentNeedsIndex >= _nextTransitionIndex;
         if (!(isTransitDue ? GenerateTransition() : GenerateRegularNeed())) break;
     }
+    // With everybody in the kitchen no regular need can arise, so the transit out of it would never fall due.
+    if (_activeNeeds.empty() && CanGenerateNeed() && GetAllAvailableNeeds().empty()) GenerateTransition();
     _isGenerating = false;
 }
 
@@ -223,10 +227,9 @@ bool NeedsSystem::Enlist(INeedSource& unit) {
 }
 
 bool NeedsSystem::Delist(INeedSource& unit) {
-    if (!Contains(_units, &unit)) return false;
+    if (!RemoveFirst(_units, &unit)) return false;
     StopWaitingFor(unit);
     unit.OnSuspendedFromNeeds -= {this, &NeedsSystem::OnUnitSuspended};
-    RemoveFirst(_units, &unit);
     return true;
 }
 

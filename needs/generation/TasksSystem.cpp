@@ -53,12 +53,16 @@ void TasksSystem::RemoveUnit(INeedSource& unit) {
 
 void TasksSystem::RemoveUnits(const NeedSources& units) {
     _suppressEvents = true;
-    for (INeedSource* unit : units) {
-        if (Contains(_units, unit)) Forget(*unit);
-    }
+    ForgetUnits(units);
     RemoveFromTasks(units);
     _suppressEvents = false;
     ReportIfAllFree();
+}
+
+void TasksSystem::ForgetUnits(const NeedSources& units) {
+    for (INeedSource* unit : units) {
+        if (Contains(_units, unit)) Forget(*unit);
+    }
 }
 
 int TasksSystem::GetFreeUnitsCount() const {

@@ -29,6 +29,8 @@ public:
     void SuspendUnit(INeedSource& unit);
     void RemoveUnit(INeedSource& unit);
     void RemoveUnits(const NeedSources& units);
+    /// They get no further need, but stay in their tasks until they are removed.
+    void ForgetUnits(const NeedSources& units);
 
     /// Tested before each hand-over, so one unit more than the cap can be busy.
     bool CanUseUnits() const { return GetBusyUnitsCount() <= _maxUnitsWithNeeds; }

@@ -14,6 +14,8 @@ public:
 
     /// None once he has been released.
     Prisoner* Owner() const { return _owner; }
+    /// From now on only the post box takes it.
+    void Disown() { _owner = nullptr; }
     void Deactivate();
     /// Back to the pool.
     void Collect();

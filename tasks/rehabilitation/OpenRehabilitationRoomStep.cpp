@@ -14,6 +14,7 @@ void OpenRehabilitationRoomStep::StartStep() {
     _subscriptions.Observe(_rehabilitationObject.Door(), this);
 }
 
-void OpenRehabilitationRoomStep::OnDoorStatusChanged(Door&, bool) {
-    Finish();
+void OpenRehabilitationRoomStep::OnDoorStatusChanged(Door&, bool isOpen) {
+    // The door may still have been closing behind the last group.
+    if (isOpen) Finish();
 }

@@ -23,6 +23,8 @@ void SleepingInstantlyState::OnEnter() {
 }
 
 void SleepingInstantlyState::OnExit() {
+    // A fight can take him out of his cell, where a need to leave it would never end.
+    _prisoner->SetAvailableNeeds(std::nullopt);
     SetAsleep(*_prisoner, false);
     ResumableTaskState::OnExit();
     StandByBed(*_prisoner);

@@ -220,6 +220,29 @@ TEST_F(NeedGenerationTest, ADueTransitHoldsBackRegularNeedsUntilSomebodyCanGo) {
     EXPECT_EQ(created.at(2), Transit);
 }
 
+TEST_F(NeedGenerationTest, ATransitComesEarlyWhenNothingElseCanArise) {
+    AddUnits(4, {TransitFromCellToYard});
+    Start();
+    EXPECT_THAT(created, ElementsAre(Transit));
+}
+
+TEST_F(NeedGenerationTest, NobodyIsHandedANeedWhileHisGroupLeavesForRehabilitation) {
+    config.maxUnitsToNeeds = 10;
+    config.maxNeedsCount = 4;
+    AddUnits(1, {Book});
+    AddUnits(1, {Guitar});
+    Start();
+    ASSERT_EQ(Count(needs.ActiveNeeds()), 4) << "each is busy with one need and waited for by another";
+    // As cellmates are freed by the end of a need that blocked their cell.
+    for (const auto& need : needs.ActiveNeeds()) {
+        if (need->IsWaitingForUnit(*units[0])) need->OnNeedCompleted += {this, [this] { units[1]->BecomeFree(); }};
+    }
+
+    needs.RemoveUnits({units[0], units[1]});
+    EXPECT_EQ(Count(tasks), 2);
+    EXPECT_TRUE(needs.ActiveNeeds().empty());
+}
+
 TEST_F(NeedGenerationTest, AFailedTaskEndsItsNeedAndLeavesTheKindTheOldest) {
     config.maxNeedsCount = 1;
     AddUnits(1, {Book, Guitar});

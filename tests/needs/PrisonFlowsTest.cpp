@@ -1,14 +1,21 @@
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/combat/PrisonerCombatController.h"
 #include "characters/staff/NPC.h"
 #include "characters/staff/NPCInteractor.h"
 #include "foundation/config/TaskConfig.h"
 #include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
+#include "foundation/data/records/PrisonProgressData.h"
 #include "needs/fights/FightTaskService.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
 #include "platform/core/Make.h"
 #include "tasks/controller/TasksController.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
+#include "world/doors/Door.h"
 #include "world/population/PrisonersGenerator.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/YardRoomController.h"
 
 namespace {
 
@@ -68,6 +75,34 @@ TEST_F(PrisonFlowsTest, NewcomersComeThroughBritAndAreQueuedOnlyOnceAccepted) {
     EXPECT_EQ(Count(Queue()), 6);
 }
 
+TEST_F(PrisonFlowsTest, ANewcomerSavedInTheYardAheadOfHisMatesIsStillAdmitted) {
+    GameDatas::PrisonerData& newcomer = Prisoners().front()->Data();
+    newcomer.isAccepted = false;
+    const std::string yard = Game().prisonController->YardRoomController().RoomId();
+    Game().dataProvider->UpdateProgress(yard, {{newcomer.id, yard, "idle"}});
+    Game().dataProvider->SaveData();
+    RestartGame();
+    EXPECT_TRUE(Find(Kinds().acceptTaskConfig));
+}
+
+TEST_F(PrisonFlowsTest, OneWhoFightsHisWayOutOfBedGetsNoNeedToLeaveHisCell) {
+    Prisoner& sleeper = *Prisoners().front();
+    ASSERT_TRUE(Contains(sleeper.GetAvailableNeeds(), NeedsTypes::LeftCell));
+    sleeper.BehaviorController().StartCombatBehavior({&Prisoners().back()->CombatController()});
+    EXPECT_TRUE(sleeper.GetAvailableNeeds().empty());
+}
+
+TEST_F(PrisonFlowsTest, ARehabilitationDoesNotStartWithItsDoorFallingShut) {
+    Door& door = dynamic_cast<Rehabilitation::RehabilitationObject&>(*Game().rehabilitationObjects.front()).Door();
+    door.Open();
+    RunSeconds(0.2f);
+    door.Close();
+    Game().AddRehabTicket();
+    RunSeconds(3);
+    ASSERT_TRUE(Find(Kinds().rehabilitationTaskConfig));
+    EXPECT_EQ(Find(Kinds().rehabilitationTaskConfig)->CurrentStepIndex(), 0);
+}
+
 TEST_F(PrisonFlowsTest, ARehabilitationStartsOverAfterARestartAndNeedsGoOnAfterIt) {
     ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
     Game().AddRehabTicket();
@@ -116,7 +151,9 @@ protected:
     }
 
     TasksController& Tasks() const { return Game().TaskController(); }
-    bool IsFightShown() const { return Tasks().HeadTask()->TaskCategory() == TaskCategory::Fighting; }
+    bool IsFightShown() const {
+        return Tasks().HeadTask() && Tasks().HeadTask()->TaskCategory() == TaskCategory::Fighting;
+    }
 
     void Provoke(FightTaskType type) {
         ASSERT_TRUE(service->GenerateCombatTask(UnitsOf<ICombatUnit>(Game().prisonersGenerator->Prisoners()), type));

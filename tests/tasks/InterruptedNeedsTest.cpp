@@ -6,6 +6,8 @@
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/animation/PrisonerAnimatorTrigger.h"
+#include "needs/bindings/PrisonTaskAdapter.h"
+#include "needs/bindings/PrisonTaskFactory.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Make.h"
 #include "platform/core/NamedEnum.h"
@@ -14,6 +16,7 @@
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/Book.h"
 #include "player/objects/Supplies.h"
+#include "tasks/controller/TasksController.h"
 #include "tasks/model/GetPickableObjectStep.h"
 #include "tasks/model/PrisonTaskStep.h"
 #include "tasks/transit/TransitionStep.h"
@@ -102,6 +105,21 @@ TEST_F(InterruptedNeedsTest, AParcelCanBeAskedForTwiceAndAgainAfterAFight) {
     EXPECT_TRUE(Subject().HasNeed(NeedsTypes::WantSendParcel));
     ASSERT_TRUE(PlayToTheEndOfTheTask());
     EXPECT_TRUE(task->IsCompleted());
+}
+
+TEST_F(InterruptedNeedsTest, OneWhoWaitsForAParcelDoesNotTakeTheOneThatHeHasSent) {
+    StartWith(NeedsTypes::WantSendParcel);
+    PlayerObjectsInteractor& hands = *Game().objectsInteractor;
+    ASSERT_TRUE(Play([&] { return hands.PickedObject(); }));
+    ASSERT_TRUE(RunUntil([this] { return !Subject().BehaviorController().GetCurrentStatus().isBusy; }));
+    Subject().SetCurrentNeed(PrisonerNeed(NeedsTypes::WaitingParcel));
+    const auto adapter = Game().TaskController().TaskFactory().CreateTask({&Subject()}, NeedsTypes::WaitingParcel);
+    const auto delivery = dynamic_cast<PrisonTaskAdapter&>(*adapter).GetWrappedTask();
+    Game().TaskController().RegisterTask(delivery);
+
+    ASSERT_TRUE(Subject().Interactor().CurrentInteractionData());
+    EXPECT_FALSE(Subject().Interactor().CheckCanTakeObject(hands.PickedObject()));
+    EXPECT_TRUE(Play([&] { return task->IsCompleted() && delivery->IsCompleted(); }));
 }
 
 class WrongMedicineTest : public InterruptedNeedsTest {

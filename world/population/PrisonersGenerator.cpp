@@ -186,7 +186,8 @@ void PrisonersGenerator::Restore(int id, int bed, Cell& cell) {
         prisoner.BehaviorController().SetRegularBehavior(action);
     };
 
-    if (!progress && !record->isAccepted) {
+    // One who was saved in the yard ahead of his mates starts over too, or he would never be accepted.
+    if (!record->isAccepted && (!progress || progress->roomId != _prison->RegistryRoomController().RoomId())) {
         PutInHoldingCell(prisoner);
         InitPrisoner(prisoner, record, cell, bed, _prison->RegistryRoomController());
         prisoner.SetAsWaitingForAccept();
