@@ -25,6 +25,9 @@ void ReleaseState::OnEnter() {
     _prisoner->Interactor().SetDialogueData(_dialogueData);
     ShowNeed();
     if (!std::exchange(_isFirstEnter, false)) return WalkToRegistry();
+    // One who has been to work since he was told has needs again, and a new one would end this state for good.
+    _prisoner->SetAvailableNeeds(std::nullopt);
+    _prisoner->OnSuspendedFromNeeds(*_prisoner);
     Report<PrisonerReleaseStartedEvent>();
     Thank(_prisoner->Node(), Then(&ReleaseState::WalkToRegistry));
 }

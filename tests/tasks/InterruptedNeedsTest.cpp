@@ -185,6 +185,13 @@ TEST_F(InterruptedNeedsTest, ARehabilitationDuringAFightEndsAWish) {
     EXPECT_FALSE(Subject().BehaviorController().CurrentTaskData());
 }
 
+TEST_F(InterruptedNeedsTest, OneWhoIsReleasedLeavesHisTaskAndGetsNoOther) {
+    StartWith(NeedsTypes::Book);
+    Subject().SetCurrentNeed(PrisonerNeed(NeedsTypes::Release));
+    EXPECT_TRUE(task->IsFailed());
+    EXPECT_TRUE(Subject().GetAvailableNeeds().empty());
+}
+
 TEST_F(InterruptedNeedsTest, AMealWaitsForASeatAndAWalkDoesWithoutAWaitingPoint) {
     StartWith(NeedsTypes::Eat);
     const std::vector<Table*>& tables = Prison().KitchenRoomController().tables;
