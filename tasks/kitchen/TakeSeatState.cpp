@@ -82,6 +82,7 @@ void TakeSeatState::SitDown() {
          {this, [this] {
               Play(Trigger::LeaveTray, Then(&TakeSeatState::Eat),
                    At(AnimationEvent::LeaveObject, {this, [this] {
+                                                        _table->ClearPlace(_seat);
                                                         _tray->SetupOnTable();
                                                         _prisoner->Interactor().RemoveCurrentObject();
                                                     }}));

@@ -16,6 +16,7 @@
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/Book.h"
 #include "player/objects/Supplies.h"
+#include "player/objects/Tray.h"
 #include "tasks/controller/TasksController.h"
 #include "tasks/model/GetPickableObjectStep.h"
 #include "tasks/model/PrisonTaskStep.h"
@@ -31,6 +32,7 @@
 #include "world/kitchen/KitchenWindow.h"
 #include "world/kitchen/KitchenWindowsController.h"
 #include "world/kitchen/Table.h"
+#include "world/kitchen/TraysController.h"
 #include "world/places/PrisonersCollectionArea.h"
 #include "world/places/QueueController.h"
 #include "world/rooms/KitchenRoomController.h"
@@ -206,6 +208,23 @@ TEST_F(InterruptedNeedsTest, AMealWaitsForASeatAndAWalkDoesWithoutAWaitingPoint)
     EXPECT_FALSE(Playtest::DestinationOf(Subject()));
     for (SceneObject* seat : tables.front()->seats) tables.front()->SetSeatFree(seat, true);
     EXPECT_TRUE(PlayUntilHePlays(Trigger::Eating));
+}
+
+TEST_F(InterruptedNeedsTest, ATrayLeftOnTheTableMakesWayForTheNext) {
+    StartWith(NeedsTypes::Eat);
+    KitchenRoomController& kitchen = Prison().KitchenRoomController();
+    std::vector<SceneObject*> places;
+    for (Table* table : kitchen.tables) {
+        for (SceneObject* seat : table->seats) {
+            Tray& tray = *kitchen.TraysController().GetTray();
+            tray.SetState(CollectableObjectState::Picked);
+            tray.SetSeat(*table, *seat);
+            tray.SetupOnTable();
+            places.push_back(tray.Node().Parent());
+        }
+    }
+    ASSERT_TRUE(PlayUntilHePlays(Trigger::Eating));
+    for (SceneObject* place : places) EXPECT_EQ(place->FindAllInChildren<Tray>().size(), 1u);
 }
 
 TEST_F(InterruptedNeedsTest, AShowerWaitsForACabin) {

@@ -52,9 +52,11 @@ void Draw(const Texture& source, Texture& portrait, glm::ivec2 corner) {
 } // namespace
 
 Sprite PrisonerSpriteProvider::GetPrisonerIcon(const Prisoner& prisoner) {
-    Sprite& cached = _cachedSprites[prisoner.ID()];
-    if (!cached) cached = GetPrisonerSprite(prisoner.Data().skin);
-    return cached;
+    // A quarter of a megabyte each, and prisoners come and go for as long as the game is played.
+    std::erase_if(_cachedSprites, [](const auto& entry) { return !entry.second.sitter.IsAlive(); });
+    Portrait& cached = _cachedSprites[prisoner.ID()];
+    if (!cached.sprite) cached = {prisoner.GetLifetime(), GetPrisonerSprite(prisoner.Data().skin)};
+    return cached.sprite;
 }
 
 Sprite PrisonerSpriteProvider::GetPrisonerSprite(const PrisonerSkin& skin) {

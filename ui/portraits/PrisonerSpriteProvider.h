@@ -28,5 +28,11 @@ public:
     Sprite GetPrisonerSprite(const PrisonerSkin& skin);
 
 private:
-    std::map<int, Sprite> _cachedSprites;
+    struct Portrait {
+        Lifetime sitter;
+        Sprite sprite;
+    };
+
+    /// By the prisoner's id.
+    std::map<int, Portrait> _cachedSprites;
 };

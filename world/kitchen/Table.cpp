@@ -1,5 +1,7 @@
 #include "world/kitchen/Table.h"
 
+#include "world/collection/TrayCollectableObject.h"
+
 SceneObject* Table::GetFreeSeat() const {
     for (SceneObject* seat : seats) {
         if (!Contains(_takenSeats, seat)) return seat;
@@ -18,4 +20,8 @@ void Table::SetSeatFree(SceneObject* seat, bool isFree) {
 
 SceneObject& Table::GetTrayContainerBySeat(const SceneObject* seat) const {
     return *trayContainers.at(IndexOf(seats, seat));
+}
+
+void Table::ClearPlace(const SceneObject* seat) const {
+    if (auto* tray = GetTrayContainerBySeat(seat).FindInChildren<TrayCollectableObject>()) tray->Collect();
 }

@@ -19,6 +19,8 @@ public:
     SceneObject* GetFreeSeat() const;
     void SetSeatFree(SceneObject* seat, bool isFree);
     SceneObject& GetTrayContainerBySeat(const SceneObject* seat) const;
+    /// Puts away a tray left from an earlier meal. With the door never shut, they would pile up inside each other.
+    void ClearPlace(const SceneObject* seat) const;
 
 private:
     std::vector<SceneObject*> _takenSeats;
