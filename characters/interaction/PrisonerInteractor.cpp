@@ -70,11 +70,10 @@ SceneObject& HoldingPoint(const PickableObject* object, const PrisonerContainers
 
 } // namespace
 
-void PrisonerInteractor::Init(DataProvider& dataProvider, int prisonerId, DialogueController&,
-                              FactoryController& factoryController, SceneObject& camera) {
+void PrisonerInteractor::Init(DataProvider& dataProvider, DialogueController&, FactoryController& factoryController,
+                              SceneObject& camera) {
     _dialogueData = defaultDialogueData;
     _dataProvider = &dataProvider;
-    _id = prisonerId;
     _commandsFactory = Make<PrisonerInteractorCommandsFactory>(*this, factoryController);
     dialogueOffScreenTarget->SetVisible(true);
     censoredPanel->Init(camera);
@@ -95,17 +94,11 @@ Prisoner& PrisonerInteractor::Prisoner() const {
 }
 
 LocalizedString PrisonerInteractor::GetPrisonerName() const {
-    const std::string extra = "id=" + std::to_string(_id);
-    CrashAnalytics::SendCrashEventIfValueIsNull(_dataProvider, "PrisonerInteractor", "GetPrisonerName", "_dataProvider",
-                                                extra);
-    if (!_dataProvider) return {};
-    const auto data = _dataProvider->GetPrisonerData(_id);
-    CrashAnalytics::SendCrashEventIfValueIsNull(data.get(), "PrisonerInteractor", "GetPrisonerName", "data", extra);
-    return data ? data->name : LocalizedString();
+    // From his own record, which he keeps while he walks out after the save has dropped it.
+    return Prisoner().Name();
 }
 
 int PrisonerInteractor::GetRehabilitation() const {
-    // His own record, which he keeps while he walks out after the save has dropped it.
     return Prisoner().RehabilitationPoints();
 }
 

@@ -64,8 +64,8 @@ public:
     LocalizedString sendToWorkCommandLabel;
     LocalizedString talkCommandLabel;
 
-    void Init(DataProvider& dataProvider, int prisonerId, DialogueController& dialogueController,
-              FactoryController& factoryController, SceneObject& camera);
+    void Init(DataProvider& dataProvider, DialogueController& dialogueController, FactoryController& factoryController,
+              SceneObject& camera);
     void PrepareToDestroy();
 
     ::Prisoner& Prisoner() const;
@@ -155,7 +155,6 @@ private:
     void RefreshMarker();
 
     DataProvider* _dataProvider = nullptr;
-    int _id = 0;
     std::shared_ptr<PrisonerInteractorCommandsFactory> _commandsFactory;
     std::shared_ptr<PrisonerInteractionData> _prisonerInteractionData;
     const DialogueData* _dialogueData = nullptr;

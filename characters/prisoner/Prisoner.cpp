@@ -84,7 +84,7 @@ void Prisoner::Init(const PrisonerConfig& config, DataProvider& dataProvider,
     agent->updateRotation = false;
     Node().SetName("Prisoner -- " + Name().Resolve());
 
-    interactor->Init(dataProvider, _id, dialogueController, factoryController, camera);
+    interactor->Init(dataProvider, dialogueController, factoryController, camera);
     skinChanger->SetSkin(_data->skin);
     suitComponent->Init(_data->skin);
     suitComponent->SetSuits(dataProvider.GetPrisonerSuit(_id));

@@ -6,6 +6,7 @@
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/animation/PrisonerAnimatorTrigger.h"
+#include "foundation/data/DataProvider.h"
 #include "needs/bindings/PrisonTaskAdapter.h"
 #include "needs/bindings/PrisonTaskFactory.h"
 #include "needs/contracts/NeedsTypes.h"
@@ -157,6 +158,13 @@ TEST_F(InterruptedNeedsTest, OneWhoHasTheRazorDoesNotAskForAnotherAfterAFight) {
     ASSERT_TRUE(PlayUntilHePlays(Trigger::Shave));
     InterruptWithFight();
     EXPECT_TRUE(PlayUntilHisNeedIsOver());
+}
+
+TEST_F(InterruptedNeedsTest, OneWhoIsWalkingOutOfThePrisonStillHasHisName) {
+    StartWith(NeedsTypes::Shave);
+    const std::string name = Subject().Name().Resolve();
+    Game().dataProvider->ReleasePrisoner(Subject().ID());
+    EXPECT_EQ(Subject().Interactor().GetPrisonerName().Resolve(), name);
 }
 
 TEST_F(InterruptedNeedsTest, ARehabilitationClearsTheKitchenWindowAndItsQueue) {
