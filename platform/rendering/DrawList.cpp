@@ -46,8 +46,9 @@ DrawItem ItemOf(const MeshRenderer& renderer) {
     return item;
 }
 
-DrawItem ItemOf(Skeleton& skeleton) {
-    return {.mesh = skeleton.Merged(), .pose = skeleton.Pose()};
+DrawItem ItemOf(Skeleton& skeleton, const Camera& camera) {
+    const float distance = glm::distance(skeleton.Node().Position(), camera.Node().Position());
+    return {.mesh = skeleton.MeshSeenFrom(distance), .pose = skeleton.Pose()};
 }
 
 template <class Item>
@@ -111,7 +112,8 @@ void DrawList::AddGroup(MeshGroup& group) {
         const bool isFirstPerson = group.Offered().front()->IsFirstPerson();
         const Bounds bounds = skeleton->WorldBounds();
         if (!isFirstPerson && !_visibility.Sees(bounds)) return;
-        (isFirstPerson ? firstPerson : world).opaque.emplace_back(ItemOf(*skeleton)).distance = DistanceTo(bounds);
+        (isFirstPerson ? firstPerson : world).opaque.emplace_back(ItemOf(*skeleton, _camera)).distance =
+            DistanceTo(bounds);
         return;
     }
 
@@ -138,7 +140,7 @@ void DrawList::AddOutline(const Outline& outline) {
         if (!skeleton || !skeleton->Node().IsWithin(outline.Target()) || !Contains(skeleton->Offered(), renderer)) {
             outlined.items.push_back(ItemOf(*renderer));
         } else if (renderer == skeleton->Offered().front()) {
-            outlined.items.push_back(ItemOf(*skeleton));
+            outlined.items.push_back(ItemOf(*skeleton, _camera));
         }
     }
     if (!outlined.items.empty()) outlines.push_back(std::move(outlined));

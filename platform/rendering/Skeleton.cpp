@@ -1,6 +1,17 @@
 #include "platform/rendering/Skeleton.h"
 
 #include "platform/core/Lists.h"
+#include "platform/rendering/Coarsening.h"
+
+namespace {
+
+struct DetailLevel {
+    float fromDistance, tolerance;
+};
+
+constexpr DetailLevel DetailLevels[] = {{6, 0.007f}, {10, 0.014f}, {14, 0.024f}, {19, 0.036f}};
+
+} // namespace
 
 void Skeleton::Bind(const std::vector<SceneObject*>& bones) {
     if (Count(bones) > MaxBones) throw std::length_error(Node().Path() + " has too many bones");
@@ -37,6 +48,22 @@ Bounds Skeleton::WorldBounds() const {
         bounds.Include(part->WorldBounds().max);
     }
     return bounds;
+}
+
+const Mesh& Skeleton::MeshSeenFrom(float distance) {
+    const Mesh& merged = Merged();
+    const auto isReached = [&](const DetailLevel& level) { return distance >= level.fromDistance; };
+    const auto level = std::ranges::count_if(DetailLevels, isReached) - 1;
+    if (level < 0) return merged;
+    if (std::exchange(_coarsenedMesh, merged) != merged) {
+        // Not worth coarsening until it has stopped changing, as it does in every frame of a flash.
+        _coarseMeshes.clear();
+        return merged;
+    }
+    _coarseMeshes.resize(std::size(DetailLevels));
+    Mesh& coarse = _coarseMeshes[level];
+    if (!coarse) coarse = Coarsened(merged, DetailLevels[level].tolerance);
+    return coarse;
 }
 
 bool Skeleton::Place(const MeshRenderer& renderer, Part& part) {

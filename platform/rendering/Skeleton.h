@@ -19,6 +19,8 @@ public:
     std::vector<Mat4> Pose() const;
     /// Generous enough for any pose.
     Bounds WorldBounds() const;
+    /// `Merged`, with fewer triangles the further away it is seen from. The surface moves by about a pixel.
+    const Mesh& MeshSeenFrom(float distance);
 
 protected:
     bool Place(const MeshRenderer& renderer, Part& part) override;
@@ -26,4 +28,7 @@ protected:
 private:
     std::vector<Ref<SceneObject>> _bones;
     std::vector<Mat4> _inverseRest;
+    /// By level of detail, each made from `_coarsenedMesh` when it is first needed.
+    std::vector<Mesh> _coarseMeshes;
+    Mesh _coarsenedMesh;
 };

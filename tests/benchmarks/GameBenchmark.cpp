@@ -1,4 +1,4 @@
-// What the real game costs with no drawing: a frame of play in the finished prison, and opening that scene.
+// What the real game costs in the finished prison: a frame of play, drawing the busiest view, opening the scene.
 
 #include <algorithm>
 #include <numeric>
@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "characters/looks/PrisonerSkin.h"
+#include "characters/prisoner/Prisoner.h"
+#include "content/prison/FloorPlan.h"
 #include "content/scenes/Scenes.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/data/DataProvider.h"
@@ -14,8 +16,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Make.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/OcclusionPortal.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/StoredKeys.h"
+#include "platform/window/Window.h"
 #include "tests/playtest/player/AutoPlayer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "world/startup/GameInitializeController.h"
@@ -76,6 +82,47 @@ void FrameWithPrisoners(benchmark::State& state) {
     state.counters["prisoners"] = player.Record().maxPrisoners;
 }
 
+/// Spreads the prisoners over the middle of the room, and leaves the player at the place along its walls from which
+/// the most triangles are drawn.
+void StageBusiestView(const Playtest::PlayedGame& game, const Content::FloorPlan::Room& room, Window& window) {
+    const auto placeAt = [&](Vec2 offset) { return room.Center() + Vec3(offset.x, 0, offset.y); };
+    for (int i = 0; i < Count(game.Prisoners()); ++i) {
+        game.Prisoners()[i]->Node().SetPosition(placeAt(Vec2(i % 5 - 2, i / 5 - 1.5f) * room.Size() * 0.1f));
+    }
+    const auto lookFrom = [&](Vec2 side) {
+        game.body.Node().SetPosition(placeAt(side * (room.Size() / 2.0f - 1.0f)));
+        game.root.playerCamera->Node().LookAt(room.Center() + Math::Up * 1.6f);
+        window.Draw(); // A figure is drawn in full the first time.
+        return window.Draw().triangles;
+    };
+    const Vec2 sides[] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
+    lookFrom(std::ranges::max(sides, {}, lookFrom));
+}
+
+/// At 1280 by 720, with the hands and the interface, and every door open.
+void DrawBusiestView(benchmark::State& state, const Content::FloorPlan::Room& room) {
+    const TemporaryFolder folder;
+    SaveFinishedPrison(folder, 20);
+    const Engine engine({folder.Path()});
+    Window window({.isOffScreen = true});
+    OpenGameScene();
+    Playtest::AutoPlayer player({.runsErrands = false});
+    player.PlayUntil([] { return false; }, 20);
+    for (OcclusionPortal* portal : Scene::FindAll<OcclusionPortal>()) portal->SetOpen(true);
+    StageBusiestView(*player.Game(), room, window);
+    window.Present();
+
+    RenderStatistics statistics;
+    for ([[maybe_unused]] auto frame : state) {
+        statistics = window.Draw();
+        window.Present();
+    }
+    state.counters["prisoners"] = Count(player.Game()->Prisoners());
+    state.counters["triangles"] = statistics.triangles;
+    state.counters["draw calls"] = statistics.drawCalls;
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 /// From a new engine, with nothing cached, to the end of the first frame.
 void StartGameScene(benchmark::State& state) {
     const TemporaryFolder folder;
@@ -87,6 +134,14 @@ void StartGameScene(benchmark::State& state) {
 }
 
 BENCHMARK(FrameWithPrisoners)->Arg(5)->Arg(10)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBusiestView, Yard, Content::FloorPlan::Yard)
+    ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBusiestView, Hall, Content::FloorPlan::Hall)
+    ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StartGameScene)->Arg(20)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
