@@ -123,7 +123,7 @@ void DrawBusiestView(benchmark::State& state, const Content::FloorPlan::Room& ro
     state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-/// From a new engine, with nothing cached, to the end of the first frame.
+/// From a new engine to the end of the first frame. Shared meshes, clips and pictures are cached, as at a restart.
 void StartGameScene(benchmark::State& state) {
     const TemporaryFolder folder;
     SaveFinishedPrison(folder, static_cast<int>(state.range(0)));
