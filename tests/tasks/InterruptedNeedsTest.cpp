@@ -12,6 +12,7 @@
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Make.h"
 #include "platform/core/NamedEnum.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "player/combat/PlayerCombatController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
@@ -24,6 +25,7 @@
 #include "tasks/transit/TransitionStep.h"
 #include "tests/playtest/player/Routes.h"
 #include "tests/tasks/NeedScene.h"
+#include "ui/taskcard/GUITaskPanel.h"
 #include "world/cells/Cell.h"
 #include "world/doors/Locker.h"
 #include "world/facilities/PunchingBagsCourt.h"
@@ -158,6 +160,15 @@ TEST_F(InterruptedNeedsTest, OneWhoHasTheRazorDoesNotAskForAnotherAfterAFight) {
     ASSERT_TRUE(PlayUntilHePlays(Trigger::Shave));
     InterruptWithFight();
     EXPECT_TRUE(PlayUntilHisNeedIsOver());
+}
+
+TEST_F(InterruptedNeedsTest, TheCardDoesNotKeepATaskThatFailedWhileItWasComingIn) {
+    StartWith(NeedsTypes::Shave);
+    const GUITaskPanel& card = *Scene::FindAll<GUITaskPanel>().at(0);
+    ASSERT_FALSE(card.IsVisible());
+    task->CurrentStep().SetStatus(Status::Failed);
+    ASSERT_TRUE(RunUntil([&] { return card.IsVisible(); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !card.IsVisible(); }, 3));
 }
 
 TEST_F(InterruptedNeedsTest, OneWhoIsWalkingOutOfThePrisonStillHasHisName) {
