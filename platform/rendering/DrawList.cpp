@@ -11,7 +11,7 @@
 namespace {
 
 /// Drawing this many hidden triangles between two visible parts of a batch is cheaper than a second call.
-constexpr int BridgedTriangles = 150;
+constexpr int BridgedTriangles = 60;
 
 void AddQuad(QuadBatch& batch, Vec3 center, Vec3 right, Vec3 up, Color color, Rect cell = {0, 0, 1, 1}) {
     MeshVertex vertex;

@@ -9,7 +9,7 @@ struct DetailLevel {
     float fromDistance, tolerance;
 };
 
-constexpr DetailLevel DetailLevels[] = {{6, 0.007f}, {10, 0.014f}, {14, 0.024f}, {19, 0.036f}};
+constexpr DetailLevel DetailLevels[] = {{5, 0.007f}, {8, 0.014f}, {12, 0.024f}, {17, 0.036f}};
 
 } // namespace
 

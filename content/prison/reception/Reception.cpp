@@ -46,8 +46,9 @@ void FrontDeskModel(MeshBuilder& m) {
     m.Paint(Paints::Token).Extrude({0, 0.52f, 0.36f}, Outlines::Star(5, 0.3f, 0.14f), 0.05f, 0.015f);
 }
 
+/// The monitor is at the end away from the door, where it hides nobody from a visitor.
 void DeskTopModel(MeshBuilder& m) {
-    m.At({1.05f, 0.32f, 0}, {0, 200, 0}, [&] {
+    m.At({-1.15f, 0.32f, 0}, {0, 150, 0}, [&] {
         MonitorModel(m, Paints::Glass);
         m.Paint(Paints::Steel)
             .Block({0, -0.32f, -0.1f}, {0.1f, 0.3f, 0.06f})
@@ -56,7 +57,7 @@ void DeskTopModel(MeshBuilder& m) {
     m.Paint(Paints::Token).Dome({-0.5f, 0, 0.2f}, {0.08f, 0.075f, 0.08f}, 8).Sphere({-0.5f, 0.085f, 0.2f}, 0.018f, 4);
     const Color folders[] = {Paints::Danger, Paints::White, Paints::Teal, Paints::Token};
     for (int i = 0; i < 4; ++i)
-        m.Push({-1.1f, 0.045f * i, 0}, {0, 14.0f * (i % 3), 0}).Paint(folders[i]).Block({}, {0.3f, 0.04f, 0.4f}).Pop();
+        m.Push({1.1f, 0.045f * i, 0}, {0, 14.0f * (i % 3), 0}).Paint(folders[i]).Block({}, {0.3f, 0.04f, 0.4f}).Pop();
     m.Paint(Paints::White).Panel({0.1f, 0.005f, 0.1f}, {0.26f, 0.36f}, Math::Up);
 }
 
