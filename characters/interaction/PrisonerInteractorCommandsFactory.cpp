@@ -60,6 +60,9 @@ void PrisonerInteractorCommandsFactory::SendToWork() {
 }
 
 void PrisonerInteractorCommandsFactory::Give(PlayerObjectsInteractor& player, PickableObject& object) {
+    // He may have come to want something else since the command was listed.
+    if (!_interactor.CheckCanTakeObject(&object)) return _interactor.UpdateCommands();
+
     if (PrisonerInteractor::IsAccessory(&object)) {
         const Ref<Clothes> accessory = static_cast<Clothes&>(object);
         player.TransferObject(object, _interactor, {this, [this, accessory] { PutOn(*accessory); }});

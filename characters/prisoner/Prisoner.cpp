@@ -213,7 +213,8 @@ void Prisoner::SetToWork() {
 }
 
 void Prisoner::SaveSuit() {
-    _dataProvider->UpdatePrisonerSuit(_id, suitComponent->Suit());
+    // On his way out he can still be handed a hat, although the save has dropped him.
+    if (_dataProvider->GetPrisonerData(_id)) _dataProvider->UpdatePrisonerSuit(_id, suitComponent->Suit());
 }
 
 void Prisoner::SetColliderAsTrigger(bool isTrigger) {

@@ -300,11 +300,17 @@ bool PlayerObjectsInteractor::TransferObject(PickableObject& object, IInteractab
                                              Callback<> onComplete) {
     if (!CanUseHands() || _pickedObject != &object) return false;
     _stateMachine->StartActionState();
-    handController->GiveObject(object, {this, [this, receiver = Ref(target), onComplete] {
-                                            OnObjectTransferred(*_pickedObject, *receiver);
-                                            UpdateCommands();
-                                            onComplete();
-                                        }});
+    const auto handOver = [this, receiver = Ref(target), onComplete] {
+        // A released prisoner can leave while a hat is held out to him.
+        if (!receiver) {
+            handController->DropObject();
+            return OnObjectDropped();
+        }
+        OnObjectTransferred(*_pickedObject, *receiver);
+        UpdateCommands();
+        onComplete();
+    };
+    handController->GiveObject(object, {this, handOver});
     return true;
 }
 

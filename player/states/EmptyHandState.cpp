@@ -24,7 +24,8 @@ Commands EmptyHandState::GetCommandsForObject(IInteractableObject& object) {
 }
 
 void EmptyHandState::AskForParcel(Prisoner* prisoner) {
-    if (!prisoner) return;
+    // The command stays on the panel while he brings the parcel out, and asking again would make a second one.
+    if (!HasNeed(prisoner, NeedsTypes::WantSendParcel)) return;
     StopAwaitingParcel();
     _prisonerBehaviorController = prisoner->behaviorController;
     _prisonerBehaviorController->AddEventsObserver(this);

@@ -215,6 +215,34 @@ TEST_F(HandsTest, GiveGoesWithADroppedObjectAndAGiftThatIsNoLongerWantedFalls) {
     EXPECT_TRUE(Hands().CanPickUp());
 }
 
+TEST_F(HandsTest, AGiveListedForAnEarlierWishDoesNothing) {
+    Prisoner& prisoner = BringPrisoner();
+    Expect(prisoner, ExpectedObject::Book);
+    PickableObject& book = Take(Item::Book);
+    AimAt(prisoner);
+    Expect(prisoner, ExpectedObject::Guitar);
+    ASSERT_TRUE(Press(CommandType::Give) && WaitForHands());
+    EXPECT_EQ(Hands().PickedObject(), &book);
+    EXPECT_THAT(Offered(), testing::Not(testing::Contains(CommandType::Give)));
+}
+
+TEST_F(HandsTest, AReleasedPrisonerTakesAHatOnHisWayOutAndOneHeldOutAsHeLeavesFalls) {
+    Prisoner& prisoner = BringPrisoner();
+    Game().prisonersGenerator->RemovePrisoner(prisoner);
+    Take(Item::ClothesOf("HatsCap"));
+    AimAt(prisoner);
+    ASSERT_TRUE(Press(CommandType::Give) && WaitForHands());
+    EXPECT_EQ(heard.back(), "transferred");
+
+    PickableObject& hat = Take(Item::ClothesOf("HatsCowboy"));
+    AimAt(prisoner);
+    Execute(CommandType::Give);
+    Game().prisonersGenerator->DestroyPrisoner(prisoner);
+    ASSERT_TRUE(WaitForHands());
+    EXPECT_EQ(hat.CurrentState(), Leaved);
+    EXPECT_TRUE(Hands().CanPickUp());
+}
+
 TEST_F(HandsTest, ARefusalDoesNotCutATakeShort) {
     PickableObject& book = Offer(Item::Book);
     Execute(CommandType::Take);
