@@ -2,6 +2,7 @@
 
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/tweens/Tweens.h"
+#include "player/combat/PlayerCombatController.h"
 #include "player/dialogues/GUIDialogueView.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "ui/GUIController.h"
@@ -19,6 +20,14 @@ void DialogueController::Init(FirstPersonController& player, PlayerObjectsIntera
     _player = &player;
     _playerObjectsInteractor = &interactor;
     _guiController = &guiController;
+    Node().Get<PlayerCombatController>().OnDefeated += {this, &DialogueController::OnPlayerDefeated};
+}
+
+// Left open, the panel would follow him to wherever he wakes up, with the mouse captured and no way to answer.
+void DialogueController::OnPlayerDefeated() {
+    if (!_isRunning) return;
+    if (_dialogueObject) _dialogueObject->DialogueStateHandler().StopDialogue(nullptr, nullptr);
+    StopDialogue();
 }
 
 void DialogueController::HandleDialogue(IDialogueObject& dialogueObject) {

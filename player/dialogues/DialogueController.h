@@ -35,6 +35,7 @@ public:
                                           GUIDialogueOption& button) override;
 
 private:
+    void OnPlayerDefeated();
     void TurnTo(IDialogueObject& dialogueObject);
 
     FirstPersonController* _player = nullptr;

@@ -159,6 +159,18 @@ TEST_F(DialogueTest, BritIsSpokenToAndLeft) {
     EXPECT_TRUE(Game().player->IsInputEnabled());
 }
 
+TEST_F(CombatTest, ADefeatEndsTheDialogueThatHeWasIn) {
+    Partner& partner = Spawn<Partner>();
+    partner.step.options.resize(1);
+    Game().dialogueController->HandleDialogue(partner);
+    RunSeconds(1);
+    Hurt(100);
+    EXPECT_FALSE(Game().dialogueController->IsRunning());
+    EXPECT_FALSE(Game().player->IsInputEnabled());
+    GiveIn();
+    ExpectEmptyWorkingHands();
+}
+
 using BootStrapTest = PlayerTest;
 
 TEST_F(BootStrapTest, F2SwitchesTheInputAndTabTheSettings) {

@@ -24,6 +24,7 @@
 #include "world/facilities/PostBox.h"
 #include "world/inventory/InventoryController.h"
 #include "world/population/PrisonersGenerator.h"
+#include "world/rooms/PrisonController.h"
 
 namespace {
 
@@ -185,6 +186,24 @@ TEST_F(HandsTest, ThePostBoxGivesTheFirstWaitingPrisonersParcelAndTakesBackOnlyA
     Hands().UpdateCommands();
     ASSERT_TRUE(Press(CommandType::Give) && WaitForHands());
     EXPECT_EQ(parcel.CurrentState(), NotActive);
+}
+
+TEST_F(HandsTest, AskingAgainForAParcelThatIsBeingHeldOutBringsNoSecondOne) {
+    auto& postBox = *Scene::Find<PostBox>(Search::IncludeInactive);
+    postBox.Init(*Game().pool);
+    Game().prisonController->TryAddBuilding(&postBox);
+    Prisoner& prisoner = *Game().prisonersGenerator->Prisoners().at(0);
+    prisoner.SetCurrentNeed(PrisonerNeed(NeedsTypes::WantSendParcel));
+    prisoner.BehaviorController().SetRegularBehavior(PrisonerRegularAction::Idle);
+    BringPrisoner();
+    AimAt(prisoner);
+    ASSERT_TRUE(Press(CommandType::Take));
+    ASSERT_TRUE(RunUntil([&] { return prisoner.interactor->CurrentObject(); }));
+    const PickableObject* parcel = prisoner.interactor->CurrentObject();
+    ASSERT_THAT(Offered(), testing::Contains(CommandType::Take));
+    Execute(CommandType::Take);
+    ASSERT_TRUE(RunUntil([&] { return Hands().PickedObject(); }));
+    EXPECT_EQ(Hands().PickedObject(), parcel);
 }
 
 TEST_F(HandsTest, LooseFoodIsRefusedWithoutATray) {
