@@ -7,6 +7,7 @@
 #include "platform/canvas/Slider.h"
 #include "platform/sdk/LocalAdMediation.h"
 #include "platform/storage/StoredKeys.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 #include "services/game/ads/AdBreakController.h"
 #include "services/game/ads/AdInteractivityController.h"
 #include "services/game/ads/AdsController.h"
@@ -21,6 +22,9 @@
 #include "ui/offers/GUIAdBreakPopover.h"
 #include "ui/offers/GUIShopPopover.h"
 #include "ui/settings/GUISettingsPopover.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
+#include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/YardRoomController.h"
 
@@ -147,6 +151,21 @@ TEST_F(GameAnalytics, PlayIsReported) {
           "wish_complete {", R"(profile_level_up {"1":""})"}) {
         EXPECT_THAT(events, testing::Contains(HasSubstr(std::string("AppMetrica ") + expected)));
     }
+}
+
+TEST_F(GameAnalytics, OnlyTheLockOfAnUnbuiltRoomIsReportedAsAimedAt) {
+    StartGame();
+    AnalyticsLog log;
+    log.Take();
+    auto& onAim = Scene::Find<PlayerObjectsInteractor>()->OnObjectInteractionStart;
+    Locker& locker = Game().prisonController->KitchenRoomController().CageDoor().Locker();
+    onAim(locker, PlayerInteractionType::Regular);
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    locker.SetInteractionData(BuildingInteractionData());
+    onAim(locker, PlayerInteractionType::Combat);
+    onAim(locker, PlayerInteractionType::Regular);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("closed_building_aimed")));
 }
 
 TEST_F(GameAnalytics, SettingsAreReportedInBandsWhenThePopoverCloses) {

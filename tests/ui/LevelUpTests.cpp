@@ -3,15 +3,20 @@
 #include "foundation/data/DataProvider.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
+#include "platform/canvas/Pointers.h"
+#include "platform/firstperson/FirstPersonController.h"
 #include "platform/sdk/AdScreen.h"
 #include "player/combat/PlayerCombatController.h"
 #include "tests/fixtures/GameTest.h"
 #include "ui/GUIController.h"
+#include "ui/defeat/GUIDefeatPopover.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/hud/GUIHUDViewAnimator.h"
+#include "ui/hud/GUIRegularButton.h"
 #include "ui/level/GUILevelPanel.h"
 #include "ui/level/GUILevelUpPopover.h"
 #include "ui/rewards/GUIMoneyPanel.h"
+#include "ui/settings/GUISettingsPopover.h"
 #include "world/startup/GameInitializeController.h"
 
 namespace {
@@ -77,6 +82,38 @@ TEST_F(LevelUpTest, ItWaitsOutAFight) {
     player.ResetEnemies();
     EXPECT_TRUE(Popover().Node().IsActive());
     EXPECT_EQ(Data().GetMoneyCount(), money);
+}
+
+TEST_F(LevelUpTest, ItCoversAnotherPopoverAndBothCanBeClosed) {
+    SceneObject& settings = Game().guiController->SettingsPopover().Node();
+    ASSERT_TRUE(Tap(Hud().SettingsButton().Node()));
+    const int money = ReachNextLevel();
+    RunSeconds(1);
+    EXPECT_FALSE(Pointers::PressPoint(*settings.FindDescendant("Close")));
+
+    ASSERT_TRUE(Tap(Popover().claimTransparentButton->Node()));
+    ASSERT_TRUE(Tap(*settings.FindDescendant("Close")));
+    ASSERT_TRUE(RunUntil([&] { return !settings.IsActive(); }));
+
+    ExpectClosedWith(money, "2");
+    EXPECT_TRUE(Tap(Hud().BuildingsButton().Node()));
+}
+
+TEST_F(LevelUpTest, AfterALostFightItAndTheDefeatCanBothBeAnswered) {
+    PlayerCombatController& player = *Game().combatController;
+    SceneObject& attacker = Scene::Find<Prisoner>()->Node();
+    player.NotifyTargetedForAttack(attacker.Get<IFighter>());
+    const int money = ReachNextLevel();
+    player.TakeHit(attacker, 10000, {}, attacker.Get<IFighter>());
+    GUIDefeatPopover& defeat = Game().guiController->DefeatPopover();
+    ASSERT_TRUE(RunUntil([&] { return defeat.IsShown() && Popover().IsShown(); }));
+
+    ASSERT_TRUE(Tap(Popover().claimTransparentButton->Node()));
+    ASSERT_TRUE(Tap(defeat.defeatButton->Node()));
+    ASSERT_TRUE(RunUntil([&] { return !defeat.Node().IsActive(); }));
+
+    ExpectClosedWith(money, "2");
+    EXPECT_TRUE(Scene::Find<FirstPersonController>()->IsInputEnabled());
 }
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     bool IsOpen() const { return _isOpen; }
     bool CanOpen() const { return _canOpen; }
     bool KeepOpen() const { return _keepOpen; }
+    bool LeadsToUnbuiltRoom() const { return _interactionData.has_value(); }
     ::OffScreenTarget* OffScreenTarget() const { return offScreenTarget; }
 
     void Init(LocalizedString openCommandLabel, LocalizedString closeCommandLabel);

@@ -142,7 +142,7 @@ void AnalyticsSystem::OnAimStarted(IInteractableObject& object, PlayerInteractio
     if (type == PlayerInteractionType::Combat) return;
     if (auto* pin = dynamic_cast<BuildPin*>(&object); pin && pin->IsInteractionDataEnabled()) {
         _sender.SendBuildingPinAimedEvent(pin->BuildingConfig()->id);
-    } else if (auto* locker = dynamic_cast<Locker*>(&object); locker && object.GetInteractionData()) {
+    } else if (auto* locker = dynamic_cast<Locker*>(&object); locker && locker->LeadsToUnbuiltRoom()) {
         _sender.SendCloseBuildingAimedEvent(locker->analyticsID);
     }
 }
