@@ -30,6 +30,8 @@ struct SceneGone {};
 
 /// Real seconds that a person takes to read a screen.
 constexpr float ReadingTime = 0.7f;
+/// Game seconds without progress after which even a careless player puts the tasks first.
+constexpr float LongestDawdle = 60;
 
 std::string ClassNameOf(const Component& component) {
     const std::string name = TypeName(typeid(component));
@@ -157,8 +159,11 @@ void AutoPlayer::MakeMove() {
     }
 
     session.wasFightOn = session.chores.IsFightOn();
-    if (_options.isChaotic && session.mischief.Run()) return _controls.Frame();
+    // Pranks and errands can fill minutes on end, which would pass for a stall.
+    const bool hasDawdled = _options.isChaotic && _record.SecondsWithoutProgress() > LongestDawdle;
+    if (_options.isChaotic && !hasDawdled && session.mischief.Run()) return _controls.Frame();
     if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
+    if (hasDawdled && session.chores.WorkOnTasks()) return _controls.Wait(0.01f);
     const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
     const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnTasks() ||
                           session.chores.OpenDoorForSomebody();

@@ -170,9 +170,13 @@ void PlayRecord::WatchPanel(const char* name, GUIFadeAnimator& slide) {
                              }};
 }
 
+double PlayRecord::SecondsWithoutProgress() const {
+    return Time::Now() - _lastProgress;
+}
+
 bool PlayRecord::IsStalled() const {
     // Game time stands still behind an advert, and could do so for ever.
-    return Time::Now() - _lastProgress > StallSeconds || Time::Real() - _lastProgressInRealTime > 2 * StallSeconds;
+    return SecondsWithoutProgress() > StallSeconds || Time::Real() - _lastProgressInRealTime > 2 * StallSeconds;
 }
 
 void PlayRecord::PrisonersGeneratorAddedNewPrisoner(PrisonersGenerator& generator, Prisoner&) {

@@ -34,6 +34,7 @@ public:
     /// Once for each load of the scene.
     void Watch(const PlayedGame& game);
     bool IsStalled() const;
+    double SecondsWithoutProgress() const;
 
     std::map<std::string, int> tasksCompleted;
     int tasksFailed = 0;
