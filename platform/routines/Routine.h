@@ -18,7 +18,8 @@ struct RoutineState;
 
 /// The result of a coroutine, and a handle to it that may be dropped. The coroutine starts when it is called and
 /// runs up to its first real wait. Its owner is the object it is a member of (for a free function, a first
-/// argument that is an `Object&`), and it is cancelled when that is gone. Pass arguments by value.
+/// argument that is an `Object&`), and it is cancelled when that is gone; one with no owner ends with its last
+/// awaiter. Pass arguments by value.
 class Routine {
 public:
     class promise_type;
