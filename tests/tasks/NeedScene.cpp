@@ -22,6 +22,7 @@
 #include "platform/core/Make.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "tasks/controller/TasksController.h"
 #include "tasks/model/PrisonTask.h"
@@ -34,6 +35,7 @@
 #include "world/facilities/HorizontalBarCourt.h"
 #include "world/facilities/PunchingBagsCourt.h"
 #include "world/facilities/Telephones.h"
+#include "world/furniture/ShowerCabin.h"
 #include "world/kitchen/KitchenWindow.h"
 #include "world/kitchen/KitchenWindowsController.h"
 #include "world/kitchen/Table.h"
@@ -186,6 +188,9 @@ void NeedScene::ExpectEverythingGivenBack() {
 
     ShowerRoomController& showers = prison.ShowerRoomController();
     EXPECT_EQ(TakeAll(showers, &ShowerRoomController::GetFreeShowerCabin), Count(showers.showerCabins));
+    for (const ShowerCabin* cabin : showers.showerCabins) {
+        EXPECT_EQ(cabin->Node().FindInChildren<ParticleEmitter>(), nullptr) << "An empty shower still runs or foams";
+    }
     EXPECT_EQ(TakeAll(showers, &ShowerRoomController::GetFreeWashbasin), Count(showers.washbasins));
     EXPECT_EQ(TakeAll(prison.MediaRoomController(), &MediaRoomController::GetFreeSeat),
               Count(prison.MediaRoomController().seats));

@@ -49,9 +49,9 @@ void PartitionModel(MeshBuilder& m) {
         .Span({-0.05f, 1.8f, 0}, {0.05f, 1.86f, 1.22f});
 }
 
-SceneObject& AddSpray(SceneObject& cabin, const char* name, Vec3 position, ParticleSettings settings) {
+SceneObject& AddSpray(SceneObject& parent, const char* name, Vec3 position, ParticleSettings settings) {
     settings.loops = settings.playsOnActivation = true;
-    SceneObject& spray = cabin.AddChild(name, position);
+    SceneObject& spray = parent.AddChild(name, position);
     spray.Add<ParticleEmitter>(std::move(settings));
     spray.SetActive(false);
     return spray;
@@ -72,6 +72,10 @@ ShowerCabin& AddCabin(SceneObject& room, float z) {
                                   .spread = 24,
                                   .gravity = 7});
 
+    // The foam hangs under the water, so that it stops when the water does.
+    const auto addFoam = [&](const char* name, const ParticleSettings& settings) {
+        return &AddSpray(*cabin.waterEffect, name, Vec3(0, 1.3f, 0) - Rose, settings);
+    };
     ParticleSettings foam{.shape = ParticleShape::Bubble,
                           .rate = 12,
                           .lifetime = {1, 1.8f},
@@ -79,13 +83,13 @@ ShowerCabin& AddCabin(SceneObject& room, float z) {
                           .speed = {0.1f, 0.35f},
                           .area = {0.6f, 0.9f, 0.6f},
                           .gravity = -0.15f};
-    cabin.regularEffectObjects = {&AddSpray(object, "Foam", {0, 1.3f, 0}, foam)};
+    cabin.regularEffectObjects = {addFoam("Foam", foam)};
     foam.rate = 22;
     foam.colors = {Paints::Pink, Color::Hex(0xD9B8FF)};
-    cabin.luxuryEffectObjects = {&AddSpray(object, "Rich Foam", {0, 1.3f, 0}, foam)};
+    cabin.luxuryEffectObjects = {addFoam("Rich Foam", foam)};
     foam.shape = ParticleShape::Sparkle;
     foam.colors = {Paints::Token};
-    cabin.luxuryEffectObjects.push_back(&AddSpray(object, "Glitter", {0, 1.3f, 0}, foam));
+    cabin.luxuryEffectObjects.push_back(addFoam("Glitter", foam));
     return cabin;
 }
 
