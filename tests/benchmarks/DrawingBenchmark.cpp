@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Twelve skinned figures of 2,000 triangles, and 186 props, in a room.
+/// Twelve skinned figures of 2,000 triangles, near enough to be drawn in full, and 186 props, in a room.
 void BuildCrowdedRoom() {
     SceneObject& room = SceneObject::Create("Room");
     MeshBuilder shell;
@@ -19,7 +19,7 @@ void BuildCrowdedRoom() {
     shell.MirrorX([&] { shell.Panel({12, 3, 10}, {24, 6}, -Math::Right); }).AddTo(room);
 
     for (int i = 0; i < 12; ++i) {
-        SceneObject& figure = room.AddChild("Figure", {i % 4 * 1.6f - 2.4f, 0, 4.0f + i / 4 * 2});
+        SceneObject& figure = room.AddChild("Figure", {i % 4 - 1.5f, 0, 2.6f + i / 4 * 0.8f});
         figure.Add<Skeleton>().Bind({&figure.AddChild("Hips", {0, 0.8f, 0}), &figure.AddChild("Head", {0, 1.4f, 0})});
         figure.Add<BlobShadow>();
         MeshBuilder m;
