@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/storage/WholeFile.h"
 
 /// Every failure throws `StorageError`.
@@ -18,5 +19,14 @@ std::string Read(const std::string& name);
 void Write(const std::string& name, const std::string& content);
 /// A missing file is no error.
 void Delete(const std::string& name);
+
+/// From now on changes are kept in memory, where reads see them, until `ReleaseWrites`. So a start that is refused
+/// halfway leaves the folder as it found it.
+void HoldWrites();
+bool AreWritesHeld();
+/// Makes the held changes, in the order in which they were asked for, then raises `OnWritesReleased`.
+void ReleaseWrites();
+/// For those who keep their own changes while writes are held.
+Event<>& OnWritesReleased();
 
 } // namespace DataFiles

@@ -14,3 +14,25 @@ for path in good/*.json; do
         diff -r before damaged || fail "a start with a damaged $file changed the folder"
     done
 done
+
+# damage <file> <jq filter>: a copy of the good saves in which the file has been put through the filter.
+damage() {
+    rm -rf damaged before
+    cp -r good damaged
+    jq "$2" "good/$1" >"damaged/$1"
+    cp -r damaged before
+}
+
+# Saves that read well but hold what the game cannot play are refused before the start has changed anything: the
+# key store and the analytics lines included.
+while IFS='|' read -r file filter culprit; do
+    damage "$file" "$filter"
+    refuses "$culprit" --data-dir damaged --frames 60
+    diff -r before damaged || fail "a start with $file put through $filter changed the folder"
+done <<'CASES'
+GameData.json|.prisonLevel = 99|GameData.json
+GameData.json|.cells = []|GameData.json
+GameData.json|.prisoners += [.prisoners[0]]|GameData.json
+Keys.json|.TargetFPS = "0"|Keys.json
+Keys.json|.Sensitivity = "fast"|Keys.json
+CASES
