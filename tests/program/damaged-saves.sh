@@ -36,3 +36,21 @@ GameData.json|.prisoners += [.prisoners[0]]|GameData.json
 Keys.json|.TargetFPS = "0"|Keys.json
 Keys.json|.Sensitivity = "fast"|Keys.json
 CASES
+
+# plays_on <options...>: the game starts, plays its frames and says nothing worse than a warning.
+plays_on() {
+    local status=0
+    "$build/turnkey" "$@" 2>errors.txt || status=$?
+    [[ $status == 0 ]] && ! grep -q '^error' errors.txt || fail "turnkey $* ended with status $status: $(cat errors.txt)"
+}
+
+# A statue or a weapon that the game does not know is played with the default.
+damage GameData.json '.currentStatueName = "moose"'
+plays_on --data-dir damaged --frames 60
+damage ArmoryData.json '{}'
+plays_on --data-dir damaged --frames 60
+[[ $(jq -r .CurrentWeaponId damaged/ArmoryData.json) == baton ]] || fail "an empty armory holds no first weapon"
+# Every weapon but the held one is listed, so a held one whose name is damaged is the one that is missing.
+damage ArmoryData.json '.CurrentWeaponId = "moose" | .Weapons |= map(select(.Id != "bat")) + [{Id: "baton", IsUnlocked: false}]'
+plays_on --data-dir damaged --frames 60
+[[ $(jq -r .CurrentWeaponId damaged/ArmoryData.json) == bat ]] || fail "the held weapon was lost: $(cat damaged/ArmoryData.json)"
