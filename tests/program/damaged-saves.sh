@@ -54,3 +54,22 @@ plays_on --data-dir damaged --frames 60
 damage ArmoryData.json '.CurrentWeaponId = "moose" | .Weapons |= map(select(.Id != "bat")) + [{Id: "baton", IsUnlocked: false}]'
 plays_on --data-dir damaged --frames 60
 [[ $(jq -r .CurrentWeaponId damaged/ArmoryData.json) == bat ]] || fail "the held weapon was lost: $(cat damaged/ArmoryData.json)"
+
+# A lost or reset key store does not cost the player a prison that he has played.
+for loss in 'rm damaged/Keys.json' 'echo {} >damaged/Keys.json' 'ln -sf nowhere damaged/Keys.json' \
+    "jq 'del(.Tutorial)' good/Keys.json >damaged/Keys.json" "jq '.Tutorial = 0' good/Keys.json >damaged/Keys.json"; do
+    rm -rf damaged
+    cp -r good damaged
+    eval "$loss"
+    plays_on --data-dir damaged --frames 60
+    for member in money levelNumber currentTokens builtBuildingsData; do
+        [[ $(jq -c ".$member" damaged/GameData.json) == "$(jq -c ".$member" good/GameData.json)" ]] ||
+            fail "after '$loss' the start lost $member"
+    done
+    [[ $(jq .Tutorial damaged/Keys.json) == 1 ]] || fail "after '$loss' the tutorial is not marked as done"
+done
+# Before the opening is played the saves are wiped, as ever: the hired cook is forgotten.
+"$build/turnkey" --data-dir opening --frames 60
+jq '.CookAvailableDaysCount = 3' opening/Keys.json >keys && mv keys opening/Keys.json
+plays_on --data-dir opening --frames 60
+[[ $(jq .CookAvailableDaysCount opening/Keys.json) == null ]] || fail "an opening that was not played was kept"
