@@ -5,11 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 std::filesystem::path dataFolder;
+int folderLock = -1;
 
 struct HeldChange {
     std::string name;
@@ -28,6 +31,18 @@ void Hold(const std::string& name, std::optional<std::string> content) {
     heldFiles[name] = std::move(content);
 }
 
+/// A file system that cannot lock still serves, as it did before; only a game that holds the folder stops another.
+void LockFolder(const std::filesystem::path& folder) {
+    if (folderLock >= 0) close(std::exchange(folderLock, -1));
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) throw StorageError("use the data folder", folder, {errno, std::generic_category()});
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        throw std::runtime_error("The data folder " + folder.string() + " is in use by another game");
+    }
+    folderLock = lock;
+}
+
 } // namespace
 
 void DataFiles::UseFolder(const std::filesystem::path& folder) {
@@ -35,6 +50,7 @@ void DataFiles::UseFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error = {errno, std::generic_category()};
     if (error) throw StorageError("use the data folder", folder, error);
+    LockFolder(folder);
     dataFolder = folder;
     isHolding = false;
     heldChanges.clear();

@@ -10,7 +10,8 @@
 /// Every failure throws `StorageError`.
 namespace DataFiles {
 
-/// Makes the folder if it is missing. The engine calls this.
+/// Makes the folder if it is missing, and keeps it to this process: one that another game is using is refused. The
+/// engine calls this.
 void UseFolder(const std::filesystem::path& folder);
 std::filesystem::path PathOf(const std::string& name);
 bool Exists(const std::string& name);

@@ -73,3 +73,13 @@ done
 jq '.CookAvailableDaysCount = 3' opening/Keys.json >keys && mv keys opening/Keys.json
 plays_on --data-dir opening --frames 60
 [[ $(jq .CookAvailableDaysCount opening/Keys.json) == null ]] || fail "an opening that was not played was kept"
+
+# Two games on one data folder: the second says that the folder is in use.
+rm -rf shared
+cp -r good shared
+"$build/turnkey" --data-dir shared --frames 100000 2>/dev/null &
+first=$!
+sleep 3
+refuses "data folder shared is in use" --data-dir shared --frames 60
+kill $first
+wait $first || true
