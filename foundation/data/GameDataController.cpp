@@ -11,6 +11,7 @@
 #include "foundation/data/records/RehabilitationData.h"
 #include "foundation/data/records/ResourcesData.h"
 #include "foundation/logging/DTDebug.h"
+#include "foundation/settings/CookDataProvider.h"
 #include "foundation/settings/SettingsDataProvider.h"
 #include "platform/storage/StoredKeys.h"
 
@@ -32,6 +33,15 @@ void GameDataController::ClearAllData() {
 
 void GameDataController::RefuseDamagedData() {
     if (StoredKeys::GetInt(SettingsDataProvider::TutorialKey) == 0 && !ShowsPlay()) return;
+    // Some are read only in mid-play, where one of the wrong type would no longer stop the start.
+    for (const char* key : {SettingsDataProvider::SensitivityKey, SettingsDataProvider::MusicVolumeKey,
+                            SettingsDataProvider::SoundVolumeKey}) {
+        StoredKeys::GetFloat(key);
+    }
+    for (const char* key : {SettingsDataProvider::TargetFPSKey, SettingsDataProvider::TutorialPassedInitFightKey,
+                            CookDataProvider::CookAvailableDaysCountKey}) {
+        StoredKeys::GetInt(key);
+    }
     SaveFiles::Load<GameData>(SaveFiles::Game);
     SaveFiles::Load<PrisonProgressData>(SaveFiles::DayProgress);
     SaveFiles::Load<ArmoryData>(SaveFiles::Armory);

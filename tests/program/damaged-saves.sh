@@ -35,6 +35,7 @@ GameData.json|.cells = []|GameData.json
 GameData.json|.prisoners += [.prisoners[0]]|GameData.json
 Keys.json|.TargetFPS = "0"|Keys.json
 Keys.json|.Sensitivity = "fast"|Keys.json
+Keys.json|.CookAvailableDaysCount = "x"|Keys.json
 CASES
 
 # plays_on <options...>: the game starts, plays its frames and says nothing worse than a warning.
