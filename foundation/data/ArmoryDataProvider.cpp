@@ -29,8 +29,8 @@ void ArmoryDataProvider::Repair() {
     std::string& current = _armoryData.currentWeaponId;
     if (!armoryConfig->FindWeapon(current)) {
         const auto* unlocked = ListExtensions::FindBy(_armoryData.weapons, &ArmoryWeaponData::isUnlocked, true);
-        // Every weapon but the held one is listed, so with none unlocked the one missing is most likely the one held,
-        // whose name has been lost; the file is only repaired, so play goes on.
+        // Every weapon but the held one is listed, so with none unlocked the one missing from the list is the one that
+        // was held under a name now lost. A repaired armory plays on.
         if (!unlocked) Log::Warning("Player has no unlocked weapons, setting first.");
         current = unlocked ? unlocked->id : firstUnlisted.empty() ? armoryConfig->weapons.at(0).id : firstUnlisted;
     }
