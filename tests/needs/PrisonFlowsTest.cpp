@@ -6,12 +6,20 @@
 #include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/PrisonProgressData.h"
+#include "foundation/weapons/Weapon.h"
 #include "needs/fights/FightTaskService.h"
 #include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "platform/canvas/Label.h"
 #include "platform/core/Make.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "player/hands/HandController.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 #include "tasks/controller/TasksController.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIInteractionView.h"
 #include "world/doors/Door.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
@@ -188,6 +196,35 @@ TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
         service->CancelCurrentTask();
         RunSeconds(7);
         EXPECT_FALSE(IsFightShown() || IsAnybodyFighting()) << EnumName(type);
+    }
+}
+
+TEST_F(FightsTest, AStrikeHitsTheFighterWhomTheLabelNamesFromTwoMetres) {
+    Provoke(FightTaskType::Duel);
+    ASSERT_TRUE(RunUntil([&] { return IsAnybodyFighting(); }, 15));
+    Prisoner* fighter = nullptr;
+    for (Prisoner* each : Game().prisonersGenerator->Prisoners()) {
+        if (each->Interactor().IsInCombat()) fighter = each;
+    }
+    PlayerObjectsInteractor& hands = *Game().objectsInteractor;
+    hands.OnFight();
+    ASSERT_TRUE(RunUntil([&] { return hands.CanUseHands(); }));
+    const int damage = hands.handController->Weapon()->damage;
+    FirstPersonController& player = *Game().player;
+    for (int strike = 0; strike < 3; ++strike) {
+        // Two metres from foot to foot, with the crosshair on his chest.
+        const Vec3 at = fighter->Node().Position();
+        const Vec3 away = glm::normalize(Math::Flat(player.Node().Position() - at));
+        player.SetPosition(at + away * 2.0f);
+        player.SetYaw(Math::YawOf(-away));
+        player.SetPitch(player.PitchTowards(at + Vec3(0, 1.2f, 0)));
+        RunFrames(2);
+        ASSERT_EQ(AsObject(hands.CurrentObject()), &fighter->Interactor());
+        EXPECT_EQ(Game().guiController->hudView->interactionView->objectTitle->Text(), fighter->Data().name.Resolve());
+        const int health = fighter->combatController->CurrentHealth();
+        hands.OnAction();
+        ASSERT_TRUE(RunUntil([&] { return hands.CanUseHands(); }));
+        EXPECT_LE(fighter->combatController->CurrentHealth(), std::max(0, health - damage)) << "strike " << strike;
     }
 }
 
