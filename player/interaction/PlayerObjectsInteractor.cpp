@@ -233,6 +233,7 @@ bool PlayerObjectsInteractor::PickUpObject(PickableObject& object, Callback<> on
                                             ResetCurrentObjectIfExist(PlayerInteractionType::Regular);
                                             onComplete();
                                         }});
+    _objectBeingTaken = object;
     _stateMachine->StartActionState();
     _observator.Notify(&Observer::PlayerObjectsInteractorStartedObjectPicking, *this, object);
     return true;
@@ -251,6 +252,7 @@ Routine PlayerObjectsInteractor::PickUpOnceFree(Ref<PickableObject> object, Call
 
 void PlayerObjectsInteractor::OnObjectPicked(PickableObject* object) {
     _pickedObject = object;
+    _objectBeingTaken = nullptr;
     // It may have gone with its owner while the hands reached for it.
     if (!object) return _stateMachine->StartEmptyHandState();
     StartCarryingState();
@@ -325,6 +327,7 @@ void PlayerObjectsInteractor::OnObjectTransferred(PickableObject& object, IInter
 }
 
 void PlayerObjectsInteractor::OnObjectDropped() {
+    _objectBeingTaken = nullptr;
     _stateMachine->StartEmptyHandState();
     if (PickableObject* object = _pickedObject) {
         _observator.Notify(&Observer::PlayerObjectsInteractorObjectDropped, *this, *object);
@@ -355,8 +358,16 @@ void PlayerObjectsInteractor::OnPlayerDefeated() {
 }
 
 void PlayerObjectsInteractor::EmptyHandsAfterDefeat() {
-    OnObjectDropped();
-    handController->DropObject();
+    if (_pickedObject) {
+        OnObjectDropped();
+        return handController->DropObject();
+    }
+    // The defeat ends the fight and puts the weapon away, so the fight stance goes too: kept, it would offer no
+    // commands after he gets up. Any other hand state, a parcel being handed over among them, is left as it is.
+    if (_stateMachine->IsIn<FightingState>()) {
+        _stateMachine->StartEmptyHandState();
+        UpdateButtonsState();
+    }
 }
 
 // What tasks tell the player.

@@ -52,6 +52,8 @@ public:
     /// The same, but from the start of the take.
     PickableObject* ObjectInHands() const { return _pickedObject ? _pickedObject : _objectBeingTaken; }
     PlayerInteractionType GetPlayerInteractionType() const;
+    /// The hand states.
+    const PlayerStateMachine& StateMachine() const { return *_stateMachine; }
 
     // The hands refuse a request while they are busy or the player is defeated; it then has no effect and gives false.
     // A command that changes something before making its request asks one of these two first.
