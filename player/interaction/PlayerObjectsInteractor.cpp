@@ -6,6 +6,7 @@
 #include "foundation/components/TapInputTracker.h"
 #include "foundation/extensions/PhysicsExtensions.h"
 #include "foundation/logging/DTDebug.h"
+#include "platform/application/Application.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/input/Input.h"
@@ -29,6 +30,8 @@
 namespace {
 
 constexpr float RaycastDistance = 3;
+/// In pixels of a screen 1080 high: how far beside the crosshair a small thing still counts as aimed at.
+constexpr float AimTolerance = 26;
 
 using Observer = IPlayerObjectsInteractorObserver;
 
@@ -72,8 +75,7 @@ PlayerInteractionType PlayerObjectsInteractor::GetPlayerInteractionType() const 
 void PlayerObjectsInteractor::EachPhysicsStep(float) {
     if (!_isInitialized) return;
     const PlayerInteractionType type = GetPlayerInteractionType();
-    const Collider* aimed = FindAimedCollider(_hudView->interactionView->crossTransform->Node().Position());
-    const auto found = InteractablesOf(aimed);
+    const auto found = InteractablesOf(FindAimedNear(_hudView->interactionView->crossTransform->Node().Position()));
     if (found.size() != 1) {
         ResetCurrentObjectIfExist(type);
     } else if (found.front() != _currentObject) {
@@ -87,6 +89,22 @@ Collider* PlayerObjectsInteractor::FindAimedCollider(Vec2 screenPoint) const {
     if (hits.empty()) return nullptr;
     const RaycastHit closest = RaycastHitExtensions::GetClosestHit(hits);
     return interactableLayers.Contains(closest.Node().Layer()) ? closest.collider : nullptr;
+}
+
+Collider* PlayerObjectsInteractor::FindAimedNear(Vec2 screenPoint) const {
+    Collider* aimed = FindAimedCollider(screenPoint);
+    if (aimed) return aimed;
+    // A razor or a lock is hard to keep exactly under the crosshair: rays round it, nearest first, may find it. Each
+    // has to reach the thing unhidden, so what lies right under the crosshair always wins.
+    const float radius = AimTolerance * static_cast<float>(Screen::Height()) / 1080;
+    for (const float share : {0.5f, 1.0f}) {
+        for (int step = 0; step < 8; ++step) {
+            const float angle = glm::radians(45.0f * static_cast<float>(step));
+            Collider* beside = FindAimedCollider(screenPoint + share * radius * Vec2(std::cos(angle), std::sin(angle)));
+            if (beside && InteractablesOf(beside).size() == 1) return beside;
+        }
+    }
+    return nullptr;
 }
 
 void PlayerObjectsInteractor::Select(IInteractableObject& object, PlayerInteractionType type) {

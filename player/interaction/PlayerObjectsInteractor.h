@@ -101,6 +101,8 @@ private:
     void EachPhysicsStep(float deltaTime) override;
 
     Collider* FindAimedCollider(Vec2 screenPoint) const;
+    /// The same, with some tolerance round the point.
+    Collider* FindAimedNear(Vec2 screenPoint) const;
     void Select(IInteractableObject& object, PlayerInteractionType type);
     void ResetCurrentObjectIfExist(PlayerInteractionType type);
     void UpdateSelectedObject(PlayerInteractionType type);

@@ -3,9 +3,11 @@
 #include "foundation/config/TaskConfig.h"
 #include "foundation/config/TasksConfig.h"
 #include "foundation/extensions/LocalizedStringExtensions.h"
+#include "platform/application/Application.h"
 #include "platform/canvas/Button.h"
 #include "platform/core/Make.h"
 #include "platform/firstperson/FirstPersonController.h"
+#include "platform/rendering/Camera.h"
 #include "platform/rendering/Outline.h"
 #include "player/interaction/ObjectHighligher.h"
 #include "player/objects/Book.h"
@@ -103,6 +105,32 @@ TEST_F(HandStatesTest, ATakeAndGiveTaskHoldsEveryPrisonerItIsGivenAndServesTheFi
     const auto task = ReadBookTaskBuilder().CreateTaskWithPrisoners(two, deps);
     EXPECT_EQ(task->GetPrisoners(), two);
     EXPECT_EQ(task->Title().Resolve(), WithPrisonerName(deps.tasksConfig->bookTaskConfig.taskTitle, *two[0]).Resolve());
+}
+
+TEST_F(HandStatesTest, ASmallThingJustBesideTheCrosshairIsAimedAtUnlessSomethingIsUnderIt) {
+    PickableObject& razor = Offer(ItemTemplates::Razor);
+    const Camera& camera = *Game().playerCamera;
+    const Vec3 center = razor.colliderComponent->WorldCenter();
+    const float pixelsPerMetre =
+        glm::distance(camera.WorldToScreenPoint(center + Vec3(0.01f, 0, 0)), camera.WorldToScreenPoint(center)) / 0.01f;
+    const float halfWidth = razor.colliderComponent->WorldBounds().Extents().x;
+    const auto leaveAGapOf = [&](float pixelsOf1080) {
+        const float metres = pixelsOf1080 * static_cast<float>(Screen::Height()) / 1080 / pixelsPerMetre;
+        razor.Node().SetPosition(razor.Node().Position() + Vec3(halfWidth + metres, 0, 0) -
+                                 (razor.colliderComponent->WorldCenter() - center));
+        RunFrames(3);
+    };
+    leaveAGapOf(10);
+    EXPECT_EQ(Hands().CurrentObject(), &razor);
+    leaveAGapOf(60);
+    EXPECT_EQ(Hands().CurrentObject(), nullptr);
+
+    leaveAGapOf(10);
+    PickableObject& book = Offer(ItemTemplates::Book);
+    book.Node().SetPosition(center - Vec3(0, 0, 0.2f) -
+                            (book.colliderComponent->WorldCenter() - book.Node().Position()));
+    RunFrames(3);
+    EXPECT_EQ(Hands().CurrentObject(), &book) << "what is under the crosshair wins";
 }
 
 } // namespace
