@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/body/PrisonerAnimatorController.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/staff/NPC.h"
 #include "characters/staff/NPCInteractor.h"
@@ -8,13 +11,16 @@
 #include "foundation/data/records/PrisonProgressData.h"
 #include "foundation/weapons/Weapon.h"
 #include "needs/fights/FightTaskService.h"
+#include "needs/rehabilitation/RehabilitationController.h"
 #include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/canvas/Label.h"
 #include "platform/core/Make.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "player/hands/HandController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonersTask.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
 #include "ui/GUIController.h"
@@ -124,6 +130,37 @@ TEST_F(PrisonFlowsTest, ARehabilitationStartsOverAfterARestartAndNeedsGoOnAfterI
     EXPECT_TRUE(
         std::ranges::any_of(Prisoners(), [](const Prisoner* each) { return each->RehabilitationPoints() > 0; }));
     ExpectPlayGoesOn();
+}
+
+TEST_F(PrisonFlowsTest, SeatedPrisonersNodAfterEveryConfirmedMiniGame) {
+    ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
+    Game().AddRehabTicket();
+    ASSERT_TRUE(PlayIntoStep(Kinds().rehabilitationTaskConfig, 2));
+    const std::vector<Ref<Prisoner>> seated =
+        dynamic_cast<PrisonersTask&>(*Find(Kinds().rehabilitationTaskConfig)).GetPrisoners();
+    ASSERT_TRUE(RunUntil([&] {
+        return std::ranges::all_of(seated, [](const Prisoner* each) {
+            return each->AnimatorController().CurrentTrigger() == PrisonerAnimatorTrigger::SitingInBench;
+        });
+    }));
+
+    Game().RehabilitationController().NotifyMiniGameCompleteConfirmed();
+    RunSeconds(0.1f);
+    Game().RehabilitationController().NotifyMiniGameCompleteConfirmed();
+    std::vector<int> nods(seated.size());
+    std::vector<float> clipTimes(seated.size(), 1);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrames();
+        for (std::size_t index = 0; index < seated.size(); ++index) {
+            const PrisonerAnimatorController& animator = seated[index]->AnimatorController();
+            const float time =
+                animator.CurrentTrigger() == PrisonerAnimatorTrigger::Nod ? animator.animator->NormalizedTime() : 1;
+            // A nod begins, or begins again.
+            if (time < clipTimes[index]) ++nods[index];
+            clipTimes[index] = time;
+        }
+    }
+    EXPECT_THAT(nods, testing::Each(2));
 }
 
 TEST_F(PrisonFlowsTest, AReleaseGetsItsTaskAgainAfterARestartAndLeavesNoIdInTheQueue) {
