@@ -1,11 +1,13 @@
 #include "player/interaction/PlayerObjectsInteractor.h"
 
 #include "characters/combat/IFighter.h"
+#include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/components/TapInputTracker.h"
 #include "foundation/extensions/PhysicsExtensions.h"
 #include "foundation/logging/DTDebug.h"
+#include "foundation/weapons/Weapon.h"
 #include "platform/application/Application.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/firstperson/FirstPersonController.h"
@@ -129,10 +131,19 @@ void PlayerObjectsInteractor::ResetCurrentObjectIfExist(PlayerInteractionType ty
 
 void PlayerObjectsInteractor::UpdateSelectedObject(PlayerInteractionType type) {
     GUIInteractionView& view = *_hudView->interactionView;
-    view.SetCrosshairState(_currentObject != nullptr, type == PlayerInteractionType::Combat);
+    const bool isCombat = type == PlayerInteractionType::Combat;
+    // In a fight the crosshair marks a target only while a blow would reach him.
+    view.SetCrosshairState(_currentObject && !(isCombat && IsOutOfStrikingReach(*_currentObject)), isCombat);
     if (!_currentObject) return view.Clear();
     if (const auto data = _currentObject->GetInteractionData()) return view.ShowInteractionData(data.get(), type);
     DTDebug::LogError("Current interactable object Interaction Data is null", DTLogLayers::PlayerInteractor);
+}
+
+bool PlayerObjectsInteractor::IsOutOfStrikingReach(IInteractableObject& object) const {
+    const auto* prisoner = dynamic_cast<PrisonerInteractor*>(&object);
+    const Weapon* weapon = handController->Weapon();
+    if (!prisoner || !weapon) return false;
+    return weapon->DistanceTo(*prisoner->Prisoner().combatController) > weapon->maxDistance;
 }
 
 void PlayerObjectsInteractor::UpdateCommands() {

@@ -247,6 +247,7 @@ TEST_F(FightsTest, AStrikeHitsTheFighterWhomTheLabelNamesFromTwoMetres) {
     hands.OnFight();
     ASSERT_TRUE(RunUntil([&] { return hands.CanUseHands(); }));
     const int damage = hands.handController->Weapon()->damage;
+    const GUIInteractionView& view = *Game().guiController->hudView->interactionView;
     FirstPersonController& player = *Game().player;
     for (int strike = 0; strike < 3; ++strike) {
         // Two metres from foot to foot, with the crosshair on his chest.
@@ -257,12 +258,21 @@ TEST_F(FightsTest, AStrikeHitsTheFighterWhomTheLabelNamesFromTwoMetres) {
         player.SetPitch(player.PitchTowards(at + Vec3(0, 1.2f, 0)));
         RunFrames(2);
         ASSERT_EQ(AsObject(hands.CurrentObject()), &fighter->Interactor());
-        EXPECT_EQ(Game().guiController->hudView->interactionView->objectTitle->Text(), fighter->Data().name.Resolve());
+        EXPECT_EQ(view.objectTitle->Text(), fighter->Data().name.Resolve());
+        EXPECT_TRUE(view.combatTargetCross->IsActive());
         const int health = fighter->combatController->CurrentHealth();
         hands.OnAction();
         ASSERT_TRUE(RunUntil([&] { return hands.CanUseHands(); }));
         EXPECT_LE(fighter->combatController->CurrentHealth(), std::max(0, health - damage)) << "strike " << strike;
     }
+
+    // Further off he is still named, but the crosshair no longer promises a blow.
+    const Vec3 at = fighter->Node().Position();
+    player.SetPosition(at + glm::normalize(Math::Flat(player.Node().Position() - at)) * 2.8f);
+    RunFrames(2);
+    EXPECT_EQ(AsObject(hands.CurrentObject()), &fighter->Interactor());
+    EXPECT_FALSE(view.combatTargetCross->IsActive());
+    EXPECT_TRUE(view.combatCross->IsActive());
 }
 
 } // namespace
