@@ -156,7 +156,7 @@ void PlayerObjectsInteractor::UpdateCommands() {
 
 void PlayerObjectsInteractor::OnTapDetected(Vec2 screenPoint) {
     if (_combatActionsHandler->IsDefeat()) return;
-    const Collider* tapped = FindAimedCollider(screenPoint);
+    const Collider* tapped = FindAimedNear(screenPoint);
     const auto found = InteractablesOf(tapped);
     if (found.empty()) return;
     const IInteractableObject* object = found.front();

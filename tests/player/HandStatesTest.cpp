@@ -124,6 +124,14 @@ TEST_F(HandStatesTest, ASmallThingJustBesideTheCrosshairIsAimedAtUnlessSomething
     EXPECT_EQ(Hands().CurrentObject(), &razor);
     leaveAGapOf(60);
     EXPECT_EQ(Hands().CurrentObject(), nullptr);
+    // A finger that comes down as near beside it turns the view to it.
+    const Vec2 beside = Vec2(camera.WorldToScreenPoint(razor.colliderComponent->WorldCenter())) -
+                        Vec2((halfWidth * pixelsPerMetre) + 10.0f * static_cast<float>(Screen::Height()) / 1080, 0);
+    Input::Inject::FingerDown(1, beside);
+    Input::Inject::FingerUp(1, beside);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Hands().CurrentObject(), &razor);
+    AimAt(razor);
 
     leaveAGapOf(10);
     PickableObject& book = Offer(ItemTemplates::Book);
