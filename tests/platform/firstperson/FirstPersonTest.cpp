@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/application/Application.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/firstperson/MobilePlayerInputHandler.h"
@@ -75,6 +76,38 @@ TEST_F(FirstPersonTest, TwoFingersWalkAndLookAtOnceUntilTheInputIsReset) {
     EXPECT_FALSE(controls->joystick->IsDragging() || controls->lookArea->IsPressed());
     EXPECT_NEAR(player->Yaw(), 90, 0.1f);
     EXPECT_THAT(conditions, testing::ElementsAre(Walk, Idle));
+}
+
+TEST_F(FirstPersonTest, ADragTurnsByItsLengthWhateverItsSpeed) {
+    tuner->SetKind(InputKind::Touch);
+    tuner->SetSensitivity(0.2f);
+    for (const int frames : {1, 3, 40}) {
+        const float yaw = player->Yaw();
+        FingerDown(2, OnLookArea);
+        RunFrames();
+        for (int frame = 1; frame <= frames; ++frame) {
+            FingerMove(2, OnLookArea + Vec2(450.0f * frame / frames, 0));
+            // A slow finger is seen in long frames and short ones alike.
+            Engine::RunFrame(frame % 2 ? 1.0f / 60 : 1.0f / 15);
+        }
+        FingerUp(2, OnLookArea + Vec2(450, 0));
+        RunFrames(2);
+        // 0.2 degrees for each pixel of a screen 1080 high.
+        EXPECT_NEAR(Math::DeltaAngle(yaw, player->Yaw()), 450 * 0.2f * 1080 / Screen::Height(), 0.1f)
+            << frames << " frames";
+    }
+}
+
+TEST_F(FirstPersonTest, HeStopsAsSoonAsTheStickIsLetGo) {
+    tuner->SetKind(InputKind::Touch);
+    Drag(1, OnStick, {0, 150});
+    RunSeconds(1);
+    FingerUp(1, OnStick + Vec2(0, 150));
+    RunFrames(2);
+    const Vec3 letGo = player->Node().Position();
+    RunSeconds(0.5f);
+    EXPECT_LT(glm::distance(player->Node().Position(), letGo), 0.01f);
+    EXPECT_EQ(player->CurrentMoveCondition(), Idle);
 }
 
 TEST_F(FirstPersonTest, KeysAndMouseCountAsTheTouchControls) {
