@@ -30,11 +30,15 @@ bool DataFiles::Exists(const std::string& name) {
 }
 
 std::string DataFiles::Read(const std::string& name) {
-    return WholeFile::Read(PathOf(name));
+    return WholeFile::Read(PathOf(name), MaxFileBytes);
 }
 
 void DataFiles::Write(const std::string& name, const std::string& content) {
     WholeFile::Replace(PathOf(name), content);
+}
+
+std::size_t DataFiles::Append(const std::string& name, const std::string& content) {
+    return WholeFile::Append(PathOf(name), content);
 }
 
 void DataFiles::Delete(const std::string& name) {
