@@ -1,6 +1,7 @@
 #include "platform/storage/WholeFile.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <fmt/core.h>
