@@ -13,6 +13,7 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Slider.h"
+#include "platform/firstperson/PlayerInputTuner.h"
 #include "platform/sdk/AdScreen.h"
 #include "services/game/ads/AdsController.h"
 #include "services/game/shop/ShopProductConfig.h"
@@ -133,6 +134,16 @@ TEST_F(PopoversTest, SettingsSaveAtOnceAndReportOnlyRealChanges) {
 
     RestartGame();
     EXPECT_NEAR(Gui().SettingsPopover().sensitivitySlider->NormalizedValue(), 0.5f, 0.01f);
+}
+
+TEST_F(PopoversTest, AStoredSensitivityBeyondTheSliderIsBoundedToIt) {
+    const float lowest = Gui().SettingsPopover().minSensitivity, highest = Gui().SettingsPopover().maxSensitivity;
+    for (const auto& [stored, used] :
+         {std::pair(-5.0f, lowest), std::pair(1e-45f, lowest), std::pair(7.0f, highest), std::pair(0.3f, 0.3f)}) {
+        Game().settingsDataProvider->SaveSensitiveData(stored);
+        RestartGame();
+        EXPECT_FLOAT_EQ(Scene::Find<PlayerInputTuner>()->Sensitivity(), used) << stored;
+    }
 }
 
 TEST_F(PopoversTest, TheRestartButtonReloadsTheSceneFromItsOwnClick) {

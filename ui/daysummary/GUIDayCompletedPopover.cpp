@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/config/views/DayCompletedAnimationConfig.h"
+#include "foundation/data/Counts.h"
 #include "foundation/patterns/GameObjectPool.h"
 #include "foundation/sound/SFXAudioSource.h"
 #include "platform/canvas/Button.h"
@@ -82,6 +83,7 @@ SceneObject& GUIDayCompletedPopover::AddView(const Template& prefab, SceneObject
     view.SetAsLastSibling();
     view.SetLocalScale(scale);
     _views.push_back(&view);
-    moneyPanel->SetMoney(_reward += reward, true);
+    _reward = Counts::Add(_reward, reward);
+    moneyPanel->SetMoney(_reward, true);
     return view;
 }
