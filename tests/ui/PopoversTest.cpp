@@ -13,6 +13,8 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Slider.h"
+#include "platform/core/NamedEnum.h"
+#include "platform/input/Input.h"
 #include "platform/sdk/AdScreen.h"
 #include "services/game/ads/AdsController.h"
 #include "services/game/shop/ShopProductConfig.h"
@@ -206,6 +208,31 @@ TEST_F(PopoversTest, TheShopPaysOnlyForAnAdWatchedToItsEnd) {
     RunSeconds(3);
     EXPECT_EQ(Data().GetMoneyCount(), before + 2 * card.ProductConfig().values[0].moneyValue);
     EXPECT_EQ(MoneyShown(), std::to_string(Data().GetMoneyCount()));
+}
+
+TEST_F(PopoversTest, AnAdvertAnswersItsOwnKeysThoughItHoldsTheOthers) {
+    const auto press = [this](Key key) {
+        Input::Inject::KeyDown(key);
+        Input::Inject::KeyUp(key);
+        RunFrames(3);
+    };
+    const int before = Data().GetMoneyCount();
+    Press(Hud().ShopButton());
+    for (const Key answer : {Key::Escape, Key::Enter}) {
+        press(Key::Enter);
+        ASSERT_TRUE(RunUntil([] { return Scene::Find<Sdk::AdScreen>(); }));
+        if (answer == Key::Enter) RunSeconds(0.2f);
+        const auto& screen = *Scene::Find<Sdk::AdScreen>();
+        ASSERT_TRUE(RunUntil([&] { return screen.closeButton->Node().IsActive() != (answer == Key::Enter); }, 5));
+        press(Key::B);
+        press(answer);
+        ASSERT_TRUE(RunUntil([] { return !Scene::Find<Sdk::AdScreen>(); }, 2)) << EnumName(answer);
+        ASSERT_TRUE(RunUntil([this] { return Game().adsController->IsRewardedAdReady(); }));
+    }
+    EXPECT_FALSE(Gui().PrisonBuildingsPopover().IsShown());
+    RunSeconds(3);
+    const auto& card = *Gui().ShopPopover().Node().FindInChildren<GUIMoneyProductCardView>();
+    EXPECT_EQ(Data().GetMoneyCount(), before + card.ProductConfig().values[0].moneyValue);
 }
 
 TEST_F(PopoversTest, AFailedRecoveryLeavesBothChoicesOpen) {
