@@ -10,9 +10,15 @@
 #include "foundation/config/production/IncomeObjectConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/AcceptingPrisonerData.h"
+#include "needs/fights/FightTaskService.h"
+#include "needs/rehabilitation/game/RehabilitationGameController.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
 #include "platform/application/Application.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
+#include "platform/core/Make.h"
+#include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonTask.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/support/Snapshot.h"
 #include "ui/GUIController.h"
@@ -24,6 +30,7 @@
 #include "ui/daysummary/DayCompletedViews.h"
 #include "ui/daysummary/GUIDayCompletedPopover.h"
 #include "ui/defeat/GUIDefeatPopover.h"
+#include "ui/hud/GUIHUDView.h"
 #include "ui/loading/GUILobbyController.h"
 #include "ui/offers/GUIAdBreakPopover.h"
 #include "ui/offers/GUIGetRewardablePopover.h"
@@ -31,6 +38,7 @@
 #include "ui/offers/GUIStatuePopover.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
 #include "ui/quests/GUIQuestsPopover.h"
+#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 #include "ui/settings/GUISettingsPopover.h"
 #include "ui/tutorial/GUIChiefTutorialView.h"
 #include "world/population/PrisonersGenerator.h"
@@ -173,4 +181,35 @@ TEST_F(PopoverLayoutTest, DaySummary) {
 
     const Rect list = RectTransform::Of(*popover.prisonersContainer).ScreenRect();
     EXPECT_TRUE(list.Contains(RectTransform::Of(*popover.prisonersContainer->Children().back()).ScreenRect().Min()));
+}
+
+TEST_F(PopoverLayoutTest, TheDisplayStaysAwayFromAMiniGameThatAFightAndAPopoverInterrupt) {
+    RehabilitationGameController& game = *Game().rehabilitationGameController;
+    std::vector<Ref<Prisoner>> pupils;
+    for (Prisoner* prisoner : Game().prisonersGenerator->Prisoners()) pupils.push_back(*prisoner);
+    const auto* room = Scene::Find<Rehabilitation::RehabilitationObject>();
+    // The player had the goals open as the session began.
+    Gui().PrisonTargetsPopover().Show();
+    game.StartMiniGame({pupils[0], pupils[1]}, room->GameContainer(), room->Player());
+    ASSERT_TRUE(RunUntil([&] { return game.CurrentMiniGame(); }));
+    Gui().PrisonTargetsPopover().Hide();
+    const auto fights = Make<FightTaskService>(Game().TaskController(), Game().TaskController().TaskFactory(),
+                                               *Game().fightGenerationConfig, 10);
+    ASSERT_TRUE(fights->GenerateCombatTask(UnitsOf<ICombatUnit>(pupils), FightTaskType::Duel));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const PrisonTask* head = Game().TaskController().HeadTask();
+            return head && head->TaskCategory() == TaskCategory::Fighting;
+        },
+        20));
+    RunSeconds(1);
+
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Label* label : Gui().HUDView().Node().FindAllInChildren<Label>()) {
+        const bool isSeen = label->Rectangle().ShownAlpha() > 0 && screen.Overlaps(label->Rectangle().ScreenRect());
+        EXPECT_FALSE(isSeen) << label->Node().Path() << ": " << label->Text();
+    }
+    GUIRehabilitationGamePopover& overlay = Gui().RehabilitationGamePopover();
+    Inspect(overlay.DescriptionPanel().Node());
+    Inspect(overlay.teachButton->Node());
 }
