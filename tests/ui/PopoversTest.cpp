@@ -94,7 +94,7 @@ TEST_F(PopoversTest, TheDisplaysButtonsOpenTheirPopoversAndComeBackAfterwards) {
     EXPECT_EQ(Gui().PrisonTargetsPopover().releasedPrisonersTargetValue->Text(), "0 / 10");
 }
 
-TEST_F(PopoversTest, OnlyAnAffordableBuildingCanBeSelected) {
+TEST_F(PopoversTest, OnlyAnAffordableBuildingCanBeSelectedAndTheChoiceIsSpelledOut) {
     const auto cards =
         Gui().PrisonBuildingsPopover().Node().FindAllInChildren<GUIPrisonBuildingView>(Search::IncludeInactive);
     Data().SetMoney(0);
@@ -108,6 +108,10 @@ TEST_F(PopoversTest, OnlyAnAffordableBuildingCanBeSelected) {
     EXPECT_EQ(Game().buildingsController->CurrentSelectedIndex(), 1);
     EXPECT_EQ(cards[1]->backgroundImage->GetSprite(), cards[1]->selectedBackgroundSprite);
     EXPECT_EQ(cards[0]->backgroundImage->GetSprite(), cards[0]->canBuildBackgroundSprite);
+    EXPECT_TRUE(cards[1]->selectedMark->IsActive());
+    EXPECT_FALSE(cards[0]->selectedMark->IsActive());
+    const std::string name = cards[1]->BuildingConfig().localizedName.Resolve();
+    EXPECT_THAT(Gui().PrisonBuildingsPopover().hintLabel->Text(), testing::HasSubstr(name));
 }
 
 TEST_F(PopoversTest, SettingsSaveAtOnceAndReportOnlyRealChanges) {
