@@ -90,6 +90,15 @@ GUITaskPanel& BuildTaskCard(RectTransform& screen) {
 
     panel.doneMarker = AddPicture(well, Sized(108, 108), Sprite::Named("hud/check")).Node();
     panel.doneMarker->SetName("Done");
+
+    RectTransform& ended = AddShape(card, Fill(Insets::All(6)), Ink.WithAlpha(0.94f), 26).Rectangle();
+    ended.Node().SetName("Ended");
+    AddPicture(ended, At(Anchor::Left, {26, 0}, {92, 92}), Sprite::Emoji("⌛"));
+    panel.endedLabel = AddTitle(ended, Fill({136, 16, 28, 22}), {}, 40, Color::White(), Anchor::Left);
+    panel.endedText = HudText("task_ended");
+    panel.fightEndedText = HudText("task_ended_fight");
+    panel.endedNote = ended.Node();
+    panel.endedNote->SetActive(false);
     return panel;
 }
 
