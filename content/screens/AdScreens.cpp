@@ -2,7 +2,6 @@
 
 #include "content/screens/kit/ScreenKit.h"
 #include "platform/canvas/Canvas.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Template.h"
 #include "platform/sdk/AdScreen.h"
 #include "platform/sdk/LocalAdMediation.h"
@@ -65,8 +64,9 @@ Label& AddCountdown(RectTransform& safeArea) {
 
 void BuildAdScreen(SceneObject& root) {
     RectTransform& screen = MakeCanvas(root, AdOrder);
-    // Chosen by the clock, so that watching an ad does not use up the game's random numbers.
-    AddPoster(screen, Adverts[Time::FrameCount() % std::size(Adverts)]);
+    // Each in turn, so that none comes twice running and watching one uses up none of the game's random numbers.
+    static std::size_t shown = 0;
+    AddPoster(screen, Adverts[shown++ % std::size(Adverts)]);
     RectTransform& safeArea = AddSafeArea(screen);
     auto& ad = root.Add<Sdk::AdScreen>();
     ad.countdownLabel = AddCountdown(safeArea);

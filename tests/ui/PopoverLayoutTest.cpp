@@ -188,6 +188,11 @@ TEST_F(PopoverLayoutTest, DaySummary) {
     RunSeconds(5);
     Inspect(popover.Node());
 
+    const auto tiles = popover.builtIncomeObjectsContainer->FindAllInChildren<GUIIncomeObjectView>();
+    ASSERT_EQ(tiles.size(), income.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        EXPECT_EQ(tiles[i]->rewardLabel->Text(), std::to_string(income[i].reward)) << "each tile shows its income";
+
     const Rect list = RectTransform::Of(*popover.prisonersContainer).ScreenRect();
     EXPECT_TRUE(list.Contains(RectTransform::Of(*popover.prisonersContainer->Children().back()).ScreenRect().Min()));
 }

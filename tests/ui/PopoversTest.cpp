@@ -63,6 +63,9 @@ protected:
     void WatchAd(bool toTheEnd) {
         ASSERT_TRUE(RunUntil([] { return Scene::Find<Sdk::AdScreen>(); }));
         const auto& screen = *Scene::Find<Sdk::AdScreen>();
+        for (const Label* label : screen.Node().FindAllInChildren<Label>()) {
+            if (label->Localized().Entry().ends_with("Name")) posters.push_back(label->Localized().Entry());
+        }
         Press(toTheEnd ? *screen.finishButton : *screen.closeButton);
         ASSERT_TRUE(RunUntil([this] { return Game().adsController->IsRewardedAdReady(); }));
         RunSeconds(0.5f);
@@ -72,6 +75,7 @@ protected:
     void DefeatPopoverSelectedDefeat() override { heard.push_back("defeat"); }
 
     std::vector<std::string> heard;
+    std::vector<std::string> posters;
 };
 
 } // namespace
@@ -211,6 +215,9 @@ TEST_F(PopoversTest, TheShopPaysOnlyForAnAdWatchedToItsEnd) {
     Close(Gui().ShopPopover());
     RunSeconds(3);
     EXPECT_EQ(Data().GetMoneyCount(), before + 2 * card.ProductConfig().values[0].moneyValue);
+    ASSERT_EQ(posters.size(), 3u);
+    EXPECT_NE(posters[0], posters[1]);
+    EXPECT_NE(posters[1], posters[2]);
     EXPECT_EQ(MoneyShown(), std::to_string(Data().GetMoneyCount()));
 }
 

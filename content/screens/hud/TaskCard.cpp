@@ -21,8 +21,10 @@ constexpr int MostSteps = 6;
 
 GUITaskStepsPanel& AddSteps(RectTransform& card) {
     auto& steps = card.Node().Add<GUITaskStepsPanel>();
-    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -82}, {436, 70}), {}, 30, Ink, Anchor::Left);
-    RectTransform& row = AddRow(card, At(Anchor::BottomLeft, {26, 22}, {436, 26}), 8, Anchor::Left);
+    // Two lines shrink a little rather than reach the steps.
+    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -76}, {436, 66}), {}, 30, Ink, Anchor::Left);
+    steps.stepLabel->SetFit(TextFit::Height);
+    RectTransform& row = AddRow(card, At(Anchor::BottomLeft, {26, 16}, {436, 26}), 8, Anchor::Left);
     for (int i = 0; i < MostSteps; ++i) {
         RectTransform& pip = AddRect(row, "Step", Sized(58, 26));
         auto& view = pip.Node().Add<GUITaskStepView>();
