@@ -6,6 +6,8 @@
 
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/application/Application.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Graphic.h"
 #include "platform/rendering/Camera.h"
 #include "ui/markers/IndicatorView.h"
@@ -43,29 +45,31 @@ Rect Moved(const Rect& rectangle, Vec2 by) {
     return {rectangle.x + by.x, rectangle.y + by.y, rectangle.width, rectangle.height};
 }
 
-void AddDrawn(const SceneObject& object, Rect clip, Rect& drawn) {
-    if (!object.IsActive()) return;
-    if (const auto* rectangle = object.Find<RectTransform>()) {
-        const Rect own = rectangle->ScreenRect();
-        const auto* graphic = object.Find<Graphic>();
-        if (graphic && graphic->IsEnabled() && rectangle->ShownAlpha() > 0) Include(drawn, Intersection(own, clip));
-        if (rectangle->clipsChildren) clip = Intersection(clip, own);
-    }
+// The alpha comes down from the parents, so that a walk over a part asks each object once.
+void AddDrawn(const RectTransform& rectangle, float alpha, Rect clip, Rect& drawn) {
+    if (!rectangle.Node().IsActive() || (rectangle.canvas && !rectangle.canvas->IsEnabled())) return;
+    if (rectangle.group && rectangle.group->IsEnabled()) alpha *= rectangle.group->Alpha();
+    if (alpha <= 0) return;
+    const Rect own = rectangle.ScreenRect();
+    if (rectangle.graphic && rectangle.graphic->IsEnabled()) Include(drawn, Intersection(own, clip));
+    if (rectangle.clipsChildren) clip = Intersection(clip, own);
     if (IsEmpty(clip)) return;
-    for (const SceneObject* child : object.Children()) AddDrawn(*child, clip, drawn);
+    for (const SceneObject* child : rectangle.Node().Children()) {
+        if (const auto* inner = child->Find<RectTransform>()) AddDrawn(*inner, alpha, clip, drawn);
+    }
 }
 
 /// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
 Rect Drawn(const RectTransform& rectangle, bool isOnlyOnScreen) {
     Rect drawn;
-    if (rectangle.ShownAlpha() <= 0) return drawn;
     constexpr float Everywhere = 1e6f;
     Rect clip = isOnlyOnScreen ? Rect{0, 0, Screen::Size().x, Screen::Size().y}
                                : Rect{-Everywhere, -Everywhere, 2 * Everywhere, 2 * Everywhere};
     for (const RectTransform* parent = rectangle.Parent(); parent; parent = parent->Parent()) {
         if (parent->clipsChildren) clip = Intersection(clip, parent->ScreenRect());
     }
-    AddDrawn(rectangle.Node(), clip, drawn);
+    const RectTransform* parent = rectangle.Parent();
+    AddDrawn(rectangle, parent ? parent->ShownAlpha() : 1, clip, drawn);
     return drawn;
 }
 
@@ -161,7 +165,7 @@ void OffScreenController::AfterUpdates(float) {
 
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    FindClearParts();
+    if (!_targets.empty()) FindClearParts();
     for (Marker& marker : _targets) Update(marker, *camera);
     SortByDistance();
 }
