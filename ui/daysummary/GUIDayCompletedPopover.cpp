@@ -72,9 +72,10 @@ void GUIDayCompletedPopover::AddPrisoner(const PrisonerInfo& info) {
 }
 
 void GUIDayCompletedPopover::AddIncomeObject(const IncomeObjectInfo& info) {
-    AddView(incomeObjectViewPrefab, *builtIncomeObjectsContainer, Vec3(1), info.reward)
-        .Get<GUIIncomeObjectView>()
-        .Init(info.icon);
+    auto& view =
+        AddView(incomeObjectViewPrefab, *builtIncomeObjectsContainer, Vec3(1), info.reward).Get<GUIIncomeObjectView>();
+    view.Init(info.icon);
+    view.SetReward(info.reward);
 }
 
 SceneObject& GUIDayCompletedPopover::AddView(const Template& prefab, SceneObject& container, Vec3 scale, int reward) {

@@ -15,6 +15,7 @@
 #include "ui/GUIController.h"
 #include "ui/animators/GUIFadeAnimatorWithInputBlock.h"
 #include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIHUDViewAnimator.h"
 #include "ui/rehabilitation/GUIRehabCompletePopover.h"
 #include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 #include "ui/rehabilitation/GUIRehabilitationProgressSlider.h"
@@ -86,6 +87,8 @@ void RehabilitationGameController::SetOnStage(bool isOnStage) {
     _player->Node().SetActive(isOnStage);
     _playerCamera->Node().SetActive(!isOnStage);
     gameCamera->Node().SetActive(isOnStage);
+    // Nothing that closes meanwhile, a popover or a fight's end, may bring the display back over the stage.
+    _guiController->HUDView().ViewAnimator().SetHUDHeldHidden(isOnStage, false);
     _guiController->HUDView().SetHUDHidden(isOnStage, false);
     _guiController->offscreenCanvas->SetEnabled(!isOnStage);
 }
