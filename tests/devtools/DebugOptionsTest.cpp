@@ -6,6 +6,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Label.h"
 #include "platform/debug/DebugPanel.h"
+#include "platform/storage/StoredKeys.h"
 #include "tests/fixtures/GameTest.h"
 #include "ui/GUIController.h"
 #include "ui/hud/GUIHUDView.h"
@@ -89,6 +90,8 @@ TEST_F(DebugOptionsTest, AfterClearAllDataTheNextStartHasTheDefaultsThoughTheGam
     const GameInitializeController& game = *Scene::Find<GameInitializeController>();
     EXPECT_EQ(game.dataProvider->GetMoneyCount(), 0);
     EXPECT_FALSE(game.settingsDataProvider->IsTutorialCompleted());
+    // Nor does the clear outlive that start: a key store lost later still keeps the prison played after it.
+    EXPECT_FALSE(StoredKeys::Has("ClearedForFirstRun"));
 }
 
 } // namespace
