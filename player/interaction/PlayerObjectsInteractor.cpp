@@ -97,9 +97,10 @@ Collider* PlayerObjectsInteractor::FindAimedNear(Vec2 screenPoint) const {
     Collider* aimed = FindAimedCollider(screenPoint);
     if (aimed) return aimed;
     // A razor or a lock is hard to keep exactly under the crosshair: rays round it, nearest first, may find it. Each
-    // has to reach the thing unhidden, so what lies right under the crosshair always wins.
+    // has to reach the thing unhidden, so what lies right under the crosshair always wins. The rings are close enough
+    // that of two things on either side the nearer is found first.
     const float radius = AimTolerance * static_cast<float>(Screen::Height()) / 1080;
-    for (const float share : {0.5f, 1.0f}) {
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
         for (int step = 0; step < 8; ++step) {
             const float angle = glm::radians(45.0f * static_cast<float>(step));
             Collider* beside = FindAimedCollider(screenPoint + share * radius * Vec2(std::cos(angle), std::sin(angle)));
