@@ -133,18 +133,18 @@ void PlayerObjectsInteractor::ResetCurrentObjectIfExist(PlayerInteractionType ty
 void PlayerObjectsInteractor::UpdateSelectedObject(PlayerInteractionType type) {
     GUIInteractionView& view = *_hudView->interactionView;
     const bool isCombat = type == PlayerInteractionType::Combat;
-    // In a fight the crosshair marks a target only while a blow would reach him.
-    view.SetCrosshairState(_currentObject && !(isCombat && IsOutOfStrikingReach(*_currentObject)), isCombat);
+    // In a fight the crosshair marks a prisoner only while a blow would land on him.
+    view.SetCrosshairState(_currentObject && !(isCombat && IsSparedByABlow(*_currentObject)), isCombat);
     if (!_currentObject) return view.Clear();
     if (const auto data = _currentObject->GetInteractionData()) return view.ShowInteractionData(data.get(), type);
     DTDebug::LogError("Current interactable object Interaction Data is null", DTLogLayers::PlayerInteractor);
 }
 
-bool PlayerObjectsInteractor::IsOutOfStrikingReach(IInteractableObject& object) const {
+bool PlayerObjectsInteractor::IsSparedByABlow(IInteractableObject& object) const {
     const auto* prisoner = dynamic_cast<PrisonerInteractor*>(&object);
     const Weapon* weapon = handController->Weapon();
     if (!prisoner || !weapon) return false;
-    return weapon->DistanceTo(*prisoner->Prisoner().combatController) > weapon->maxDistance;
+    return !weapon->WouldHit(*prisoner->Prisoner().combatController);
 }
 
 void PlayerObjectsInteractor::UpdateCommands() {
