@@ -22,6 +22,11 @@ void Weapon::TryHitTarget(AttackType attackType, IFighter* initSelectedFighter, 
     target->TakeHit(*attackPoint, damage, attackType, *_owner);
 }
 
+bool Weapon::WouldHit(const IFighter& target) const {
+    const auto* prisoner = dynamic_cast<const PrisonerCombatController*>(&target);
+    return target.CurrentHealth() > 0 && (!prisoner || prisoner->IsActive()) && DistanceTo(target) <= maxDistance;
+}
+
 float Weapon::DistanceTo(const IFighter& target) const {
     // A person is aimed at by his body from where one sees him: measuring from foot to foot would leave somebody
     // under the crosshair out of reach at arm's length.

@@ -23,6 +23,8 @@ public:
     void SetReachOrigin(SceneObject* origin) { _reachOrigin = origin; }
     /// How far the blow has to carry to reach the target.
     float DistanceTo(const IFighter& target) const;
+    /// Whether a blow now would land on the target, as `TryHitTarget` decides.
+    bool WouldHit(const IFighter& target) const;
 
 private:
     Ref<IFighter> _owner;

@@ -97,9 +97,10 @@ Collider* PlayerObjectsInteractor::FindAimedNear(Vec2 screenPoint) const {
     Collider* aimed = FindAimedCollider(screenPoint);
     if (aimed) return aimed;
     // A razor or a lock is hard to keep exactly under the crosshair: rays round it, nearest first, may find it. Each
-    // has to reach the thing unhidden, so what lies right under the crosshair always wins.
+    // has to reach the thing unhidden, so what lies right under the crosshair always wins. The rings are close enough
+    // that of two things on either side the nearer is found first.
     const float radius = AimTolerance * static_cast<float>(Screen::Height()) / 1080;
-    for (const float share : {0.5f, 1.0f}) {
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
         for (int step = 0; step < 8; ++step) {
             const float angle = glm::radians(45.0f * static_cast<float>(step));
             Collider* beside = FindAimedCollider(screenPoint + share * radius * Vec2(std::cos(angle), std::sin(angle)));
@@ -132,18 +133,18 @@ void PlayerObjectsInteractor::ResetCurrentObjectIfExist(PlayerInteractionType ty
 void PlayerObjectsInteractor::UpdateSelectedObject(PlayerInteractionType type) {
     GUIInteractionView& view = *_hudView->interactionView;
     const bool isCombat = type == PlayerInteractionType::Combat;
-    // In a fight the crosshair marks a target only while a blow would reach him.
-    view.SetCrosshairState(_currentObject && !(isCombat && IsOutOfStrikingReach(*_currentObject)), isCombat);
+    // In a fight the crosshair marks a prisoner only while a blow would land on him.
+    view.SetCrosshairState(_currentObject && !(isCombat && IsSparedByABlow(*_currentObject)), isCombat);
     if (!_currentObject) return view.Clear();
     if (const auto data = _currentObject->GetInteractionData()) return view.ShowInteractionData(data.get(), type);
     DTDebug::LogError("Current interactable object Interaction Data is null", DTLogLayers::PlayerInteractor);
 }
 
-bool PlayerObjectsInteractor::IsOutOfStrikingReach(IInteractableObject& object) const {
+bool PlayerObjectsInteractor::IsSparedByABlow(IInteractableObject& object) const {
     const auto* prisoner = dynamic_cast<PrisonerInteractor*>(&object);
     const Weapon* weapon = handController->Weapon();
     if (!prisoner || !weapon) return false;
-    return weapon->DistanceTo(*prisoner->Prisoner().combatController) > weapon->maxDistance;
+    return !weapon->WouldHit(*prisoner->Prisoner().combatController);
 }
 
 void PlayerObjectsInteractor::UpdateCommands() {

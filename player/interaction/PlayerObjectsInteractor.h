@@ -106,8 +106,8 @@ private:
     void Select(IInteractableObject& object, PlayerInteractionType type);
     void ResetCurrentObjectIfExist(PlayerInteractionType type);
     void UpdateSelectedObject(PlayerInteractionType type);
-    /// A prisoner too far away for the weapon.
-    bool IsOutOfStrikingReach(IInteractableObject& object) const;
+    /// A prisoner whom a blow would not touch: too far away, knocked out, or out of the fight where he sits.
+    bool IsSparedByABlow(IInteractableObject& object) const;
     bool RefusesAction(IInteractableObject& object) const;
     void OnTapDetected(Vec2 screenPoint);
     void RotateToTarget(Vec3 point);

@@ -107,6 +107,26 @@ TEST_F(HandStatesTest, ATakeAndGiveTaskHoldsEveryPrisonerItIsGivenAndServesTheFi
     EXPECT_EQ(task->Title().Resolve(), WithPrisonerName(deps.tasksConfig->bookTaskConfig.taskTitle, *two[0]).Resolve());
 }
 
+TEST_F(HandStatesTest, OfTwoSmallThingsBesideTheCrosshairTheNearerIsAimedAt) {
+    const Camera& camera = *Game().playerCamera;
+    PickableObject& left = Offer(ItemTemplates::Razor);
+    PickableObject& right = Offer(ItemTemplates::Razor);
+    const Vec3 center = left.colliderComponent->WorldCenter();
+    const float pixelsPerMetre =
+        glm::distance(camera.WorldToScreenPoint(center + Vec3(0.01f, 0, 0)), camera.WorldToScreenPoint(center)) / 0.01f;
+    const float halfWidth = left.colliderComponent->WorldBounds().Extents().x;
+    // Gaps in pixels of a screen 1080 high between the crosshair and the near edge of each.
+    for (const auto& [leftGap, rightGap] : {std::pair(15.0f, 22.0f), {22.0f, 15.0f}}) {
+        for (const auto& [razor, side, gap] : {std::tuple(&left, -1.0f, leftGap), {&right, 1.0f, rightGap}}) {
+            const float metres = halfWidth + gap * static_cast<float>(Screen::Height()) / 1080 / pixelsPerMetre;
+            razor->Node().SetPosition(center + Vec3(side * metres, 0, 0) -
+                                      (razor->colliderComponent->WorldCenter() - razor->Node().Position()));
+        }
+        RunFrames(3);
+        EXPECT_EQ(Hands().CurrentObject(), leftGap < rightGap ? &left : &right) << leftGap << " px to the left";
+    }
+}
+
 TEST_F(HandStatesTest, ASmallThingJustBesideTheCrosshairIsAimedAtUnlessSomethingIsUnderIt) {
     PickableObject& razor = Offer(ItemTemplates::Razor);
     const Camera& camera = *Game().playerCamera;

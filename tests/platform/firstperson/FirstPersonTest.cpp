@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "platform/application/Application.h"
@@ -5,6 +6,7 @@
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/firstperson/MobilePlayerInputHandler.h"
 #include "platform/firstperson/PlayerInputTuner.h"
+#include "platform/input/SdlInput.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/tweens/Tweens.h"
 #include "tests/support/EngineTest.h"
@@ -93,6 +95,34 @@ TEST_F(FirstPersonTest, ADragTurnsByItsLengthWhateverItsSpeed) {
         FingerUp(2, OnLookArea + Vec2(450, 0));
         RunFrames(2);
         // 0.2 degrees for each pixel of a screen 1080 high.
+        EXPECT_NEAR(Math::DeltaAngle(yaw, player->Yaw()), 450 * 0.2f * 1080 / Screen::Height(), 0.1f)
+            << frames << " frames";
+    }
+}
+
+TEST_F(FirstPersonTest, TheWindowsFingerEventsTurnByTheDragsLengthWhateverItsSpeed) {
+    tuner->SetKind(InputKind::Touch);
+    tuner->SetSensitivity(0.2f);
+    // The window gives a finger's place as shares of its size, from the top left.
+    const auto send = [](Uint32 type, Vec2 point) {
+        SDL_Event event{};
+        event.tfinger.type = type;
+        event.tfinger.touchId = 3;
+        event.tfinger.fingerId = 11;
+        event.tfinger.x = point.x / Screen::Size().x;
+        event.tfinger.y = 1 - point.y / Screen::Size().y;
+        InjectSdlEvent(event);
+    };
+    // From a flick that is over before the next frame to a slow drag seen in 40 frames of uneven length.
+    for (const int frames : {0, 1, 5, 40}) {
+        const float yaw = player->Yaw();
+        send(SDL_FINGERDOWN, OnLookArea);
+        for (int move = 1; move <= 40; ++move) {
+            send(SDL_FINGERMOTION, OnLookArea + Vec2(450.0f * move / 40, 0));
+            if (frames > 0 && move % (40 / frames) == 0) Engine::RunFrame(move % 2 ? 1.0f / 60 : 1.0f / 15);
+        }
+        send(SDL_FINGERUP, OnLookArea + Vec2(450, 0));
+        RunFrames(3);
         EXPECT_NEAR(Math::DeltaAngle(yaw, player->Yaw()), 450 * 0.2f * 1080 / Screen::Height(), 0.1f)
             << frames << " frames";
     }
