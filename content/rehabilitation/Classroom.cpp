@@ -93,8 +93,11 @@ void Decorate(SceneObject& room) {
 }
 
 Pulpit& AddPulpit(SceneObject& room) {
-    SceneObject& desk = AddPart(room, "Pulpit", {1.5f, 0, 31}, 150, Lectern);
+    // Before the teacher's place and in front of the class, its face to the bench.
+    SceneObject& desk = AddPart(room, "Pulpit", {2.5f, 0, 31.75f}, 125, Lectern);
     AddFloorShadow(desk, {0.6f, 0.5f});
+    // Within the aim's box, so that it never takes the aim.
+    AddSolid(desk, Bounds::Around({0, 0.55f, 0}, {0.6f, 1.1f, 0.5f}));
     auto& pulpit = desk.Add<Pulpit>();
     pulpit.title = Text("pulpit");
     pulpit.commandLabel = Text("start");
