@@ -78,8 +78,6 @@ PlayerParts BuildPlayer() {
     // What stands at head height, a prisoner's head or a machine's top, stays clear of the camera.
     player.body->headRadius = 0.45f;
     player.body->headHeight = EyeHeight;
-    // A prisoner who sits or lies is no obstacle to the feet, but his head is still in the way of the eyes.
-    player.body->headTriggerLayers = LayerMask::Of({GameLayers::Character});
     player.cameraPivot = pivot;
     parts.handController = &AddHands(eye, player);
 

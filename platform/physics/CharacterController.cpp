@@ -1,6 +1,5 @@
 #include "platform/physics/CharacterController.h"
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -26,11 +25,10 @@ float RecoveryFrom(const PhysicsProxy& solid) {
 
 /// Moves the parts level by `motion`, which is shorter than their radius, and out of whatever that takes them into.
 /// The parts move as one.
-void Slide(std::span<Volume> parts, Vec3 motion, std::span<const Solids> solidsOfParts) {
+void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
     std::vector<float> gapsBefore;
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        for (const PhysicsProxy* solid : solidsOfParts[index])
-            gapsBefore.push_back(solid->volume.ContactWith(parts[index]).gap);
+    for (const Volume& part : parts) {
+        for (const PhysicsProxy* solid : solids) gapsBefore.push_back(solid->volume.ContactWith(part).gap);
     }
     const auto shift = [&](Vec3 offset) {
         for (Volume& part : parts) part.center += offset;
@@ -41,10 +39,10 @@ void Slide(std::span<Volume> parts, Vec3 motion, std::span<const Solids> solidsO
     for (int pass = 0; pass < SlidePasses; ++pass) {
         bool isClear = true;
         std::size_t pair = 0;
-        for (std::size_t index = 0; index < parts.size(); ++index) {
-            for (const PhysicsProxy* solid : solidsOfParts[index]) {
+        for (const Volume& part : parts) {
+            for (const PhysicsProxy* solid : solids) {
                 const float before = gapsBefore[pair++];
-                const Volume::Contact contact = solid->volume.ContactWith(parts[index]);
+                const Volume::Contact contact = solid->volume.ContactWith(part);
                 const float depth = std::min(before + RecoveryFrom(*solid), 0.0f) - contact.gap;
                 if (depth < 1e-4f) continue;
                 const Vec3 level = Math::Flat(contact.normal);
@@ -56,9 +54,9 @@ void Slide(std::span<Volume> parts, Vec3 motion, std::span<const Solids> solidsO
     }
     // Nothing, not even somebody who walks into the capsule, may push it deeper into anything.
     std::size_t pair = 0;
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        for (const PhysicsProxy* solid : solidsOfParts[index]) {
-            if (solid->volume.ContactWith(parts[index]).gap < std::min(gapsBefore[pair++], 0.0f) - Tolerance) {
+    for (const Volume& part : parts) {
+        for (const PhysicsProxy* solid : solids) {
+            if (solid->volume.ContactWith(part).gap < std::min(gapsBefore[pair++], 0.0f) - Tolerance) {
                 shift(start - parts[0].center);
                 return;
             }
@@ -91,13 +89,7 @@ void CharacterController::Move(Vec3 motion) {
     const Bounds own = WorldBounds();
     const Vec3 reach = glm::abs(motion) + stepHeight + BodyRecovery + std::max(headRadius - radius, 0.0f);
     Solids solids = world.Near({own.min - reach, own.max + reach}, world.LayersMet(Node().Layer()));
-    std::erase_if(solids, [&](const PhysicsProxy* other) { return other->node.IsWithin(Node()); });
-    Solids headSolids = solids;
-    std::erase_if(headSolids, [&](const PhysicsProxy* other) {
-        return other->isTrigger && !headTriggerLayers.Contains(other->layer);
-    });
-    std::erase_if(solids, [](const PhysicsProxy* other) { return other->isTrigger; });
-    const std::array<Solids, 2> solidsOfParts{solids, std::move(headSolids)};
+    std::erase_if(solids, [&](const PhysicsProxy* other) { return other->isTrigger || other->node.IsWithin(Node()); });
 
     // The torso floats a step's height above the feet, which follow the ground.
     const Vec3 feetToTorso{0, (height + stepHeight) / 2, 0};
@@ -111,7 +103,7 @@ void CharacterController::Move(Vec3 motion) {
     for (int index = 0; index < steps; ++index) {
         parts[0].center = feet + feetToTorso;
         if (headRadius > 0) parts[1].center = parts[0].center + torsoToHead;
-        Slide(parts, Math::Flat(step), std::span(solidsOfParts.data(), parts.size()));
+        Slide(parts, Math::Flat(step), solids);
         feet = {parts[0].center.x, feet.y, parts[0].center.z};
 
         const float rise = std::max(step.y, 0.0f);

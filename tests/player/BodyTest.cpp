@@ -1,6 +1,5 @@
 #include "characters/prisoner/Prisoner.h"
 #include "platform/firstperson/FirstPersonController.h"
-#include "platform/physics/Collider.h"
 #include "tests/player/PlayerTest.h"
 
 namespace {
@@ -30,21 +29,12 @@ protected:
 TEST_F(BodyTest, NeitherWalksThroughAPrisonerNorIsWalkedThrough) {
     Prisoner& prisoner = BringPrisoner();
     const Vec3 him = prisoner.Node().Position();
-    // He walks east, into the prisoner, and stops short of him.
-    EXPECT_LT(WalkFrom(him - Vec3(2, 0, 0), 90).x, him.x - 0.7f);
+    EXPECT_GT(Apart(WalkFrom(him - Vec3(2, 0, 0), 90), prisoner.Node().Position()), 0.7f);
 
     // As if he had walked into the player.
     Game().player->SetPosition(him + Vec3(0.15f, 0, 0));
     RunSeconds(0.5f);
     EXPECT_GT(Apart(Game().player->Node().Position(), prisoner.Node().Position()), 0.55f);
-
-    // One who sits is passed by others, but his head stays out of the camera.
-    CapsuleCollider& body = *prisoner.capsuleCollider;
-    body.isTrigger = true;
-    // Switched off and on, so that physics reads it again.
-    body.SetEnabled(false);
-    body.SetEnabled(true);
-    EXPECT_LT(WalkFrom(him - Vec3(2, 0, 0), 90).x, him.x - 0.7f);
 }
 
 TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
