@@ -23,6 +23,12 @@ float RecoveryFrom(const PhysicsProxy& solid) {
     return solid.isBody ? BodyRecovery : Recovery;
 }
 
+/// The first part is the body, which meets everything. The others keep clear only of what stands still: a crowd that
+/// a body can slip through must not hold a head back.
+bool Meets(std::size_t part, const PhysicsProxy& solid) {
+    return part == 0 || !solid.isBody;
+}
+
 /// Moves the parts level by `motion`, which is shorter than their radius, and out of whatever that takes them into.
 /// The parts move as one.
 void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
@@ -39,10 +45,11 @@ void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
     for (int pass = 0; pass < SlidePasses; ++pass) {
         bool isClear = true;
         std::size_t pair = 0;
-        for (const Volume& part : parts) {
+        for (std::size_t index = 0; index < parts.size(); ++index) {
             for (const PhysicsProxy* solid : solids) {
                 const float before = gapsBefore[pair++];
-                const Volume::Contact contact = solid->volume.ContactWith(part);
+                if (!Meets(index, *solid)) continue;
+                const Volume::Contact contact = solid->volume.ContactWith(parts[index]);
                 const float depth = std::min(before + RecoveryFrom(*solid), 0.0f) - contact.gap;
                 if (depth < 1e-4f) continue;
                 const Vec3 level = Math::Flat(contact.normal);
@@ -54,9 +61,11 @@ void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
     }
     // Nothing, not even somebody who walks into the capsule, may push it deeper into anything.
     std::size_t pair = 0;
-    for (const Volume& part : parts) {
+    for (std::size_t index = 0; index < parts.size(); ++index) {
         for (const PhysicsProxy* solid : solids) {
-            if (solid->volume.ContactWith(part).gap < std::min(gapsBefore[pair++], 0.0f) - Tolerance) {
+            const float before = gapsBefore[pair++];
+            if (Meets(index, *solid) &&
+                solid->volume.ContactWith(parts[index]).gap < std::min(before, 0.0f) - Tolerance) {
                 shift(start - parts[0].center);
                 return;
             }

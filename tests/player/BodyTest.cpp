@@ -29,7 +29,8 @@ protected:
 TEST_F(BodyTest, NeitherWalksThroughAPrisonerNorIsWalkedThrough) {
     Prisoner& prisoner = BringPrisoner();
     const Vec3 him = prisoner.Node().Position();
-    EXPECT_GT(Apart(WalkFrom(him - Vec3(2, 0, 0), 90), prisoner.Node().Position()), 0.7f);
+    // He walks east, into the prisoner, and stops short of him, body to body.
+    EXPECT_LT(WalkFrom(him - Vec3(2, 0, 0), 90).x, him.x - 0.55f);
 
     // As if he had walked into the player.
     Game().player->SetPosition(him + Vec3(0.15f, 0, 0));

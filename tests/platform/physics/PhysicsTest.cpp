@@ -235,6 +235,12 @@ TEST_F(CharacterTest, KeepsWhatStandsAtHeadHeightAwayFromTheEyes) {
     Box("table", {6, 0.4f, 2}, {2, 0.8f, 1});
     player.Node().SetPosition({6, 0, 0});
     EXPECT_NEAR(Walk({0, 0, 0.05f}, 40).z, 1.2f, 0.01f);
+    // Somebody, who may crowd him, meets his body alone.
+    SceneObject& other = At("prisoner", {12, 0.9f, 2});
+    other.Add<CapsuleCollider>(0.3f, 1.8f);
+    other.Add<Rigidbody>(true);
+    player.Node().SetPosition({12, 0, 0});
+    EXPECT_NEAR(Walk({0, 0, 0.05f}, 40).z, 1.4f, 0.01f);
 }
 
 } // namespace
