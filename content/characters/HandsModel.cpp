@@ -54,16 +54,19 @@ void AddPlaces(HandController& c, SceneObject& both, SceneObject& right, SceneOb
     c.ballContainer = both.AddChild("Ball Place", {0, -0.22f, 0.62f});
     c.guitarContainer = both.AddChild("Guitar Place", {-0.17f, -0.18f, 0.68f}, {0, 180, -74});
     c.trayContainer = both.AddChild("Tray Place", {0, -0.25f, 0.64f}, {-10, 0, 0});
-    c.clothesContainer = both.AddChild("Clothes Place", {0, -0.18f, 0.68f}, {-18, 180, 0});
-    c.towelContainer = both.AddChild("Towel Place", {0, -0.21f, 0.62f});
-    c.parcelContainer = both.AddChild("Parcel Place", {0, -0.2f, 0.64f});
-    c.boxingGlovesContainer = both.AddChild("Gloves Place", {0, -0.2f, 0.62f});
-    c.largeHatsContainer = both.AddChild("Large Hat Place", {0, -0.19f, 0.64f}, {14, 160, 0});
-    c.smallHatsContainer = both.AddChild("Small Hat Place", {0, -0.19f, 0.64f}, {0, 150, 0});
-    c.shoesContainer = both.AddChild("Shoes Place", {0, -0.19f, 0.64f}, {0, 140, 0});
+    // An armful is carried low and to the right, where it leaves the middle of the view to what is aimed at.
+    SceneObject& armful = both.AddChild("Armful", {0.13f, -0.13f, -0.06f});
+    c.clothesContainer = armful.AddChild("Clothes Place", {0, -0.18f, 0.68f}, {-18, 180, 0});
+    c.towelContainer = armful.AddChild("Towel Place", {0, -0.21f, 0.62f});
+    c.parcelContainer = armful.AddChild("Parcel Place", {0, -0.2f, 0.64f});
+    c.boxingGlovesContainer = armful.AddChild("Gloves Place", {0, -0.2f, 0.62f});
+    c.largeHatsContainer = armful.AddChild("Large Hat Place", {0, -0.19f, 0.64f}, {14, 160, 0});
+    c.smallHatsContainer = armful.AddChild("Small Hat Place", {0, -0.19f, 0.64f}, {0, 150, 0});
+    c.shoesContainer = armful.AddChild("Shoes Place", {0, -0.19f, 0.64f}, {0, 140, 0});
 
     c.bucketContainer = left.AddChild("Bucket Place", {0, -0.24f, 0.04f});
-    c.mopContainer = right.AddChild("Mop Place", {-0.04f, -0.52f, 0.03f}, {0, 0, 180});
+    // Held near the top of its handle, with the head hanging down.
+    c.mopContainer = right.AddChild("Mop Place", {-0.04f, -0.15f, 0.03f});
     c.weaponContainer = right.AddChild("Weapon Place", {-0.04f, 0, 0.03f});
     c.bookContainer = right.AddChild("Book Place", {-0.1f, 0.07f, 0.06f});
     c.paperOrMedicineContainer = right.AddChild("Paper Place", {-0.06f, 0.05f, 0.04f});

@@ -29,8 +29,9 @@ PrisonerContainers& AddContainers(SceneObject& root, const Figure& figure) {
     c.ballContainer = right.AddChild("Ball Place", {-0.04f, -0.06f, 0.11f});
     c.ballMovingContainer = right.AddChild("Carried Ball Place", {-0.04f, -0.06f, 0.11f});
     c.barbellContainer = right.AddChild("Barbell Place", {-0.34f, 0, 0});
-    c.bucketContainer = left.AddChild("Bucket Place", {-0.06f, -0.26f, 0});
-    c.mopContainer = right.AddChild("Mop Place", {}, {40, 0, 0});
+    // The bucket hangs clear of the leg, and the mop is carried upright beside the body, its head just off the floor.
+    c.bucketContainer = left.AddChild("Bucket Place", {-0.17f, -0.26f, 0});
+    c.mopContainer = right.AddChild("Mop Place", {0.08f, 0.1f, 0.04f});
     c.cleaningMopContainer = right.AddChild("Cleaning Mop Place", {}, {40, 0, 0});
     c.cleaningBucketContainer = figure.model->AddChild("Cleaning Bucket Place", {-0.6f, 0.15f, 0.25f});
     c.paperContainer = right.AddChild("Paper Place", {0, 0, 0.08f});

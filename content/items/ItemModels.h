@@ -1,6 +1,7 @@
 /// The looks of the items, each as a function that adds it to a mesh.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,7 @@ void Mop(MeshBuilder& mesh);
 
 constexpr float BookSpineX = -0.105f;
 constexpr float MopGripHeight = 0.72f;
+/// Of a towel on the shelf, in the hands and round a prisoner after his shower.
+constexpr std::uint32_t TowelColor = 0x55B8E6;
 
 } // namespace Content::ItemModels

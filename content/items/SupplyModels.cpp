@@ -71,7 +71,7 @@ void Paper(MeshBuilder& m) {
 
 void Towel(MeshBuilder& m) {
     for (float y : {-0.03f, 0.03f}) {
-        m.Paint(0x55B8E6).Box({0, y, 0}, {0.29f, 0.06f, 0.21f}, 0.014f);
+        m.Paint(TowelColor).Box({0, y, 0}, {0.29f, 0.06f, 0.21f}, 0.014f);
         m.Paint(White).MirrorX([&] { m.Box({0.09f, y, 0}, {0.034f, 0.062f, 0.212f}, 0.006f); });
     }
 }

@@ -134,7 +134,11 @@ Locker& AddLocker(Door& door, const DoorOptions& options) {
         });
     auto& locker = object.Add<Locker>();
     locker.openMaterial = LampMaterial("Lock Open", Color::Hex(0x5BE880));
-    locker.closedMaterial = LampMaterial("Lock Closed", Color::Hex(0xFF5A5F));
+    // Red would read as locked, which is what the padlock on a door that must be bought says. A closed door that the
+    // player may open, or that opens for him, is amber.
+    locker.closedMaterial = options.lock == DoorLock::NotForPlayer
+                                ? LampMaterial("Lock Closed For Player", Color::Hex(0xFF5A5F))
+                                : LampMaterial("Lock Closed", Color::Hex(0xFFC93C));
     locker.meshRenderers = {&object.Get<MeshRenderer>()};
     locker.meshRenderers.front()->SetMaterial(locker.closedMaterial);
     locker.canOpen = options.lock == DoorLock::Unlocked;

@@ -75,6 +75,9 @@ PlayerParts BuildPlayer() {
 
     FirstPersonController& player = *(parts.player = &body.Add<FirstPersonController>());
     player.body = body.Add<CharacterController>();
+    // What stands at head height, a machine's top or a pin, stays clear of the camera.
+    player.body->headRadius = 0.45f;
+    player.body->headHeight = EyeHeight;
     player.cameraPivot = pivot;
     parts.handController = &AddHands(eye, player);
 

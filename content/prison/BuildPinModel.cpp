@@ -1,6 +1,7 @@
 #include "content/prison/BuildPinModel.h"
 
 #include "content/kit/Paints.h"
+#include "content/kit/Placing.h"
 #include "content/kit/Wiring.h"
 #include "platform/animation/Animator.h"
 #include "platform/modelling/Outlines.h"
@@ -34,9 +35,12 @@ Template DefineBuildPin() {
         auto& pin = root.Add<BuildPin>();
         AddPart(root, "View", {}, 0, PinModel).Add<Animator>("BuildPin");
         pin.highlighter = MakeAimable(root, {0.8f, 1.1f, 0.8f});
+        // Inside the aim's box, so that it never takes the aim; it keeps the player from walking into the pin.
+        AddSolid(root, Bounds::Around({0, -0.05f, 0}, {0.6f, 0.9f, 0.6f}), GameLayers::Door);
         pin.offScreenTarget = &root.AddChild("Marker", {0, 0.55f, 0}).Add<BuildingObjectOffScreenTarget>();
         pin.scaleAnimator = &root.Add<ScaleAnimator>();
         pin.buyCommandLabel = LocalizedString("Prison", "build");
+        pin.priceLabel = LocalizedString("Prison", "pinPrice");
         pin.readyVfx =
             &root.AddChild("Sparkles")
                  .Add<ParticleEmitter>(ParticleSettings{.shape = ParticleShape::Sparkle,

@@ -93,8 +93,12 @@ void Decorate(SceneObject& room) {
 }
 
 Pulpit& AddPulpit(SceneObject& room) {
-    SceneObject& desk = AddPart(room, "Pulpit", {1.5f, 0, 31}, 150, Lectern);
+    // In front of the class and beside the teacher's place, its face to the bench, and walked up to past the end of
+    // the bench, not through the class.
+    SceneObject& desk = AddPart(room, "Pulpit", {1.7f, 0, 31.7f}, 104, Lectern);
     AddFloorShadow(desk, {0.6f, 0.5f});
+    // Within the aim's box, so that it never takes the aim.
+    AddSolid(desk, Bounds::Around({0, 0.55f, 0}, {0.6f, 1.1f, 0.5f}));
     auto& pulpit = desk.Add<Pulpit>();
     pulpit.title = Text("pulpit");
     pulpit.commandLabel = Text("start");

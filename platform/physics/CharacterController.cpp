@@ -1,5 +1,8 @@
 #include "platform/physics/CharacterController.h"
 
+#include <span>
+#include <vector>
+
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
@@ -9,34 +12,63 @@ constexpr int SlidePasses = 4;
 constexpr float Tolerance = 0.002f;
 /// How far each move pushes the capsule out of a wall that has come to overlap it.
 constexpr float Recovery = 0.03f;
+/// The same out of a body, which can walk into the capsule at its full speed.
+constexpr float BodyRecovery = 0.1f;
 
 using Solids = std::vector<PhysicsProxy*>;
 
-/// Moves `torso` level by `motion`, which is shorter than its radius, and out of whatever that takes it into.
-void Slide(Volume& torso, Vec3 motion, const Solids& solids) {
-    std::vector<float> gapsBefore;
-    for (const PhysicsProxy* solid : solids) gapsBefore.push_back(solid->volume.ContactWith(torso).gap);
+/// How much of an overlap a move undoes. A wall is left a little at a time, so that a slide never jumps; a body
+/// that has walked into the capsule shoves it aside at once, as far as the walls let it.
+float RecoveryFrom(const PhysicsProxy& solid) {
+    return solid.isBody ? BodyRecovery : Recovery;
+}
 
-    const Vec3 start = torso.center;
-    torso.center += motion;
+/// The first part is the body, which meets everything. The others keep clear only of what stands still: a crowd that
+/// a body can slip through must not hold a head back.
+bool Meets(std::size_t part, const PhysicsProxy& solid) {
+    return part == 0 || !solid.isBody;
+}
+
+/// Moves the parts level by `motion`, which is shorter than their radius, and out of whatever that takes them into.
+/// The parts move as one.
+void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
+    std::vector<float> gapsBefore;
+    for (const Volume& part : parts) {
+        for (const PhysicsProxy* solid : solids) gapsBefore.push_back(solid->volume.ContactWith(part).gap);
+    }
+    const auto shift = [&](Vec3 offset) {
+        for (Volume& part : parts) part.center += offset;
+    };
+
+    const Vec3 start = parts[0].center;
+    shift(motion);
     for (int pass = 0; pass < SlidePasses; ++pass) {
         bool isClear = true;
-        for (std::size_t index = 0; index < solids.size(); ++index) {
-            // Somebody who walks into the capsule must not shove it through a wall.
-            const float recovery = solids[index]->isBody ? 0 : Recovery;
-            const Volume::Contact contact = solids[index]->volume.ContactWith(torso);
-            const float depth = std::min(gapsBefore[index] + recovery, 0.0f) - contact.gap;
-            if (depth < 1e-4f) continue;
-            const Vec3 level = Math::Flat(contact.normal);
-            torso.center += level * (depth / std::max(glm::dot(level, level), 0.25f));
-            isClear = false;
+        std::size_t pair = 0;
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            for (const PhysicsProxy* solid : solids) {
+                const float before = gapsBefore[pair++];
+                if (!Meets(index, *solid)) continue;
+                const Volume::Contact contact = solid->volume.ContactWith(parts[index]);
+                const float depth = std::min(before + RecoveryFrom(*solid), 0.0f) - contact.gap;
+                if (depth < 1e-4f) continue;
+                const Vec3 level = Math::Flat(contact.normal);
+                shift(level * (depth / std::max(glm::dot(level, level), 0.25f)));
+                isClear = false;
+            }
         }
         if (isClear) return;
     }
-    for (std::size_t index = 0; index < solids.size(); ++index) {
-        if (solids[index]->volume.ContactWith(torso).gap < std::min(gapsBefore[index], 0.0f) - Tolerance) {
-            torso.center = start;
-            return;
+    // Nothing, not even somebody who walks into the capsule, may push it deeper into anything.
+    std::size_t pair = 0;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        for (const PhysicsProxy* solid : solids) {
+            const float before = gapsBefore[pair++];
+            if (Meets(index, *solid) &&
+                solid->volume.ContactWith(parts[index]).gap < std::min(before, 0.0f) - Tolerance) {
+                shift(start - parts[0].center);
+                return;
+            }
         }
     }
 }
@@ -64,21 +96,24 @@ void CharacterController::Move(Vec3 motion) {
     if (!IsActiveAndEnabled()) return;
     PhysicsWorld& world = PhysicsWorld::Get();
     const Bounds own = WorldBounds();
-    const Vec3 reach = glm::abs(motion) + stepHeight + Recovery;
+    const Vec3 reach = glm::abs(motion) + stepHeight + BodyRecovery + std::max(headRadius - radius, 0.0f);
     Solids solids = world.Near({own.min - reach, own.max + reach}, world.LayersMet(Node().Layer()));
     std::erase_if(solids, [&](const PhysicsProxy* other) { return other->isTrigger || other->node.IsWithin(Node()); });
 
     // The torso floats a step's height above the feet, which follow the ground.
     const Vec3 feetToTorso{0, (height + stepHeight) / 2, 0};
-    Volume torso{{ColliderShape::Kind::Capsule, {radius, (height - stepHeight) / 2, radius}}};
+    std::vector<Volume> parts{{{ColliderShape::Kind::Capsule, {radius, (height - stepHeight) / 2, radius}}}};
+    if (headRadius > 0) parts.push_back(Volume::Sphere({}, headRadius));
+    const Vec3 torsoToHead{0, headHeight - feetToTorso.y, 0};
     const Vec3 start = Node().Position();
     Vec3 feet = start;
     const int steps = 1 + static_cast<int>(glm::length(Math::Flat(motion)) / (radius / 2));
     const Vec3 step = motion / static_cast<float>(steps);
     for (int index = 0; index < steps; ++index) {
-        torso.center = feet + feetToTorso;
-        Slide(torso, Math::Flat(step), solids);
-        feet = {torso.center.x, feet.y, torso.center.z};
+        parts[0].center = feet + feetToTorso;
+        if (headRadius > 0) parts[1].center = parts[0].center + torsoToHead;
+        Slide(parts, Math::Flat(step), solids);
+        feet = {parts[0].center.x, feet.y, parts[0].center.z};
 
         const float rise = std::max(step.y, 0.0f);
         if (rise > 0)

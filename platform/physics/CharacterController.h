@@ -9,6 +9,11 @@ public:
     float stepHeight = 0.2f;
     /// The steepest slope, in degrees, that counts as ground.
     float slopeLimit = 50;
+    /// A sphere round the eyes that keeps whatever stands at head height this far from them, so that a camera there
+    /// never looks into a thing. Bodies, which move, meet only the capsule. None while the radius is 0.
+    float headRadius = 0;
+    /// Of the sphere's middle, above the feet.
+    float headHeight = 1.6f;
 
     explicit CharacterController(float radius = 0.3f, float height = 1.75f);
 

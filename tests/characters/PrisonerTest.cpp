@@ -6,14 +6,17 @@
 #include "characters/states/MovingState.h"
 #include "characters/suits/PrisonerSuitComponent.h"
 #include "characters/yard/PrisonerChillingState.h"
+#include "content/items/Items.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Template.h"
 #include "player/combat/PlayerCombatController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/Book.h"
+#include "player/objects/CleanUpTools.h"
 #include "player/objects/Supplies.h"
 #include "tests/fixtures/YardTest.h"
 #include "world/inventory/InventoryController.h"
@@ -235,6 +238,23 @@ TEST_F(PrisonerTest, NoPlaceIsLostWhenHeStopsWatchingWithoutHavingStarted) {
         PutPlayerAt({0, 0, 10});
         EXPECT_LE(TakenPlaces(), 1);
     }
+}
+
+TEST_F(PrisonerTest, HeCarriesTheMopAndBucketBesideHimAndOffTheFloor) {
+    Prisoner& prisoner = Inmate(0);
+    Stand(prisoner, {3, 0, -5});
+    RunSeconds(4);
+    auto& tools = Template(ItemTemplates::CleanUpTools).Instantiate<CleanUpTools>();
+    prisoner.Interactor().PickUpObject(tools);
+    RunSeconds(1);
+    const Vec3 feet = prisoner.Node().Position();
+    const auto apart = [&](Vec3 point) { return glm::length(Math::Flat(point - feet)); };
+    // The bucket is 0.36 m across, and a leg stands about 0.25 m out.
+    EXPECT_GT(apart(tools.bucket->Position()), 0.18f + 0.25f);
+    // The mop's head, 0.75 m down its handle, hangs beside his feet and above the floor.
+    const Vec3 mopHead = tools.mop->TransformPoint({0, -0.75f, 0});
+    EXPECT_GT(apart(mopHead), 0.3f);
+    EXPECT_GT(mopHead.y, 0.05f);
 }
 
 } // namespace

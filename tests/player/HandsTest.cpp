@@ -3,6 +3,7 @@
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "content/items/Items.h"
+#include "foundation/config/Configs.h"
 #include "foundation/config/production/MediaConfig.h"
 #include "foundation/interaction/PrisonerInteractionData.h"
 #include "platform/core/Random.h"
@@ -351,6 +352,12 @@ TEST_F(HandsTest, TheRightDiscPlaysItsPicturesOnTheTV) {
     }
     EXPECT_EQ(device.tvObject->mesh->GetMaterial(), device.tvObject->offMaterial);
     EXPECT_THAT(states, ElementsAre(DiscDeviceState::Opened, DiscDeviceState::Playing, DiscDeviceState::Off));
+    // The audience sits through a film or a game for more than a moment.
+    for (const char* media : {"film", "game"}) {
+        const float seconds =
+            device.tvObject->switchInterval * static_cast<float>(Configs::Get<MediaConfig>(media).materials.size());
+        EXPECT_GE(seconds, 30) << media;
+    }
 }
 
 TEST_F(HandsTest, NoOrderOfButtonsLeavesTheHandsStuck) {

@@ -1,19 +1,25 @@
 #include "characters/prisoner/Prisoner.h"
+#include "content/prison/FloorPlan.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/prison/PrisonData.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/interaction/InteractionData.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "needs/contracts/NeedsTypes.h"
+#include "platform/firstperson/FirstPersonController.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/world/WorldTest.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUICommandPanel.h"
+#include "ui/hud/GUIHUDView.h"
 #include "world/cells/Cell.h"
 #include "world/construction/BuildPin.h"
 #include "world/construction/Building.h"
 #include "world/construction/BuildingsController.h"
 #include "world/doors/Locker.h"
+#include "world/facilities/Facility.h"
 #include "world/facilities/PunchingBagsCourt.h"
 #include "world/inventory/InventoryController.h"
 #include "world/inventory/Shelf.h"
@@ -132,6 +138,93 @@ TEST_F(ConstructionTest, TheBoughtWorkshopLooksAsItDoesAfterARestart) {
     EXPECT_NE(bought, unbuilt);
     RestartGame();
     EXPECT_EQ(looks(), bought);
+}
+
+/// The ground that a yard facility takes, from the mat under it.
+Bounds FootprintOf(const Facility& facility) {
+    const SceneObject& view = *facility.viewObject;
+    const Bounds local = view.Get<MeshRenderer>().GetMesh().LocalBounds();
+    Bounds world{view.TransformPoint(local.min), view.TransformPoint(local.min)};
+    for (const Vec3& corner :
+         {local.min, local.max, Vec3(local.min.x, 0, local.max.z), Vec3(local.max.x, 0, local.min.z)}) {
+        const Vec3 point = view.TransformPoint(corner);
+        world.min = glm::min(world.min, point);
+        world.max = glm::max(world.max, point);
+    }
+    return world;
+}
+
+bool IsOn(const Bounds& ground, Vec3 point) {
+    return point.x > ground.min.x && point.x < ground.max.x && point.z > ground.min.z && point.z < ground.max.z;
+}
+
+Vec2 Ground(Vec3 point) {
+    return {point.x, point.z};
+}
+
+/// Within the middle half of it, each way.
+bool IsInTheMiddleOf(const Bounds& ground, Vec3 point) {
+    const Vec3 offset = glm::abs(point - ground.Center()), quarter = ground.Size() / 4.0f;
+    return offset.x <= quarter.x && offset.z <= quarter.z;
+}
+
+TEST_F(ConstructionTest, EveryPinStandsOnItsOwnSiteAndOnNoOther) {
+    StartGame();
+    const auto& buildings = Game().buildingsController->buildings;
+    for (const Building* building : buildings) {
+        const Vec3 pin = building->BuildTokenTransform().Position();
+        const std::string& id = building->Config().id;
+        if (const Facility* own = building->Node().Find<Facility>()) {
+            EXPECT_TRUE(IsInTheMiddleOf(FootprintOf(*own), pin)) << id;
+            // The statue, 1.4 m across, does not hide it from whoever comes out into the yard.
+            const Vec2 door = Ground(Content::FloorPlan::Yard.entrance.position), far = Ground(pin);
+            const Vec2 statue = Ground(Content::FloorPlan::StatuePlace);
+            const float along =
+                glm::clamp(glm::dot(statue - door, far - door) / glm::dot(far - door, far - door), 0.0f, 1.0f);
+            EXPECT_GT(glm::distance(door + (far - door) * along, statue), 0.9f) << id << " behind the statue";
+        }
+        for (const Building* other : buildings) {
+            const Facility* facility = other->Node().Find<Facility>();
+            if (other != building && facility) {
+                EXPECT_FALSE(IsOn(FootprintOf(*facility), pin)) << id << " on " << other->Config().id;
+            }
+        }
+        EXPECT_GT(glm::length(Math::Flat(pin - Content::FloorPlan::StatuePlace)), 2.4f) << id << " on the plaza";
+    }
+    for (const BuildPin* pin : Game().buildingsController->Pins()) {
+        const Building& building = **std::ranges::find(buildings, pin->BuildingConfig(), &Building::config);
+        EXPECT_LT(glm::distance(pin->Node().Position(), building.BuildTokenTransform().Position()), 1e-3f);
+    }
+}
+
+TEST_F(ConstructionTest, AimedPinOffersBuildAsSoonAsItIsAffordableAndShowsThePriceUntilThen) {
+    StartGame();
+    BuildPin& pin = PinOf("punching_bags");
+    Data().SetMoney(0);
+    FirstPersonController& player = *Game().player;
+    const Vec3 target = pin.Node().Position();
+    player.SetPosition(Math::Flat(target) + Vec3(0, 0, 2.5f));
+    player.SetYaw(180);
+    player.SetPitch(player.PitchTowards(target));
+    RunFrames(3);
+    ASSERT_EQ(Game().objectsInteractor->CurrentObject(), &pin);
+    const GUICommandPanel& commands = *Game().guiController->hudView->commandPanel;
+    EXPECT_TRUE(commands.ShownViews().empty());
+    EXPECT_NE(pin.Title().Resolve().find(std::to_string(pin.BuildingConfig()->price)), std::string::npos);
+
+    Data().SetMoney(pin.BuildingConfig()->price);
+    RunFrames(2);
+    EXPECT_EQ(commands.ShownViews().size(), 1u);
+    EXPECT_EQ(pin.Title().Resolve(), pin.BuildingConfig()->Label().Resolve());
+
+    // Walking into the pin, the player stops short of it.
+    Input::Inject::KeyDown(Key::F2);
+    Input::Inject::KeyUp(Key::F2);
+    player.SetPitch(0);
+    Input::Inject::KeyDown(Key::W);
+    RunSeconds(2);
+    Input::Inject::KeyUp(Key::W);
+    EXPECT_GT(glm::length(Math::Flat(player.Node().Position() - target)), 0.7f);
 }
 
 } // namespace

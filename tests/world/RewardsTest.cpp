@@ -4,12 +4,15 @@
 #include "foundation/data/DataProvider.h"
 #include "foundation/weapons/Weapon.h"
 #include "platform/canvas/Button.h"
+#include "platform/firstperson/FirstPersonController.h"
 #include "platform/scene/Scene.h"
 #include "player/hands/HandController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tasks/controller/TasksController.h"
 #include "tests/world/WorldTest.h"
 #include "ui/GUIController.h"
+#include "ui/hud/GUICommandPanel.h"
+#include "ui/hud/GUIHUDView.h"
 #include "ui/offers/GUIGetRewardablePopover.h"
 #include "ui/offers/GUIStatuePopover.h"
 #include "world/armory/ArmoryWeapon.h"
@@ -90,6 +93,24 @@ TEST_F(RewardsTest, BundleThatVanishesDuringItsAdvertisementIsStillPaid) {
     ASSERT_EQ(Scene::Find<RewardableMoney>(), nullptr);
     WatchAd();
     EXPECT_EQ(Game().dataProvider->GetMoneyCount(), expected);
+}
+
+TEST_F(RewardsTest, BundleStaysInViewAndInReachAsThePlayerWalksUpToIt) {
+    RewardableMoney& bundle = *Scene::Find<RewardableMoney>();
+    bundle.Node().SetPosition({0, 0, 12});
+    PutPlayerAt({0, 0, 9});
+    // Looking a little down, as one does at something on the way.
+    Game().player->SetPitch(15);
+    Input::Inject::KeyDown(Key::F2);
+    Input::Inject::KeyUp(Key::F2);
+    Input::Inject::KeyDown(Key::W);
+    RunSeconds(2);
+    Input::Inject::KeyUp(Key::W);
+    RunFrames(3);
+    const float apart = 12 - Game().player->Node().Position().z;
+    EXPECT_GT(apart, 0.5f) << "he walked through it";
+    EXPECT_EQ(Game().objectsInteractor->CurrentObject(), &bundle);
+    EXPECT_EQ(Game().guiController->hudView->commandPanel->ShownViews().size(), 1u);
 }
 
 } // namespace

@@ -12,12 +12,26 @@ void BuildPin::Init(const ::BuildingConfig& config, Callback<const ::BuildingCon
 }
 
 void BuildPin::SetCanBuild(bool canBuild) {
+    const bool wasOffered = IsOffered();
     _canBuild = canBuild;
     if (canBuild) {
         readyVfx->Play();
     } else {
         readyVfx->Stop();
     }
+    // The player may be aiming at the pin as the money for it comes in.
+    if (IsOffered() != wasOffered) OnCommandsUpdated();
+}
+
+void BuildPin::SetInteractionDataEnabled(bool isEnabled) {
+    const bool wasOffered = IsOffered();
+    _isInteractionDataEnabled = isEnabled;
+    if (IsOffered() != wasOffered) OnCommandsUpdated();
+}
+
+LocalizedString BuildPin::Title() const {
+    if (_canBuild || !_config || priceLabel.IsEmpty()) return title;
+    return priceLabel.With(title, _config->price);
 }
 
 void BuildPin::SetMarkerShown(bool isShown) {

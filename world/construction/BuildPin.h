@@ -18,19 +18,22 @@ public:
     Required<ParticleEmitter> readyVfx{"readyVfx"};
     Required<ScaleAnimator> scaleAnimator{"scaleAnimator"};
     LocalizedString buyCommandLabel;
+    /// The title while the building cannot be afforded, with the building's label and its price.
+    LocalizedString priceLabel;
 
     const ::BuildingConfig* BuildingConfig() const { return _config; }
     bool IsInteractionDataEnabled() const { return _isInteractionDataEnabled; }
 
     void Init(const ::BuildingConfig& config, Callback<const ::BuildingConfig&, BuildPin&> onAction);
     void SetCanBuild(bool canBuild);
-    void SetInteractionDataEnabled(bool isEnabled) { _isInteractionDataEnabled = isEnabled; }
+    void SetInteractionDataEnabled(bool isEnabled);
     void SetMarkerShown(bool isShown);
     /// Shrinks away, then switches off.
     void Hide(Callback<> action);
 
     void Init() override;
     void Dispose() override;
+    LocalizedString Title() const override;
     InteractionIcon GetInteractionIconForInteractor(PlayerObjectsInteractor&) override;
     Commands GetCommandsForInteractor(PlayerObjectsInteractor&) override;
 

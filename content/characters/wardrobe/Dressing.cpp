@@ -7,6 +7,7 @@
 #include "content/characters/body/Heads.h"
 #include "content/characters/wardrobe/Garments.h"
 #include "content/items/GamePadModel.h"
+#include "content/items/ItemModels.h"
 
 namespace Content {
 namespace {
@@ -117,10 +118,9 @@ void AddPassingLooks(PrisonerSuitComponent& suit, SceneObject& parent, const Fig
     }
     for (BodyStyle build : EnumValues<BodyStyle>()) {
         auto& towels = *ByEnum(build, {&suit.fatTowelObjects, &suit.thinTowelObjects, &suit.muscleTowelObjects});
-        for (std::uint32_t color : {0x6FC3E8, 0xFF9FBE}) {
-            const auto wrap = [color](Tailor& t) { t.Skirt(color, 0.5f).Hoop(0xF6F4EE, 0.78f, 0.84f, 0.012f); };
-            towels.push_back(&AddCut(parent, "Towel " + std::to_string(towels.size()), build, wrap).Node());
-        }
+        // The towel that he was handed, so the shelf's colour.
+        const auto wrap = [](Tailor& t) { t.Skirt(ItemModels::TowelColor, 0.5f).Hoop(0xF6F4EE, 0.78f, 0.84f, 0.012f); };
+        towels.push_back(&AddCut(parent, "Towel", build, wrap).Node());
     }
 }
 

@@ -130,8 +130,11 @@ IncomeObject* AddEarner(SceneObject& room, const char* id, Vec3 position, float 
     return &earner;
 }
 
+/// The notes float at chest height, so that they stay in view as the player walks up to them.
+constexpr float BundleHeight = 1.05f;
+
 void BuildBundle(SceneObject& root) {
-    SceneObject& notes = AddPart(root, "Notes", {0, 0.45f, 0}, 0, [](MeshBuilder& m) {
+    SceneObject& notes = AddPart(root, "Notes", {0, BundleHeight, 0}, 0, [](MeshBuilder& m) {
         for (float layer : {0.0f, 1.0f}) {
             m.At({0, layer * 0.11f, 0}, {18, layer * 35, 0}, [&] {
                 m.Glow(Paints::Money, 0.3f)
@@ -148,7 +151,9 @@ void BuildBundle(SceneObject& root) {
     money.title = {"Amenities", "money"};
     money.commandLabel = {"Items", "take"};
     money.lookAtTarget = notes;
-    MakeAimable(root, {0.8f, 0.9f, 0.8f}, {0, 0.45f, 0});
+    MakeAimable(root, {0.8f, 0.8f, 0.8f}, {0, BundleHeight, 0});
+    // Inside the aim's box. The player walks up to the notes, not through them.
+    AddSolid(root, Bounds::Around({0, BundleHeight, 0}, {0.5f, 0.5f, 0.5f}), GameLayers::Door);
 }
 
 } // namespace
@@ -169,7 +174,8 @@ void AddMoneyPlaces(PrisonParts& prison) {
         return spots;
     };
     auto& money = prison.root->Add<RewardableMoneyController>();
-    money.cellsRoomContainers = places(FloorPlan::Hall, {{3.8f, 0, 0.9f}, {-4.2f, 0, 18.8f}, {4.2f, 0, 18.8f}});
+    // Clear of the mop corner, whose tools a bundle in front of them would hide.
+    money.cellsRoomContainers = places(FloorPlan::Hall, {{3.6f, 0, 2.8f}, {-4.2f, 0, 18.8f}, {4.2f, 0, 18.8f}});
     money.yardRoomContainers = places(FloorPlan::Yard, {{-5.4f, 0, -7.9f}, {14.4f, 0, -9}, {-14.3f, 0, -1}});
     money.kitchenRoomContainers = places(FloorPlan::Kitchen, {{17, 0, -2.6f}});
     money.rewardableMoneyPrefab = Template::Define("Money Bundle", BuildBundle);

@@ -33,7 +33,12 @@ struct Plot {
     float yaw;
     Vec2 size;
     Color color;
+    /// Of the pin, across the plot from its middle: kept off a line of sight that something else stands on.
+    float pinAcross = 0;
 };
+
+/// A pin floats over the middle of its plot, at the height of a person's eyes.
+constexpr float PinHeight = 1.45f;
 
 constexpr float NorthWall = FloorPlan::Yard.north - FloorPlan::HalfWall;
 
@@ -71,7 +76,7 @@ Handler& AddFacility(PrisonParts& prison, const Plot& plot, std::vector<NeedsTyp
         prison.yard->roomBuildableObjects.push_back(&object);
     }
     const float front = plot.size.y / 2, span = std::max(plot.size.x, 2.2f);
-    AddBuilding(object, plot.id, {0, 1.45f, std::max(0.0f, front - 1)},
+    AddBuilding(object, plot.id, {plot.pinAcross, PinHeight, 0},
                 {span * 0.12f, 1.9f + span * 0.14f, front + 1.4f + span * 0.42f}, {0, 1, 0});
     return handler;
 }
@@ -150,7 +155,8 @@ void AddPunchingBags(PrisonParts& prison) {
 
 void AddBasketball(PrisonParts& prison) {
     auto& court = AddFacility<BasketballCourt>(
-        prison, {"basketball", "🏀", {0, 0, -21.2f}, 0, {9, 7.6f}, Color::Hex(0x4F9BD9)}, {NeedsTypes::BasketBall});
+        prison, {"basketball", "🏀", {0, 0, -21.2f}, 0, {9, 7.6f}, Color::Hex(0x4F9BD9), 2.2f},
+        {NeedsTypes::BasketBall});
     AddPart(*court.viewObject, "Lines", {0, 0.023f, -3.6f}, 0, Models::CourtLines);
     SceneObject& stand = AddSpringing(court, "Basket", {0, 0, -3.7f}, Models::Basket);
     AddSolid(stand, {{-0.2f, 0, -0.2f}, {0.2f, 1.8f, 0.2f}});
@@ -189,7 +195,8 @@ void AddPostBox(PrisonParts& prison) {
     box.Node().SetLayer(GameLayers::Interactable);
     box.Node().Add<BoxCollider>(Vec3(0.85f, 1.5f, 0.75f), Vec3(0, 0.75f, 0)).isTrigger = true;
     box.highlighter = ObjectHighligher::AddTo(body);
-    box.Node().FindDescendant("Pin Point")->SetLocalPosition({0, 1.45f, 0.8f});
+    // Above the box, where its aim stays clear of the post box's.
+    box.Node().FindDescendant("Pin Point")->SetLocalPosition({0, 2.1f, 0});
 }
 
 void AddDarts(PrisonParts& prison) {

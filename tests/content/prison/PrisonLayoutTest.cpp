@@ -7,12 +7,15 @@
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "foundation/tracking/MovingDetector.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "platform/rendering/OcclusionPortal.h"
+#include "player/devices/Pulpit.h"
 #include "player/interaction/IInteractableObject.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Snapshot.h"
@@ -215,6 +218,27 @@ TEST_F(PrisonLayoutTest, EveryBuildingIsThereOnceAndItsPinAndAllThatIsAimableAre
             continue;
         const auto isThis = [&](const auto& hit, float) { return hit && &hit->Node() == &collider->Node(); };
         EXPECT_TRUE(CanAimAt(collider->WorldCenter(), isThis)) << collider->Node().Path();
+    }
+}
+
+TEST_F(PrisonLayoutTest, ThePulpitFacesTheClassAndNothingStandsInIt) {
+    const auto& rehabilitation = *All<Rehabilitation::RehabilitationObject>().front();
+    const SceneObject& pulpit = rehabilitation.Pulpit().Node();
+    Vec3 seats{0};
+    for (const SceneObject* seat : rehabilitation.seats) seats += seat->Position();
+    seats /= static_cast<float>(rehabilitation.seats.size());
+    EXPECT_GT(glm::dot(Math::Flat(pulpit.Forward()), Math::Normalized(Math::Flat(seats - pulpit.Position()))), 0.7f);
+    for (const SceneObject* seat : rehabilitation.seats) {
+        EXPECT_GT(glm::dot(seat->Forward(), pulpit.Position() - seat->Position()), 0) << "the pulpit is behind them";
+    }
+    const Bounds own = pulpit.Get<MeshRenderer>().WorldBounds();
+    for (const MeshRenderer* other : pulpit.Parent()->FindAllInChildren<MeshRenderer>()) {
+        const Bounds box = other->WorldBounds();
+        // The floor and the rug are under it.
+        if (other->Node().IsWithin(pulpit) || box.max.y < 0.1f) continue;
+        const bool overlaps = box.min.x < own.max.x && box.max.x > own.min.x && box.min.z < own.max.z &&
+                              box.max.z > own.min.z && box.min.y < own.max.y && box.max.y > own.min.y;
+        EXPECT_FALSE(overlaps) << other->Node().Path();
     }
 }
 

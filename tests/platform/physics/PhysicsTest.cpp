@@ -207,16 +207,40 @@ TEST_F(CharacterTest, ClimbsAStepButNotABench) {
     EXPECT_NEAR(end.z, 4.2f, 0.05f);
 }
 
-TEST_F(CharacterTest, IsNotShovedBySomebodyWhoWalksIntoItAndCanWalkOutOfAClosedDoor) {
+TEST_F(CharacterTest, IsShovedAsideBySomebodyWhoWalksIntoItButNeverIntoAWall) {
     SceneObject& other = At("prisoner", {0.2f, 0.9f, 0});
     other.Add<CapsuleCollider>(0.3f, 1.8f);
     other.Add<Rigidbody>(true);
-    EXPECT_LT(glm::length(Walk({0, 0, 0}, 20)), 1e-3f);
-    EXPECT_LT(Walk({0.05f, 0, 0}, 20).x, 0.01f);
-    EXPECT_NEAR(Walk({-0.05f, 0, 0}, 40).x, -2, 0.02f);
+    EXPECT_NEAR(Walk({0, 0, 0}, 20).x, -0.4f, 0.01f);
+    EXPECT_NEAR(Walk({0.05f, 0, 0}, 20).x, -0.4f, 0.01f);
+    EXPECT_NEAR(Walk({-0.05f, 0, 0}, 40).x, -2.4f, 0.02f);
+
+    // Against a wall he is held where he stands, whoever walks into him.
+    Box("wall", {-3.2f, 1.5f, 0}, {0.2f, 3, 40});
+    player.Node().SetPosition({-2.8f, 0, 0});
+    other.SetPosition({-2.6f, 0.9f, 0});
+    EXPECT_NEAR(Walk({0, 0, 0}, 20).x, -2.8f, 1e-3f);
 
     Box("door", {-2, 1.2f, 0}, {2, 2.4f, 0.1f});
     EXPECT_GT(Walk({0, 0, 0.05f}, 20).z, 0.95f);
+}
+
+TEST_F(CharacterTest, KeepsWhatStandsAtHeadHeightAwayFromTheEyes) {
+    Box("shelf", {0, 1.6f, 2}, {4, 0.4f, 1});
+    EXPECT_NEAR(Walk({0, 0, 0.05f}, 40).z, 1.2f, 0.01f);
+    player.headRadius = 0.45f;
+    player.Node().SetPosition({});
+    EXPECT_NEAR(Walk({0, 0, 0.05f}, 40).z, 1.05f, 0.01f);
+    // Under the head, a low table lets him as close as his body does.
+    Box("table", {6, 0.4f, 2}, {2, 0.8f, 1});
+    player.Node().SetPosition({6, 0, 0});
+    EXPECT_NEAR(Walk({0, 0, 0.05f}, 40).z, 1.2f, 0.01f);
+    // Somebody, who may crowd him, meets his body alone.
+    SceneObject& other = At("prisoner", {12, 0.9f, 2});
+    other.Add<CapsuleCollider>(0.3f, 1.8f);
+    other.Add<Rigidbody>(true);
+    player.Node().SetPosition({12, 0, 0});
+    EXPECT_NEAR(Walk({0, 0, 0.05f}, 40).z, 1.4f, 0.01f);
 }
 
 } // namespace

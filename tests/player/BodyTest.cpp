@@ -1,0 +1,62 @@
+#include "characters/prisoner/Prisoner.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "tests/player/PlayerTest.h"
+
+namespace {
+
+/// The player's body is as solid to people and furniture as theirs is to him, and the camera stays out of them.
+class BodyTest : public PlayerTest {
+protected:
+    BodyTest() { Press(Key::F2); }
+
+    /// Where he is once he has walked that way for two seconds.
+    Vec3 WalkFrom(Vec3 start, float yaw) {
+        FirstPersonController& player = *Game().player;
+        player.SetPosition(start);
+        player.SetYaw(yaw);
+        player.SetPitch(0);
+        RunFrames(3);
+        Input::Inject::KeyDown(Key::W);
+        RunSeconds(2);
+        Input::Inject::KeyUp(Key::W);
+        RunFrames(3);
+        return player.Node().Position();
+    }
+
+    static float Apart(Vec3 a, Vec3 b) { return glm::length(Math::Flat(a - b)); }
+};
+
+TEST_F(BodyTest, NeitherWalksThroughAPrisonerNorIsWalkedThrough) {
+    Prisoner& prisoner = BringPrisoner();
+    const Vec3 him = prisoner.Node().Position();
+    // He walks east, into the prisoner, and stops short of him, body to body.
+    EXPECT_LT(WalkFrom(him - Vec3(2, 0, 0), 90).x, him.x - 0.55f);
+
+    // As if he had walked into the player.
+    Game().player->SetPosition(him + Vec3(0.15f, 0, 0));
+    RunSeconds(0.5f);
+    EXPECT_GT(Apart(Game().player->Node().Position(), prisoner.Node().Position()), 0.55f);
+}
+
+TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
+    struct Case {
+        const char* what;
+        Vec3 start;
+        float yaw;
+        /// Of the face that he walks up to, along his way.
+        float face;
+        /// The head's clearance above the body, the body's below it.
+        float clearance;
+    };
+    // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it.
+    for (const Case& c :
+         {Case{"popcorn cart", {13.2f, 0, 20.5f}, 180, 18.95f, 0.45f},
+          Case{"coffee machine", {-2, 0, 23.8f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f}}) {
+        const Vec3 end = WalkFrom(c.start, c.yaw);
+        const float along = c.yaw == 90 || c.yaw == 270 ? end.x : end.z;
+        EXPECT_NEAR(std::abs(along - c.face), c.clearance, 0.03f) << c.what;
+        EXPECT_NEAR(end.y, 0, 0.01f) << c.what;
+    }
+}
+
+} // namespace
