@@ -12,7 +12,12 @@
 #include "tasks/controller/TasksController.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "ui/taskcard/GUITaskPanel.h"
 #include "world/doors/Door.h"
+#include "platform/canvas/Label.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/YardRoomController.h"
@@ -73,6 +78,26 @@ TEST_F(PrisonFlowsTest, NewcomersComeThroughBritAndAreQueuedOnlyOnceAccepted) {
     EXPECT_EQ(Count(Queue()), 4) << "the two newcomers still wait in the registry";
     ASSERT_TRUE(Complete(Kinds().acceptTaskConfig));
     EXPECT_EQ(Count(Queue()), 6);
+}
+
+TEST_F(PrisonFlowsTest, TheCardLeadsToBritWhenNewcomersWaitAndTheyAreAdmittedByFollowingIt) {
+    OffScreenTarget& britsMarker = *Game().brit->Interactor().offScreenTarget;
+    ASSERT_TRUE(PlayUntil([&] { return Game().brit->Interactor().CurrentInteractionData(); }));
+    PrisonTask* offer = Find(Kinds().acceptOfferTaskConfig);
+    ASSERT_TRUE(offer) << "nothing on the card tells of the newcomers";
+    EXPECT_EQ(offer->OffScreenTargets(), OffScreenTargetList{&britsMarker});
+    const std::shared_ptr<PrisonTask> kept = Share(offer);
+
+    // Without errands the player goes only where the tasks lead him.
+    ASSERT_TRUE(PlayUntil([&] { return Tasks().HeadTask() == kept.get() || kept->HasEnded(); }));
+    if (!kept->HasEnded()) {
+        RunSeconds(3);
+        EXPECT_EQ(Game().guiController->HUDView().TaskPanel().titleLabel->Text(), kept->Title().Resolve());
+        EXPECT_TRUE(britsMarker.IsVisible());
+    }
+    ASSERT_TRUE(PlayIntoStep(Kinds().acceptTaskConfig, 0));
+    EXPECT_TRUE(kept->IsCompleted());
+    EXPECT_FALSE(Game().brit->Interactor().CurrentInteractionData());
 }
 
 TEST_F(PrisonFlowsTest, ANewcomerSavedInTheYardAheadOfHisMatesIsStillAdmitted) {

@@ -6,6 +6,7 @@
 #include "characters/combat/IFighter.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
+#include "characters/staff/NPCInteractor.h"
 #include "foundation/data/records/FoodData.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "needs/contracts/NeedsTypes.h"
@@ -86,7 +87,11 @@ bool IsLyingAbout(const PickableObject& object) {
 } // namespace
 
 Chores::Chores(const PlayedGame& game, Controls& controls, Walker& walker)
-    : _game(game), _controls(controls), _walker(walker), _shelves(Scene::FindAll<Shelf>(Search::IncludeInactive)) {}
+    : _game(game),
+      _controls(controls),
+      _walker(walker),
+      _shelves(Scene::FindAll<Shelf>(Search::IncludeInactive)),
+      _staff(Scene::FindAll<NPCInteractor>(Search::IncludeInactive)) {}
 
 bool Chores::Fight() {
     const Prisoner* opponent = NextOpponent();
@@ -173,6 +178,9 @@ bool Chores::FollowMarker(const PrisonTask& task, const OffScreenTarget& marker)
     }
     for (const Shelf* shelf : _shelves) {
         if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(task, *shelf);
+    }
+    for (const NPCInteractor* officer : _staff) {
+        if (officer->offScreenTarget == &marker) return _walker.EmptyHands() && _walker.Use(*officer, CommandType::Talk);
     }
     const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
     if (lever.openOffScreenTarget == &marker) return !lever.IsOpened() && _walker.Use(lever, CommandType::OpenCells);

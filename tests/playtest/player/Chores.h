@@ -10,6 +10,7 @@
 #include "tests/playtest/player/Walker.h"
 
 class Component;
+class NPCInteractor;
 class OffScreenTarget;
 class PrisonTask;
 class Shelf;
@@ -49,6 +50,7 @@ private:
     Controls& _controls;
     Walker& _walker;
     std::vector<Shelf*> _shelves;
+    std::vector<NPCInteractor*> _staff;
     /// Since when each prisoner, by his id, has had no way to where he is going.
     std::map<int, double> _blockedSince;
 };
