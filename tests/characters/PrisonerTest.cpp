@@ -6,26 +6,26 @@
 #include "characters/states/MovingState.h"
 #include "characters/suits/PrisonerSuitComponent.h"
 #include "characters/yard/PrisonerChillingState.h"
+#include "foundation/components/DoorContainer.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
 #include "player/combat/PlayerCombatController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/Book.h"
 #include "player/objects/Supplies.h"
 #include "tests/fixtures/YardTest.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "world/doors/Door.h"
 #include "world/inventory/InventoryController.h"
 #include "world/places/CombatArea.h"
 #include "world/places/PrisonerIdleStateContext.h"
 #include "world/places/StandingPoint.h"
 #include "world/places/TargetArea.h"
-#include "foundation/components/DoorContainer.h"
-#include "platform/navigation/NavMesh.h"
-#include "platform/scene/Scene.h"
-#include "ui/markers/OffScreenTarget.h"
-#include "world/doors/Door.h"
 #include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/MediaRoomController.h"
 #include "world/rooms/PrisonController.h"
@@ -97,8 +97,8 @@ TEST_F(PrisonerTest, AWalkWithNoWayKeepsHimIdleAndOneToWhereHeStandsEndsAtOnce) 
 
 TEST_F(PrisonerTest, OneWhoWaitsBehindAClosedDoorLightsItsMarkerUntilItIsOpened) {
     PrisonController& prison = *Game().prisonController;
-    for (PrisonRoom* room : std::initializer_list<PrisonRoom*>{&prison.KitchenRoomController(),
-                                                             &prison.ShowerRoomController(), &prison.MediaRoomController()}) {
+    for (PrisonRoom* room : std::initializer_list<PrisonRoom*>{
+             &prison.KitchenRoomController(), &prison.ShowerRoomController(), &prison.MediaRoomController()}) {
         SCOPED_TRACE(room->RoomId());
         for (Door* door : Scene::Find<DoorContainer>()->doors) door->Open();
         Door& door = room->Door();

@@ -7,9 +7,9 @@
 #include "platform/navigation/NavObstacle.h"
 #include "platform/rendering/OcclusionPortal.h"
 #include "platform/tweens/Tweens.h"
+#include "ui/markers/OffScreenTarget.h"
 #include "world/doors/Locker.h"
 #include "world/doors/MovePunchAnimation.h"
-#include "ui/markers/OffScreenTarget.h"
 
 OffScreenTarget* Door::OffScreenTarget() const {
     return locker->OffScreenTarget();

@@ -180,7 +180,8 @@ bool Chores::FollowMarker(const PrisonTask& task, const OffScreenTarget& marker)
         if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(task, *shelf);
     }
     for (const NPCInteractor* officer : _staff) {
-        if (officer->offScreenTarget == &marker) return _walker.EmptyHands() && _walker.Use(*officer, CommandType::Talk);
+        if (officer->offScreenTarget == &marker)
+            return _walker.EmptyHands() && _walker.Use(*officer, CommandType::Talk);
     }
     const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
     if (lever.openOffScreenTarget == &marker) return !lever.IsOpened() && _walker.Use(lever, CommandType::OpenCells);
