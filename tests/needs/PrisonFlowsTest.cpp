@@ -81,23 +81,28 @@ TEST_F(PrisonFlowsTest, NewcomersComeThroughBritAndAreQueuedOnlyOnceAccepted) {
 }
 
 TEST_F(PrisonFlowsTest, TheCardLeadsToBritWhenNewcomersWaitAndTheyAreAdmittedByFollowingIt) {
-    OffScreenTarget& britsMarker = *Game().brit->Interactor().offScreenTarget;
+    const auto offer = [&] { return Find(Kinds().acceptOfferTaskConfig); };
     ASSERT_TRUE(PlayUntil([&] { return Game().brit->Interactor().CurrentInteractionData(); }));
-    PrisonTask* offer = Find(Kinds().acceptOfferTaskConfig);
-    ASSERT_TRUE(offer) << "nothing on the card tells of the newcomers";
-    EXPECT_EQ(offer->OffScreenTargets(), OffScreenTargetList{&britsMarker});
-    const std::shared_ptr<PrisonTask> kept = Share(offer);
+    ASSERT_TRUE(offer()) << "nothing on the card tells of the newcomers";
+    // His offer is not saved, and is made again after the tasks that it waits for.
+    RestartGame();
+    EXPECT_FALSE(offer());
+    ASSERT_TRUE(PlayUntil(offer));
+
+    OffScreenTarget& britsMarker = *Game().brit->Interactor().offScreenTarget;
+    EXPECT_EQ(offer()->OffScreenTargets(), OffScreenTargetList{&britsMarker});
+    const std::shared_ptr<PrisonTask> kept = Share(offer());
+    // Its turn on the card.
+    Tasks().SetTaskAsFirstRegular(*kept);
+    RunSeconds(3);
+    EXPECT_EQ(Game().guiController->HUDView().TaskPanel().titleLabel->Text(), kept->Title().Resolve());
+    EXPECT_TRUE(britsMarker.IsVisible());
 
     // Without errands the player goes only where the tasks lead him.
-    ASSERT_TRUE(PlayUntil([&] { return Tasks().HeadTask() == kept.get() || kept->HasEnded(); }));
-    if (!kept->HasEnded()) {
-        RunSeconds(3);
-        EXPECT_EQ(Game().guiController->HUDView().TaskPanel().titleLabel->Text(), kept->Title().Resolve());
-        EXPECT_TRUE(britsMarker.IsVisible());
-    }
     ASSERT_TRUE(PlayIntoStep(Kinds().acceptTaskConfig, 0));
     EXPECT_TRUE(kept->IsCompleted());
     EXPECT_FALSE(Game().brit->Interactor().CurrentInteractionData());
+    EXPECT_FALSE(britsMarker.IsVisible());
 }
 
 TEST_F(PrisonFlowsTest, ANewcomerSavedInTheYardAheadOfHisMatesIsStillAdmitted) {
