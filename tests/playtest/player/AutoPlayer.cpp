@@ -142,6 +142,7 @@ void AutoPlayer::RunFrame() {
     Engine::RunFrame(isSlow ? _random.Range(0.05f, 0.3f) : _options.frameSeconds);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     if (_isSceneGone) throw SceneGone();
+    if (const PlayedGame* game = Game()) _record.Update(*game);
     OnFrame(taken.count());
     if (_shouldStop()) throw Stopped();
 }
