@@ -17,6 +17,7 @@
 #include "tests/playtest/player/Errands.h"
 #include "tests/playtest/player/Mischief.h"
 #include "tests/playtest/player/Screens.h"
+#include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
 #include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 
@@ -45,10 +46,11 @@ struct AutoPlayer::Session {
     Session(PlayedGame found, Controls& controls, RandomStream& random)
         : game(std::move(found)),
           screens(game, controls, random),
+          sight(game),
           walker(game, controls, random, [this] { return IsInterrupted(); }),
-          chores(game, controls, walker),
-          errands(game, controls, walker, chores, random),
-          mischief(game, controls, walker, chores, random) {}
+          chores(game, controls, walker, sight),
+          errands(game, controls, walker, chores, sight, random),
+          mischief(game, controls, walker, chores, sight, random) {}
 
     bool IsInterrupted() const {
         return !game.IsPlayerFree() || screens.Shown() || (!wasFightOn && chores.IsFightOn());
@@ -56,6 +58,7 @@ struct AutoPlayer::Session {
 
     PlayedGame game;
     Screens screens;
+    Sight sight;
     Walker walker;
     Chores chores;
     Errands errands;
@@ -139,6 +142,7 @@ void AutoPlayer::RunFrame() {
     Engine::RunFrame(isSlow ? _random.Range(0.05f, 0.3f) : _options.frameSeconds);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     if (_isSceneGone) throw SceneGone();
+    if (const PlayedGame* game = Game()) _record.Update(*game);
     OnFrame(taken.count());
     if (_shouldStop()) throw Stopped();
 }
@@ -158,15 +162,15 @@ void AutoPlayer::MakeMove() {
         return _controls.Frame();
     }
 
+    session.sight.Look();
     session.wasFightOn = session.chores.IsFightOn();
     // Pranks and errands can fill minutes on end, which would pass for a stall.
     const bool hasDawdled = _options.isChaotic && _record.SecondsWithoutProgress() > LongestDawdle;
     if (_options.isChaotic && !hasDawdled && session.mischief.Run()) return _controls.Frame();
     if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
-    if (hasDawdled && session.chores.WorkOnTasks()) return _controls.Wait(0.01f);
+    if (hasDawdled && session.chores.WorkOnCard()) return _controls.Wait(0.01f);
     const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
-    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnTasks() ||
-                          session.chores.OpenDoorForSomebody();
+    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnCard();
     _controls.Wait(hasMoved ? 0.01f : 0.3f);
 }
 
