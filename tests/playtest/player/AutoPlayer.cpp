@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/behavior/PrisonerRegularAction.h"
 #include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
@@ -12,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Errands.h"
@@ -19,6 +22,7 @@
 #include "tests/playtest/player/Screens.h"
 #include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
+#include "ui/markers/OffScreenTarget.h"
 #include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 
 namespace Playtest {
@@ -118,7 +122,12 @@ bool AutoPlayer::IsScreenShown() const {
 std::string AutoPlayer::Describe() const {
     if (!Game()) return "The game scene is not running\n";
     const Component* screen = _session->screens.Shown();
-    return Playtest::Describe(*Game()) + _session->walker.LastTroubles() +
+    const TaskCard card = _session->sight.Card();
+    std::string seen =
+        card.isShown ? fmt::format("The card reads \"{}\", \"{}\"\n", card.title, card.step) : "No card is shown\n";
+    seen += "Lit markers:";
+    for (const OffScreenTarget* marker : _session->sight.LitMarkers()) seen += " " + marker->Node().Path() + ";";
+    return Playtest::Describe(*Game()) + seen + "\n" + _session->walker.LastTroubles() +
            (screen ? "On the screen: " + TypeName(typeid(*screen)) + "\n" : "");
 }
 
@@ -170,7 +179,8 @@ void AutoPlayer::MakeMove() {
     if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
     if (hasDawdled && session.chores.WorkOnCard()) return _controls.Wait(0.01f);
     const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
-    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnCard();
+    const bool hasMoved =
+        (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnCard() || session.chores.ServeBubble();
     _controls.Wait(hasMoved ? 0.01f : 0.3f);
 }
 

@@ -8,7 +8,9 @@
 #include "characters/staff/NPCInteractor.h"
 #include "foundation/data/records/FoodData.h"
 #include "platform/core/Lists.h"
+#include "platform/core/Time.h"
 #include "platform/input/Key.h"
+#include "platform/pictures/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -19,6 +21,10 @@
 #include "player/devices/Pulpit.h"
 #include "player/interaction/CommandData.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Ball.h"
+#include "player/objects/Book.h"
+#include "player/objects/CleanUpTools.h"
+#include "player/objects/Guitar.h"
 #include "player/objects/PickableObject.h"
 #include "player/objects/Supplies.h"
 #include "player/objects/Tray.h"
@@ -54,6 +60,37 @@ bool IsRightFor(const PickableObject& object, const TaskCard& card) {
     if (!medicine) return true;
     if (card.Says("headHealUp")) return medicine->Type() == MedicalType::HeadacheRelief;
     return !card.Says("stomachHealUp") || medicine->Type() == MedicalType::StomachRelief;
+}
+
+template <class Thing>
+bool Is(const PickableObject& object) {
+    return dynamic_cast<const Thing*>(&object) != nullptr;
+}
+
+bool IsMedicine(const PickableObject& object, MedicalType type) {
+    const auto* medicine = dynamic_cast<const Medical*>(&object);
+    return medicine && medicine->Type() == type;
+}
+
+/// What a person makes of the picture in a bubble: the thing to bring.
+const std::pair<const char*, bool (*)(const PickableObject&)> Bubbles[] = {
+    {"emoji:🪒", &Is<Razor>},
+    {"emoji:📖", &Is<Book>},
+    {"emoji:🎸", &Is<Guitar>},
+    {"emoji:🥊", &Is<BoxingGloves>},
+    {"buildings/barbell", &Is<Bandages>},
+    {"buildings/bars", &Is<Bandages>},
+    {"emoji:🏀", &Is<Ball>},
+    {"emoji:📞", &Is<TelephoneCard>},
+    {"emoji:🎯", &Is<DartBox>},
+    {"emoji:🧻", &Is<Paper>},
+    {"emoji:🧹", &Is<CleanUpTools>},
+    {"emoji:🤢", [](const PickableObject& object) { return IsMedicine(object, MedicalType::StomachRelief); }},
+    {"emoji:🤕", [](const PickableObject& object) { return IsMedicine(object, MedicalType::HeadacheRelief); }},
+};
+
+Sprite PictureOf(const std::string& name) {
+    return name.starts_with("emoji:") ? Sprite::Emoji(name.substr(6)) : Sprite::Named(name);
 }
 
 /// Lying where it can be picked up, rather than carried, used or put away.
@@ -120,6 +157,42 @@ bool Chores::WorkOnCard() {
     return std::ranges::any_of(lit, [&](const Ref<OffScreenTarget>& marker) {
         return marker && _sight.IsLit(marker) && FollowMarker(card, *marker);
     });
+}
+
+bool Chores::ServeBubble() {
+    const PickableObject* carried = _game.hands.PickedObject();
+    std::vector<Prisoner*> seen = _sight.PrisonersInView();
+    std::ranges::stable_sort(seen, {}, [this](const Prisoner* prisoner) {
+        return glm::distance(prisoner->Node().Position(), _game.Feet());
+    });
+    for (Prisoner* prisoner : seen) {
+        const auto refused = _refusedUntil.find(prisoner->ID());
+        if (refused != _refusedUntil.end() && Time::Now() < refused->second) continue;
+        const std::optional<Sprite> bubble = _sight.Bubble(*prisoner);
+        if (!bubble) continue;
+        for (const auto& [picture, isWanted] : Bubbles) {
+            if (*bubble != PictureOf(picture)) continue;
+            if (carried && isWanted(*carried)) {
+                const Ref<Prisoner> receiver = prisoner;
+                if (_walker.Use(prisoner->Interactor(), CommandType::Give)) return true;
+                if (receiver) _refusedUntil[receiver->ID()] = Time::Now() + 60;
+                return false;
+            }
+            if (const PickableObject* object = NearestKnown(isWanted)) return Take(object);
+        }
+    }
+    return false;
+}
+
+const PickableObject* Chores::NearestKnown(const std::function<bool(const PickableObject&)>& isWanted) const {
+    const PickableObject* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const PickableObject* object : Scene::FindAll<PickableObject>()) {
+        if (!isWanted(*object) || !IsLyingAbout(*object) || !_sight.Knows(object->Node())) continue;
+        const float distance = glm::distance(object->Node().Position(), _game.Feet());
+        if (!nearest || distance < nearestDistance) nearest = object, nearestDistance = distance;
+    }
+    return nearest;
 }
 
 bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {

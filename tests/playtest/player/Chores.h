@@ -1,6 +1,8 @@
 /// Does what the task card asks for, by following the markers that are lit, as a player would.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "characters/prisoner/Prisoner.h"
@@ -27,6 +29,8 @@ public:
     // Each makes one move, and gives false if there is none to make.
     bool Fight();
     bool WorkOnCard();
+    /// Brings a prisoner in view what the bubble over his head asks for, card or no card.
+    bool ServeBubble();
 
     /// Walks up to him and strikes once.
     bool Strike(const Prisoner& prisoner);
@@ -43,6 +47,8 @@ private:
     /// By the marker over his head.
     Prisoner* MarkedPrisoner(const OffScreenTarget& marker) const;
     Prisoner* WaitingForTalk(const OffScreenTarget& marker) const;
+    /// Known to him, lying about, and the nearest of those that the test likes.
+    const PickableObject* NearestKnown(const std::function<bool(const PickableObject&)>& isWanted) const;
 
     const PlayedGame& _game;
     Controls& _controls;
@@ -50,6 +56,8 @@ private:
     const Sight& _sight;
     std::vector<Shelf*> _shelves;
     std::vector<NPCInteractor*> _staff;
+    /// By the prisoner's id, until when he is let be after he would not take what was brought.
+    std::map<int, double> _refusedUntil;
 };
 
 } // namespace Playtest

@@ -5,6 +5,7 @@
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/interaction/PrisonerNeedView.h"
 #include "foundation/GameLayers.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
@@ -148,6 +149,12 @@ std::vector<Prisoner*> Sight::PrisonersInView() const {
 
 bool Sight::HasBubble(const Prisoner& prisoner) const {
     return prisoner.Interactor().NeedView().Node().IsActive();
+}
+
+std::optional<Sprite> Sight::Bubble(const Prisoner& prisoner) const {
+    const PrisonerNeedView& view = prisoner.Interactor().NeedView();
+    if (!view.Node().IsActive() || !Sees(prisoner)) return std::nullopt;
+    return view.image->GetSprite();
 }
 
 std::vector<PickableObject*> Sight::ThingsInView(float within) const {

@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "platform/pictures/Sprite.h"
 #include "tests/playtest/player/PlayedGame.h"
 
 class Door;
@@ -64,6 +65,8 @@ public:
     bool Sees(const Prisoner& prisoner) const;
     std::vector<Prisoner*> PrisonersInView() const;
     bool HasBubble(const Prisoner& prisoner) const;
+    /// The picture in his bubble, if he is in view and has one.
+    std::optional<Sprite> Bubble(const Prisoner& prisoner) const;
     /// Seen in the same place for a while.
     bool IsStandingAbout(const Prisoner& prisoner) const;
     /// In view now, or seen before: furniture stays where it was.
