@@ -94,8 +94,8 @@ TEST_F(PrisonFlowsTest, TheCardLeadsToBritWhenNewcomersWaitAndTheyAreAdmittedByF
     const std::shared_ptr<PrisonTask> kept = Share(offer());
     // Its turn on the card.
     Tasks().SetTaskAsFirstRegular(*kept);
-    RunSeconds(3);
-    EXPECT_EQ(Game().guiController->HUDView().TaskPanel().titleLabel->Text(), kept->Title().Resolve());
+    const Label& title = *Game().guiController->HUDView().TaskPanel().titleLabel;
+    EXPECT_TRUE(RunUntil([&] { return title.Text() == kept->Title().Resolve(); })) << title.Text();
     EXPECT_TRUE(britsMarker.IsVisible());
 
     // Without errands the player goes only where the tasks lead him.
