@@ -39,15 +39,16 @@ void QueueTurnKeeper::Check(const QueueController& queue) {
     const bool isWaitingInLine = std::ranges::any_of(
         waiting, [&](const Ref<Prisoner>& prisoner) { return prisoner && queue.GetQueueIndex(*prisoner) >= 0; });
     if (!isWaitingInLine) return;
-    PrisonTask* blocking = TaskOf(*served);
-    if (blocking && blocking->TaskCategory() == TaskCategory::Regular)
-        _tasksController->SetTaskAsFirstRegular(*blocking);
+    if (PrisonTask* blocking = TaskOf(*served)) _tasksController->SetTaskAsFirstRegular(*blocking);
 }
 
+// A rehabilitation that has called him too is not what he is being served for.
 PrisonTask* QueueTurnKeeper::TaskOf(const Prisoner& prisoner) const {
     for (const auto& task : _tasksController->ActiveTasks()) {
         const auto* prisoners = dynamic_cast<const PrisonersTask*>(task.get());
-        if (prisoners && !task->HasEnded() && Contains(prisoners->GetPrisoners(), &prisoner)) return task.get();
+        if (prisoners && !task->HasEnded() && task->TaskCategory() == TaskCategory::Regular &&
+            Contains(prisoners->GetPrisoners(), &prisoner))
+            return task.get();
     }
     return nullptr;
 }

@@ -19,6 +19,7 @@ private:
     void QueueControllerOnPrisonerReady(QueueController& queue, Prisoner& prisoner) override;
     void OnTaskChanged();
     void Check(const QueueController& queue);
+    /// His regular task, or none.
     PrisonTask* TaskOf(const Prisoner& prisoner) const;
 
     TasksController* _tasksController = nullptr;

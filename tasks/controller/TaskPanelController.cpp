@@ -49,10 +49,12 @@ void TaskPanelController::RunIfIdle(Callback<> action) {
     if (!std::exchange(_isRunning, true)) action();
 }
 
-// Catches up with what happened during the animation, except for completions: those wait for the next one.
+// Catches up with what happened during the animation.
 void TaskPanelController::OnActionDone() {
     _isRunning = false;
     if (_currentTask && _currentTask->IsFailed()) _currentTask = nullptr;
+    // Left for the next completion, a finished task would stay on the card, unpaid, for as long as none came.
+    if (!_completedTasksQueue.empty()) return RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
     const PrisonTask* head = _tasksController->HeadTask();
     // A task can be put at the head while the card is busy, and its turn to be shown would otherwise never come.
     const bool isHeadUnseen = head && head != _currentTask.get();

@@ -105,6 +105,25 @@ TEST_F(PrisonFlowsTest, TheCardLeadsToBritWhenNewcomersWaitAndTheyAreAdmittedByF
     EXPECT_FALSE(britsMarker.IsVisible());
 }
 
+TEST_F(PrisonFlowsTest, ATaskThatEndsWhileTheCardTurnsToItIsPaidAndLeavesTheCard) {
+    ASSERT_TRUE(PlayUntil([&] {
+        return Count(Tasks().ActiveTasks()) >= 2 && Tasks().ActiveTasks()[1]->TaskCategory() == TaskCategory::Regular;
+    }));
+    const Label& title = *Game().guiController->HUDView().TaskPanel().titleLabel;
+    ASSERT_TRUE(RunUntil([&] { return title.Text() == Tasks().HeadTask()->Title().Resolve(); }));
+    RunSeconds(2);
+
+    const std::shared_ptr<PrisonTask> second = Tasks().ActiveTasks()[1];
+    const int money = Game().dataProvider->GetMoneyCount();
+    Tasks().SetTaskAsFirstRegular(*second);
+    // The old card is out, and the new one on its way in.
+    RunSeconds(0.3f);
+    ASSERT_EQ(title.Text(), second->Title().Resolve());
+    second->CompleteTask();
+    EXPECT_TRUE(RunUntil([&] { return Game().dataProvider->GetMoneyCount() > money; })) << "its reward is not paid";
+    EXPECT_TRUE(RunUntil([&] { return title.Text() == Tasks().HeadTask()->Title().Resolve(); })) << title.Text();
+}
+
 TEST_F(PrisonFlowsTest, ANewcomerSavedInTheYardAheadOfHisMatesIsStillAdmitted) {
     GameDatas::PrisonerData& newcomer = Prisoners().front()->Data();
     newcomer.isAccepted = false;
