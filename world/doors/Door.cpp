@@ -100,10 +100,6 @@ void Door::RemoveWaiter(const Object& waiter) {
     UpdateWaitersMarker();
 }
 
-bool Door::HasWaiters() const {
-    return std::ranges::any_of(_waiters, &Lifetime::IsAlive);
-}
-
 void Door::UpdateWaitersMarker() {
     std::erase_if(_waiters, [](const Lifetime& waiter) { return !waiter.IsAlive(); });
     ::OffScreenTarget* marker = OffScreenTarget();

@@ -87,7 +87,6 @@ public:
     /// since nothing else would. Adding him again does nothing, and one who is gone no longer counts.
     void AddWaiter(const Object& waiter);
     void RemoveWaiter(const Object& waiter);
-    bool HasWaiters() const;
 
 private:
     Sequence MovePart(const DoorMovablePart& part, bool useOffset);
