@@ -238,6 +238,8 @@ void PrisonerInteractor::Refresh() {
     RefreshMarker();
     _dataObservator.Notify(&IPrisonerInteractionDataObserver::PrisonerInteractionDataChanged, *this,
                            CurrentInteractionData());
+    // What he asks for decides what may be handed to him, and he may be aimed at as it changes.
+    OnCommandsUpdated();
 }
 
 void PrisonerInteractor::RefreshMarker() {
