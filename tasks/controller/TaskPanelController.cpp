@@ -49,9 +49,11 @@ void TaskPanelController::RunIfIdle(Callback<> action) {
     if (!std::exchange(_isRunning, true)) action();
 }
 
-// Catches up with what happened during the animation, except for completions: those wait for the next one.
+// Catches up with what happened during the animation. A completion heard meanwhile is played now: waiting for the next
+// one could leave a finished task on the card for as long as nothing else ends.
 void TaskPanelController::OnActionDone() {
     _isRunning = false;
+    if (!_completedTasksQueue.empty()) return RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
     if (_currentTask && _currentTask->IsFailed()) _currentTask = nullptr;
     const PrisonTask* head = _tasksController->HeadTask();
     const bool isFightUnseen = head && head != _currentTask.get() && head->TaskCategory() == TaskCategory::Fighting;
