@@ -88,8 +88,18 @@ const std::pair<const char*, bool (*)(const PickableObject&)> Bubbles[] = {
     {"emoji:🤕", [](const PickableObject& object) { return IsMedicine(object, MedicalType::HeadacheRelief); }},
 };
 
-Sprite PictureOf(const std::string& name) {
-    return name.starts_with("emoji:") ? Sprite::Emoji(name.substr(6)) : Sprite::Named(name);
+/// The pictures of `Bubbles`, in its order.
+const std::vector<Sprite>& BubblePictures() {
+    static const std::vector<Sprite> pictures = [] {
+        std::vector<Sprite> all;
+        for (const auto& [name, isWanted] : Bubbles) {
+            const std::string_view text = name;
+            all.push_back(text.starts_with("emoji:") ? Sprite::Emoji(std::string(text.substr(6)))
+                                                     : Sprite::Named(name));
+        }
+        return all;
+    }();
+    return pictures;
 }
 
 /// Lying where it can be picked up, rather than carried, used or put away.
@@ -168,8 +178,9 @@ bool Chores::ServeBubble() {
         if (refused != _refusedUntil.end() && Time::Now() < refused->second) continue;
         const std::optional<Sprite> bubble = _sight.Bubble(*prisoner);
         if (!bubble) continue;
-        for (const auto& [picture, isWanted] : Bubbles) {
-            if (*bubble != PictureOf(picture)) continue;
+        for (std::size_t i = 0; i < std::size(Bubbles); ++i) {
+            if (*bubble != BubblePictures()[i]) continue;
+            const auto isWanted = Bubbles[i].second;
             if (carried && isWanted(*carried)) {
                 const Ref<Prisoner> receiver = prisoner;
                 if (_walker.Use(prisoner->Interactor(), CommandType::Give)) return true;
