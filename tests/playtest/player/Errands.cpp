@@ -56,6 +56,7 @@ Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Cho
     for (const auto& [interval, run] : {std::pair{15.0f, &Errands::Build},
                                         {20.0f, &Errands::Admit},
                                         {45.0f, &Errands::CollectProducts},
+                                        {300.0f, &Errands::LookIntoTheWorkshop},
                                         {200.0f, &Errands::SendSomebodyToWork},
                                         {220.0f, &Errands::TakeUpAnOffer},
                                         {190.0f, &Errands::OpenAScreen},
@@ -100,6 +101,14 @@ bool Errands::CollectProducts() {
         if (!_sight.WasSeenFull(*machine)) continue;
         _walker.Use(*machine, CommandType::Take);
         return true;
+    }
+    return false;
+}
+
+// He knows where the machines stand, but not how they are doing until he sees them.
+bool Errands::LookIntoTheWorkshop() {
+    for (const FactoryMachine* machine : _workshop.factories) {
+        if (machine->Node().IsActive() && !_sight.Sees(machine->Node())) return _walker.Approach(*machine, 2.5f);
     }
     return false;
 }
