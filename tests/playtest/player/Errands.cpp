@@ -173,7 +173,11 @@ bool Errands::Try(const Component* thing) {
 template <class Thing>
 const Component* Errands::Any() {
     std::vector<Thing*> all = Scene::FindAll<Thing>();
-    std::erase_if(all, [this](const Thing* thing) { return !_sight.Knows(thing->Node()); });
+    std::erase_if(all, [this](const Thing* thing) {
+        // A shelf is known by what lies on it.
+        const Component* part = AnyOn(thing);
+        return !_sight.Knows(thing->Node()) && !(part && _sight.Knows(part->Node()));
+    });
     return all.empty() ? nullptr : all[_random.Range(0, Count(all))];
 }
 
