@@ -84,6 +84,8 @@ const std::pair<const char*, bool (*)(const PickableObject&)> Bubbles[] = {
     {"emoji:🎯", &Is<DartBox>},
     {"emoji:🧻", &Is<Paper>},
     {"emoji:🧹", &Is<CleanUpTools>},
+    // A towel first, then the shampoo, as the card once said.
+    {"emoji:🚿", [](const PickableObject& object) { return Is<Towel>(object) || Is<Shampoo>(object); }},
     {"emoji:🤢", [](const PickableObject& object) { return IsMedicine(object, MedicalType::StomachRelief); }},
     {"emoji:🤕", [](const PickableObject& object) { return IsMedicine(object, MedicalType::HeadacheRelief); }},
 };
