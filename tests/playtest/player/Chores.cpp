@@ -9,6 +9,7 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
 #include "platform/input/Key.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/pictures/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
@@ -41,8 +42,10 @@
 #include "world/kitchen/TraysController.h"
 #include "world/rooms/CellsRoomController.h"
 #include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/MediaRoomController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/PrisonRoom.h"
+#include "world/rooms/ShowerRoomController.h"
 #include "world/rooms/YardRoomController.h"
 #include "world/wardrobe/ClothesObject.h"
 #include "world/wardrobe/ClothesShelf.h"
@@ -89,6 +92,14 @@ const std::pair<const char*, bool (*)(const PickableObject&)> Bubbles[] = {
     {"emoji:🤢", [](const PickableObject& object) { return IsMedicine(object, MedicalType::StomachRelief); }},
     {"emoji:🤕", [](const PickableObject& object) { return IsMedicine(object, MedicalType::HeadacheRelief); }},
 };
+
+/// Where the words of a card send a person who sees nothing marked.
+PrisonRoom* RoomNamedBy(const TaskCard& card, PrisonController& prison) {
+    if (card.Says("shower") || card.Says("shave")) return &prison.ShowerRoomController();
+    if (card.Says("film") || card.Says("game")) return &prison.MediaRoomController();
+    if (card.Says("eat")) return &prison.KitchenRoomController();
+    return nullptr;
+}
 
 /// The pictures of `Bubbles`, in its order.
 const std::vector<Sprite>& BubblePictures() {
@@ -193,6 +204,26 @@ bool Chores::ServeBubble() {
         }
     }
     return false;
+}
+
+bool Chores::LookWhereTheCardSays() {
+    const TaskCard card = _sight.Card();
+    // Speech bubbles mark nothing to do; a marker that does has an arrow at the screen's edge.
+    const auto leads = [](const OffScreenTarget* marker) { return marker->ShowOffScreenIndicator(); };
+    if (!card.isShown || std::ranges::any_of(_sight.LitMarkers(), leads)) {
+        _unmarkedSince = -1;
+        return false;
+    }
+    if (_unmarkedSince < 0) _unmarkedSince = Time::Now();
+    PrisonRoom* room = RoomNamedBy(card, _game.prison);
+    if (!room || Time::Now() - _unmarkedSince < 20 || Time::Now() < _nextLookRound) return false;
+    _nextLookRound = Time::Now() + 30;
+    if (_game.Room() != room) {
+        const std::optional<Vec3> middle = NavMesh::SamplePosition(room->Node().Position(), 3);
+        return middle && _walker.WalkTo(*middle);
+    }
+    for (int frame = 0; frame < 90; ++frame, _controls.Frame()) _controls.Turn(_game, {4, 0});
+    return true;
 }
 
 const PickableObject* Chores::NearestKnown(const std::function<bool(const PickableObject&)>& isWanted) const {

@@ -28,12 +28,15 @@
 #include "world/armory/ArmoryWeapon.h"
 #include "world/construction/BuildPin.h"
 #include "world/construction/BuildingsController.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
 #include "world/features/CookPoster.h"
 #include "world/inventory/RewardableShelf.h"
 #include "world/rewards/IncomeObject.h"
 #include "world/rewards/RewardableMoney.h"
 #include "world/rewards/StatueObject.h"
 #include "world/rooms/PrisonController.h"
+#include "world/rooms/PrisonRoom.h"
 #include "world/rooms/YardRoomController.h"
 #include "world/startup/GameInitializeController.h"
 #include "world/wardrobe/ClothesShelf.h"
@@ -108,6 +111,10 @@ bool Errands::CollectProducts() {
 // He knows where the machines stand, but not how they are doing until he sees them.
 bool Errands::LookIntoTheWorkshop() {
     for (const FactoryMachine* machine : _workshop.factories) {
+        // Until it is built its door's lock panel says that it will not open.
+        const PrisonRoom* room = machine->Node().FindInParents<PrisonRoom>();
+        const Door* door = room ? &room->Door() : nullptr;
+        if (door && !door->IsOpen() && !(door->IsUnlocked() && door->Locker().CanOpen())) return false;
         if (machine->Node().IsActive() && !_sight.Sees(machine->Node())) return _walker.Approach(*machine, 2.5f);
     }
     return false;
