@@ -49,12 +49,12 @@ void TaskPanelController::RunIfIdle(Callback<> action) {
     if (!std::exchange(_isRunning, true)) action();
 }
 
-// Catches up with what happened during the animation.
+// Catches up with what happened during the animation. A completion heard meanwhile is played now: waiting for the next
+// one could leave a finished task on the card for as long as nothing else ends.
 void TaskPanelController::OnActionDone() {
     _isRunning = false;
-    if (_currentTask && _currentTask->IsFailed()) _currentTask = nullptr;
-    // Left for the next completion, a finished task would stay on the card, unpaid, for as long as none came.
     if (!_completedTasksQueue.empty()) return RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
+    if (_currentTask && _currentTask->IsFailed()) _currentTask = nullptr;
     const PrisonTask* head = _tasksController->HeadTask();
     // A task can be put at the head while the card is busy, and its turn to be shown would otherwise never come.
     const bool isHeadUnseen = head && head != _currentTask.get();

@@ -10,6 +10,7 @@
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
 #include "platform/input/Key.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/pictures/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
@@ -42,8 +43,10 @@
 #include "world/kitchen/TraysController.h"
 #include "world/rooms/CellsRoomController.h"
 #include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/MediaRoomController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/PrisonRoom.h"
+#include "world/rooms/ShowerRoomController.h"
 #include "world/rooms/YardRoomController.h"
 #include "world/wardrobe/ClothesObject.h"
 #include "world/wardrobe/ClothesShelf.h"
@@ -85,12 +88,32 @@ const std::pair<const char*, bool (*)(const PickableObject&)> Bubbles[] = {
     {"emoji:🎯", &Is<DartBox>},
     {"emoji:🧻", &Is<Paper>},
     {"emoji:🧹", &Is<CleanUpTools>},
+    // A towel first, then the shampoo, as the card once said.
+    {"emoji:🚿", [](const PickableObject& object) { return Is<Towel>(object) || Is<Shampoo>(object); }},
     {"emoji:🤢", [](const PickableObject& object) { return IsMedicine(object, MedicalType::StomachRelief); }},
     {"emoji:🤕", [](const PickableObject& object) { return IsMedicine(object, MedicalType::HeadacheRelief); }},
 };
 
-Sprite PictureOf(const std::string& name) {
-    return name.starts_with("emoji:") ? Sprite::Emoji(name.substr(6)) : Sprite::Named(name);
+/// Where the words of a card send a person who sees nothing marked.
+PrisonRoom* RoomNamedBy(const TaskCard& card, PrisonController& prison) {
+    if (card.Says("shower") || card.Says("shave")) return &prison.ShowerRoomController();
+    if (card.Says("film") || card.Says("game")) return &prison.MediaRoomController();
+    if (card.Says("eat")) return &prison.KitchenRoomController();
+    return nullptr;
+}
+
+/// The pictures of `Bubbles`, in its order.
+const std::vector<Sprite>& BubblePictures() {
+    static const std::vector<Sprite> pictures = [] {
+        std::vector<Sprite> all;
+        for (const auto& [name, isWanted] : Bubbles) {
+            const std::string_view text = name;
+            all.push_back(text.starts_with("emoji:") ? Sprite::Emoji(std::string(text.substr(6)))
+                                                     : Sprite::Named(name));
+        }
+        return all;
+    }();
+    return pictures;
 }
 
 /// Lying where it can be picked up, rather than carried, used or put away.
@@ -170,8 +193,9 @@ bool Chores::ServeBubble() {
         if (refused != _refusedUntil.end() && Time::Now() < refused->second) continue;
         const std::optional<Sprite> bubble = _sight.Bubble(*prisoner);
         if (!bubble) continue;
-        for (const auto& [picture, isWanted] : Bubbles) {
-            if (*bubble != PictureOf(picture)) continue;
+        for (std::size_t i = 0; i < std::size(Bubbles); ++i) {
+            if (*bubble != BubblePictures()[i]) continue;
+            const auto isWanted = Bubbles[i].second;
             if (carried && isWanted(*carried)) {
                 const Ref<Prisoner> receiver = prisoner;
                 if (_walker.Use(prisoner->Interactor(), CommandType::Give)) return true;
@@ -182,6 +206,26 @@ bool Chores::ServeBubble() {
         }
     }
     return false;
+}
+
+bool Chores::LookWhereTheCardSays() {
+    const TaskCard card = _sight.Card();
+    // Speech bubbles mark nothing to do; a marker that does has an arrow at the screen's edge.
+    const auto leads = [](const OffScreenTarget* marker) { return marker->ShowOffScreenIndicator(); };
+    if (!card.isShown || std::ranges::any_of(_sight.LitMarkers(), leads)) {
+        _unmarkedSince = -1;
+        return false;
+    }
+    if (_unmarkedSince < 0) _unmarkedSince = Time::Now();
+    PrisonRoom* room = RoomNamedBy(card, _game.prison);
+    if (!room || Time::Now() - _unmarkedSince < 20 || Time::Now() < _nextLookRound) return false;
+    _nextLookRound = Time::Now() + 30;
+    if (_game.Room() != room) {
+        const std::optional<Vec3> middle = NavMesh::SamplePosition(room->Node().Position(), 3);
+        return middle && _walker.WalkTo(*middle);
+    }
+    for (int frame = 0; frame < 90; ++frame, _controls.Frame()) _controls.Turn(_game, {4, 0});
+    return true;
 }
 
 const PickableObject* Chores::NearestKnown(const std::function<bool(const PickableObject&)>& isWanted) const {

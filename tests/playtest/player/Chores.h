@@ -31,6 +31,8 @@ public:
     bool WorkOnCard();
     /// Brings a prisoner in view what the bubble over his head asks for, card or no card.
     bool ServeBubble();
+    /// When the card names a room and nothing has been marked for a while, goes there and looks round.
+    bool LookWhereTheCardSays();
 
     /// Walks up to him and strikes once.
     bool Strike(const Prisoner& prisoner);
@@ -58,6 +60,9 @@ private:
     std::vector<NPCInteractor*> _staff;
     /// By the prisoner's id, until when he is let be after he would not take what was brought.
     std::map<int, double> _refusedUntil;
+    /// Since when the card has had no lit marker; negative while it has one.
+    double _unmarkedSince = -1;
+    double _nextLookRound = 0;
 };
 
 } // namespace Playtest

@@ -28,12 +28,15 @@
 #include "world/armory/ArmoryWeapon.h"
 #include "world/construction/BuildPin.h"
 #include "world/construction/BuildingsController.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
 #include "world/features/CookPoster.h"
 #include "world/inventory/RewardableShelf.h"
 #include "world/rewards/IncomeObject.h"
 #include "world/rewards/RewardableMoney.h"
 #include "world/rewards/StatueObject.h"
 #include "world/rooms/PrisonController.h"
+#include "world/rooms/PrisonRoom.h"
 #include "world/rooms/YardRoomController.h"
 #include "world/startup/GameInitializeController.h"
 #include "world/wardrobe/ClothesShelf.h"
@@ -56,6 +59,7 @@ Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Cho
     for (const auto& [interval, run] : {std::pair{15.0f, &Errands::Build},
                                         {20.0f, &Errands::Admit},
                                         {45.0f, &Errands::CollectProducts},
+                                        {300.0f, &Errands::LookIntoTheWorkshop},
                                         {200.0f, &Errands::SendSomebodyToWork},
                                         {220.0f, &Errands::TakeUpAnOffer},
                                         {190.0f, &Errands::OpenAScreen},
@@ -100,6 +104,18 @@ bool Errands::CollectProducts() {
         if (!_sight.WasSeenFull(*machine)) continue;
         _walker.Use(*machine, CommandType::Take);
         return true;
+    }
+    return false;
+}
+
+// He knows where the machines stand, but not how they are doing until he sees them.
+bool Errands::LookIntoTheWorkshop() {
+    for (const FactoryMachine* machine : _workshop.factories) {
+        // Until it is built its door's lock panel says that it will not open.
+        const PrisonRoom* room = machine->Node().FindInParents<PrisonRoom>();
+        const Door* door = room ? &room->Door() : nullptr;
+        if (door && !door->IsOpen() && !(door->IsUnlocked() && door->Locker().CanOpen())) return false;
+        if (machine->Node().IsActive() && !_sight.Sees(machine->Node())) return _walker.Approach(*machine, 2.5f);
     }
     return false;
 }
@@ -164,7 +180,11 @@ bool Errands::Try(const Component* thing) {
 template <class Thing>
 const Component* Errands::Any() {
     std::vector<Thing*> all = Scene::FindAll<Thing>();
-    std::erase_if(all, [this](const Thing* thing) { return !_sight.Knows(thing->Node()); });
+    std::erase_if(all, [this](const Thing* thing) {
+        // A shelf is known by what lies on it.
+        const Component* part = AnyOn(thing);
+        return !_sight.Knows(thing->Node()) && !(part && _sight.Knows(part->Node()));
+    });
     return all.empty() ? nullptr : all[_random.Range(0, Count(all))];
 }
 

@@ -37,6 +37,7 @@ private:
     bool Build();
     bool Admit();
     bool CollectProducts();
+    bool LookIntoTheWorkshop();
     bool SendSomebodyToWork();
     bool TakeUpAnOffer();
     bool OpenAScreen();

@@ -46,7 +46,11 @@ constexpr std::pair<const char*, StepKind> StepWords[] = {
 
 /// Whether the text reads as the entry, with any names put in its places.
 bool Reads(const std::string& shown, const std::string& entry) {
-    const std::string pattern = LocalizedString("Tasks", entry).Resolve();
+    // He asks every frame whether a fight is on; the language does not change in the middle of a game.
+    static std::map<std::string, std::string> patterns;
+    auto found = patterns.find(entry);
+    if (found == patterns.end()) found = patterns.emplace(entry, LocalizedString("Tasks", entry).Resolve()).first;
+    const std::string& pattern = found->second;
     const std::size_t gap = pattern.find("{0}");
     if (gap == std::string::npos) return shown == pattern;
     const std::string before = pattern.substr(0, gap), after = pattern.substr(gap + 3);
