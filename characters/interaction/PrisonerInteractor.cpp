@@ -238,6 +238,8 @@ void PrisonerInteractor::Refresh() {
     RefreshMarker();
     _dataObservator.Notify(&IPrisonerInteractionDataObserver::PrisonerInteractionDataChanged, *this,
                            CurrentInteractionData());
+    // What he asks for decides what the player can do with him: one who is aimed at as he starts asking gets a Give.
+    UpdateCommands();
 }
 
 void PrisonerInteractor::RefreshMarker() {

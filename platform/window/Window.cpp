@@ -66,9 +66,9 @@ void Window::PumpEvents() {
     (Screen::SleepTimeout() == Screen::NeverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 
-RenderStatistics Window::Draw() {
+RenderStatistics Window::Draw(bool hasScreenCanvases) {
     _parts->surface.Bind({Screen::Width(), Screen::Height()});
-    return _parts->painter.Draw();
+    return _parts->painter.Draw(hasScreenCanvases);
 }
 
 FramePixels Window::ReadPixels() const {

@@ -27,8 +27,9 @@ public:
 
     /// Feeds `Input`, `Screen` and `Application` (focus, pause, quit), and captures or frees the pointer.
     void PumpEvents();
-    /// The current camera's view, then the canvases.
-    RenderStatistics Draw();
+    /// The current camera's view, then the canvases. Without the screen's canvases, the view alone, as for a picture
+    /// of the world.
+    RenderStatistics Draw(bool hasScreenCanvases = true);
     /// What `Draw` drew. Before `Present`.
     FramePixels ReadPixels() const;
     /// Off screen it only waits for the drawing to end.

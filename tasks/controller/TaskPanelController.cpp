@@ -50,9 +50,11 @@ void TaskPanelController::RunIfIdle(Callback<> action) {
     if (!std::exchange(_isRunning, true)) action();
 }
 
-// Catches up with what happened during the animation, except for completions: those wait for the next one.
+// Catches up with what happened during the animation. A completion heard meanwhile is played now: waiting for the next
+// one could leave a finished task on the card for as long as nothing else ends.
 void TaskPanelController::OnActionDone() {
     _isRunning = false;
+    if (!_completedTasksQueue.empty()) return RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
     if (_currentTask && _currentTask->IsFailed()) {
         if (_currentTask == _shownTask) _endedOnCard = _currentTask;
         _currentTask = nullptr;
@@ -60,8 +62,9 @@ void TaskPanelController::OnActionDone() {
     if (_endedOnCard != _shownTask) _endedOnCard = nullptr;
     if (_endedOnCard) return RunIfIdle({this, &TaskPanelController::SayEndedThenShowNext});
     const PrisonTask* head = _tasksController->HeadTask();
-    const bool isFightUnseen = head && head != _currentTask.get() && head->TaskCategory() == TaskCategory::Fighting;
-    if (isFightUnseen || (!_currentTask && (head || _shownTask)))
+    // A task can be put at the head while the card is busy, and its turn to be shown would otherwise never come.
+    const bool isHeadUnseen = head && head != _currentTask.get();
+    if (isHeadUnseen || (!_currentTask && (head || _shownTask)))
         return RunIfIdle({this, &TaskPanelController::ShowNext});
     if (_currentTask) _taskPanel->UpdateStepsLabel(*_currentTask);
 }

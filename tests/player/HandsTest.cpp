@@ -235,15 +235,22 @@ TEST_F(HandsTest, GiveGoesWithADroppedObjectAndAGiftThatIsNoLongerWantedFalls) {
     EXPECT_TRUE(Hands().CanPickUp());
 }
 
-TEST_F(HandsTest, AGiveListedForAnEarlierWishDoesNothing) {
+TEST_F(HandsTest, TheCommandsFollowAWishThatChangesWhileHeIsAimedAtAndAnEarlierGiveDoesNothing) {
     Prisoner& prisoner = BringPrisoner();
-    Expect(prisoner, ExpectedObject::Book);
     PickableObject& book = Take(Item::Book);
     AimAt(prisoner);
-    Expect(prisoner, ExpectedObject::Guitar);
-    ASSERT_TRUE(Press(CommandType::Give) && WaitForHands());
-    EXPECT_EQ(Hands().PickedObject(), &book);
     EXPECT_THAT(Offered(), testing::Not(testing::Contains(CommandType::Give)));
+    Expect(prisoner, ExpectedObject::Book);
+    EXPECT_THAT(Offered(), testing::Contains(CommandType::Give)) << "he asks for it under the crosshair";
+
+    const Commands earlier = prisoner.interactor->GetCommandsForInteractor(Hands());
+    Expect(prisoner, ExpectedObject::Guitar);
+    EXPECT_THAT(Offered(), testing::Not(testing::Contains(CommandType::Give)));
+    for (const auto& command : earlier) {
+        if (command->type == CommandType::Give) command->onExecute();
+    }
+    ASSERT_TRUE(WaitForHands());
+    EXPECT_EQ(Hands().PickedObject(), &book);
 }
 
 TEST_F(HandsTest, AReleasedPrisonerTakesAHatOnHisWayOutAndOneHeldOutAsHeLeavesFalls) {

@@ -9,12 +9,12 @@
 #include "characters/body/PrisonerAnimatorController.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/GameLayers.h"
-#include "platform/canvas/Canvas.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/core/Time.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/rendering/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "tasks/controller/TasksController.h"
@@ -26,14 +26,18 @@ namespace Playtest {
 
 namespace {
 
+/// Through the player's own camera, put back at once: a camera or a switch of its own would change the game.
 Snapshot WithoutInterface(Vec3 eye, Vec3 target) {
-    std::vector<Canvas*> shown = Scene::FindAll<Canvas>();
-    std::erase_if(shown, [](const Canvas* canvas) {
-        return !canvas->IsEnabled() || canvas->Root().Space() != CanvasSpace::Screen;
-    });
-    for (Canvas* canvas : shown) canvas->SetEnabled(false);
-    Snapshot snapshot = Snapshot::From(eye, target);
-    for (Canvas* canvas : shown) canvas->SetEnabled(true);
+    Camera* camera = Camera::Current();
+    if (!camera) return Snapshot::Take(false);
+    SceneObject& node = camera->Node();
+    const Vec3 position = node.LocalPosition();
+    const Quat rotation = node.LocalRotation();
+    node.SetPosition(eye);
+    node.LookAt(target);
+    Snapshot snapshot = Snapshot::Take(false);
+    node.SetLocalPosition(position);
+    node.SetLocalRotation(rotation);
     return snapshot;
 }
 

@@ -53,16 +53,26 @@ int Play(const Arguments& arguments) {
     Content::RegisterScenes();
     Scene::LoadNow(Content::SceneNames::Loading);
     player.PlayUntil([&] { return !record.errors.empty(); }, arguments.minutes * 60);
-
     const std::string figures = report.ToJson().DumpIndented() + "\n";
+    // A stall that began in the last minutes has not been found yet: play on until whatever waited at the end has
+    // moved on. The figures are those of the minutes asked for.
+    const double end = Time::Now();
+    bool isSettled = true;
+    if (record.errors.empty() && !record.IsStalled()) {
+        isSettled = player.PlayUntil([&] { return !record.errors.empty() || record.IsSettledSince(end); },
+                                     Playtest::PlayRecord::TaskSeconds + 60);
+    }
+
     if (arguments.reportFile.empty()) {
         fmt::print("{}", figures);
     } else if (!(std::ofstream(arguments.reportFile) << figures << std::flush)) {
         throw std::runtime_error("Cannot write " + arguments.reportFile.string());
     }
-    if (record.errors.empty() && !record.IsStalled()) return 0;
-    fmt::print(stderr, "{} after {:.0f} game seconds\n{}", record.errors.empty() ? "Stalled" : "An error", Time::Now(),
-               player.Describe());
+    if (record.errors.empty() && !record.IsStalled() && isSettled) return 0;
+    const std::string what = !record.errors.empty() ? "An error"
+                             : record.IsStalled()   ? "Stalled: " + record.StallRule()
+                                                    : "Stalled: what waited at the end never moved on";
+    fmt::print(stderr, "{} after {:.0f} game seconds\n{}", what, Time::Now(), player.Describe());
     if (shots) shots->Take("last");
     return 1;
 }

@@ -3,11 +3,11 @@
 #include "platform/rendering/Camera.h"
 #include "platform/window/Window.h"
 
-Snapshot Snapshot::Take() {
+Snapshot Snapshot::Take(bool hasInterface) {
     // One context serves every test of the program, and is left for the system to take down.
     static Window& window = *new Window({.isOffScreen = true});
     Snapshot snapshot;
-    snapshot.statistics = window.Draw();
+    snapshot.statistics = window.Draw(hasInterface);
     snapshot.pixels = window.ReadPixels();
     return snapshot;
 }

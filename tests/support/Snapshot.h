@@ -9,8 +9,8 @@
 #include "platform/rendering/RenderStatistics.h"
 
 struct Snapshot {
-    /// Through the current camera, if there is one, with the canvases, at the size of `Screen`.
-    static Snapshot Take();
+    /// Through the current camera, if there is one, at the size of `Screen`; with the screen's canvases unless not.
+    static Snapshot Take(bool hasInterface = true);
     /// Through a camera of its own.
     static Snapshot From(Vec3 eye, Vec3 target, float fieldOfView = 60);
 

@@ -39,15 +39,17 @@ void SetBlending(bool isOn) {
 
 ScenePainter::ScenePainter() : _particleShapes(ParticleAtlas::Paint()), _skyDome(BuildSkyDome()) {}
 
-RenderStatistics ScenePainter::Draw() {
+RenderStatistics ScenePainter::Draw(bool hasScreenCanvases) {
     _statistics = {};
     const Color background = RenderSettings::Current().background;
     SetBlending(false);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (const Camera* camera = Camera::Current()) DrawView(*camera);
-    const CanvasPainter::Statistics screen = _canvases.DrawScreen();
-    Count(screen.triangles, screen.drawCalls);
+    if (hasScreenCanvases) {
+        const CanvasPainter::Statistics screen = _canvases.DrawScreen();
+        Count(screen.triangles, screen.drawCalls);
+    }
     _store.DropUnused();
     return _statistics;
 }

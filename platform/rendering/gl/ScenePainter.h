@@ -16,7 +16,7 @@ class ScenePainter {
 public:
     ScenePainter();
 
-    RenderStatistics Draw();
+    RenderStatistics Draw(bool hasScreenCanvases = true);
 
 private:
     /// The bits that pick a variant of the mesh shaders.

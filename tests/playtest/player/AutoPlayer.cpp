@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/behavior/PrisonerRegularAction.h"
 #include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
@@ -12,12 +14,15 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Errands.h"
 #include "tests/playtest/player/Mischief.h"
 #include "tests/playtest/player/Screens.h"
+#include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
+#include "ui/markers/OffScreenTarget.h"
 #include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 
 namespace Playtest {
@@ -45,10 +50,11 @@ struct AutoPlayer::Session {
     Session(PlayedGame found, Controls& controls, RandomStream& random)
         : game(std::move(found)),
           screens(game, controls, random),
+          sight(game),
           walker(game, controls, random, [this] { return IsInterrupted(); }),
-          chores(game, controls, walker),
-          errands(game, controls, walker, chores, random),
-          mischief(game, controls, walker, chores, random) {}
+          chores(game, controls, walker, sight),
+          errands(game, controls, walker, chores, sight, random),
+          mischief(game, controls, walker, chores, sight, random) {}
 
     bool IsInterrupted() const {
         return !game.IsPlayerFree() || screens.Shown() || (!wasFightOn && chores.IsFightOn());
@@ -56,6 +62,7 @@ struct AutoPlayer::Session {
 
     PlayedGame game;
     Screens screens;
+    Sight sight;
     Walker walker;
     Chores chores;
     Errands errands;
@@ -115,7 +122,12 @@ bool AutoPlayer::IsScreenShown() const {
 std::string AutoPlayer::Describe() const {
     if (!Game()) return "The game scene is not running\n";
     const Component* screen = _session->screens.Shown();
-    return Playtest::Describe(*Game()) + _session->walker.LastTroubles() +
+    const TaskCard card = _session->sight.Card();
+    std::string seen =
+        card.isShown ? fmt::format("The card reads \"{}\", \"{}\"\n", card.title, card.step) : "No card is shown\n";
+    seen += "Lit markers:";
+    for (const OffScreenTarget* marker : _session->sight.LitMarkers()) seen += " " + marker->Node().Path() + ";";
+    return Playtest::Describe(*Game()) + seen + "\n" + _session->walker.LastTroubles() +
            (screen ? "On the screen: " + TypeName(typeid(*screen)) + "\n" : "");
 }
 
@@ -139,6 +151,7 @@ void AutoPlayer::RunFrame() {
     Engine::RunFrame(isSlow ? _random.Range(0.05f, 0.3f) : _options.frameSeconds);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     if (_isSceneGone) throw SceneGone();
+    if (const PlayedGame* game = Game()) _record.Update(*game);
     OnFrame(taken.count());
     if (_shouldStop()) throw Stopped();
 }
@@ -158,15 +171,16 @@ void AutoPlayer::MakeMove() {
         return _controls.Frame();
     }
 
+    session.sight.Look();
     session.wasFightOn = session.chores.IsFightOn();
     // Pranks and errands can fill minutes on end, which would pass for a stall.
     const bool hasDawdled = _options.isChaotic && _record.SecondsWithoutProgress() > LongestDawdle;
     if (_options.isChaotic && !hasDawdled && session.mischief.Run()) return _controls.Frame();
     if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
-    if (hasDawdled && session.chores.WorkOnTasks()) return _controls.Wait(0.01f);
+    if (hasDawdled && session.chores.WorkOnCard()) return _controls.Wait(0.01f);
     const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
-    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnTasks() ||
-                          session.chores.OpenDoorForSomebody();
+    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnCard() ||
+                          session.chores.ServeBubble() || session.chores.LookWhereTheCardSays();
     _controls.Wait(hasMoved ? 0.01f : 0.3f);
 }
 

@@ -1,18 +1,17 @@
 #include "tests/playtest/player/Chores.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "characters/combat/IFighter.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
+#include "characters/staff/NPCInteractor.h"
 #include "foundation/data/records/FoodData.h"
-#include "foundation/tracking/MovementTracker.h"
-#include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
 #include "platform/input/Key.h"
-#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/pictures/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -23,37 +22,31 @@
 #include "player/devices/Pulpit.h"
 #include "player/interaction/CommandData.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
-#include "player/objects/Disc.h"
+#include "player/objects/Ball.h"
+#include "player/objects/Book.h"
+#include "player/objects/CleanUpTools.h"
+#include "player/objects/Guitar.h"
 #include "player/objects/PickableObject.h"
 #include "player/objects/Supplies.h"
 #include "player/objects/Tray.h"
-#include "tasks/controller/TasksController.h"
-#include "tasks/healup/DiseaseType.h"
-#include "tasks/healup/GiveMedicineStep.h"
-#include "tasks/kitchen/FeedPrisonersStep.h"
-#include "tasks/media/InsertDiscStep.h"
-#include "tasks/model/PrisonTask.h"
-#include "tasks/model/PrisonTaskStep.h"
-#include "tasks/model/PrisonersTask.h"
-#include "tasks/post/GetParcelStep.h"
-#include "tasks/post/SendParcelStep.h"
-#include "tasks/release/TransferAndSignOutStep.h"
-#include "tasks/rest/CellSteps.h"
-#include "tests/playtest/player/Routes.h"
 #include "ui/hud/GUIActionButton.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
 #include "world/doors/Door.h"
 #include "world/facilities/PostBox.h"
 #include "world/inventory/InventoryController.h"
 #include "world/inventory/Shelf.h"
 #include "world/kitchen/FoodTable.h"
+#include "world/kitchen/KitchenWindow.h"
 #include "world/kitchen/KitchenWindowsController.h"
 #include "world/kitchen/TraysController.h"
 #include "world/rooms/CellsRoomController.h"
 #include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/MediaRoomController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/PrisonRoom.h"
+#include "world/rooms/ShowerRoomController.h"
 #include "world/rooms/YardRoomController.h"
 #include "world/wardrobe/ClothesObject.h"
 #include "world/wardrobe/ClothesShelf.h"
@@ -62,21 +55,68 @@ namespace Playtest {
 
 namespace {
 
-/// Seconds that a prisoner stands at a door before the player takes pity on him.
-constexpr float DoorPatience = 8;
 constexpr float StrikingDistance = 1.1f;
 
-Prisoner* FirstPrisonerOf(const PrisonTask& task) {
-    const auto prisoners = dynamic_cast<const PrisonersTask&>(task).GetPrisoners();
-    return prisoners.empty() ? nullptr : prisoners.front().Get();
-}
-
-bool IsRightFor(const PickableObject& object, const Prisoner& prisoner) {
+/// What a person knows of medicine: the card names the ache, and the box says what it cures.
+bool IsRightFor(const PickableObject& object, const TaskCard& card) {
     const auto* medicine = dynamic_cast<const Medical*>(&object);
-    return !medicine || medicine->Type() == CureFor(prisoner.HasNeed(NeedsTypes::HeadHealUp) ? DiseaseType::Head
-                                                                                             : DiseaseType::Stomach);
+    if (!medicine) return true;
+    if (card.Says("headHealUp")) return medicine->Type() == MedicalType::HeadacheRelief;
+    return !card.Says("stomachHealUp") || medicine->Type() == MedicalType::StomachRelief;
 }
 
+template <class Thing>
+bool Is(const PickableObject& object) {
+    return dynamic_cast<const Thing*>(&object) != nullptr;
+}
+
+bool IsMedicine(const PickableObject& object, MedicalType type) {
+    const auto* medicine = dynamic_cast<const Medical*>(&object);
+    return medicine && medicine->Type() == type;
+}
+
+/// What a person makes of the picture in a bubble: the thing to bring.
+const std::pair<const char*, bool (*)(const PickableObject&)> Bubbles[] = {
+    {"emoji:🪒", &Is<Razor>},
+    {"emoji:📖", &Is<Book>},
+    {"emoji:🎸", &Is<Guitar>},
+    {"emoji:🥊", &Is<BoxingGloves>},
+    {"buildings/barbell", &Is<Bandages>},
+    {"buildings/bars", &Is<Bandages>},
+    {"emoji:🏀", &Is<Ball>},
+    {"emoji:📞", &Is<TelephoneCard>},
+    {"emoji:🎯", &Is<DartBox>},
+    {"emoji:🧻", &Is<Paper>},
+    {"emoji:🧹", &Is<CleanUpTools>},
+    // A towel first, then the shampoo, as the card once said.
+    {"emoji:🚿", [](const PickableObject& object) { return Is<Towel>(object) || Is<Shampoo>(object); }},
+    {"emoji:🤢", [](const PickableObject& object) { return IsMedicine(object, MedicalType::StomachRelief); }},
+    {"emoji:🤕", [](const PickableObject& object) { return IsMedicine(object, MedicalType::HeadacheRelief); }},
+};
+
+/// Where the words of a card send a person who sees nothing marked.
+PrisonRoom* RoomNamedBy(const TaskCard& card, PrisonController& prison) {
+    if (card.Says("shower") || card.Says("shave")) return &prison.ShowerRoomController();
+    if (card.Says("film") || card.Says("game")) return &prison.MediaRoomController();
+    if (card.Says("eat")) return &prison.KitchenRoomController();
+    return nullptr;
+}
+
+/// The pictures of `Bubbles`, in its order.
+const std::vector<Sprite>& BubblePictures() {
+    static const std::vector<Sprite> pictures = [] {
+        std::vector<Sprite> all;
+        for (const auto& [name, isWanted] : Bubbles) {
+            const std::string_view text = name;
+            all.push_back(text.starts_with("emoji:") ? Sprite::Emoji(std::string(text.substr(6)))
+                                                     : Sprite::Named(name));
+        }
+        return all;
+    }();
+    return pictures;
+}
+
+/// Lying where it can be picked up, rather than carried, used or put away.
 bool IsLyingAbout(const PickableObject& object) {
     const CollectableObjectState state = object.CurrentState();
     return object.Node().IsActive() && object.IsInteractable() &&
@@ -85,8 +125,13 @@ bool IsLyingAbout(const PickableObject& object) {
 
 } // namespace
 
-Chores::Chores(const PlayedGame& game, Controls& controls, Walker& walker)
-    : _game(game), _controls(controls), _walker(walker), _shelves(Scene::FindAll<Shelf>(Search::IncludeInactive)) {}
+Chores::Chores(const PlayedGame& game, Controls& controls, Walker& walker, const Sight& sight)
+    : _game(game),
+      _controls(controls),
+      _walker(walker),
+      _sight(sight),
+      _shelves(Scene::FindAll<Shelf>(Search::IncludeInactive)),
+      _staff(Scene::FindAll<NPCInteractor>(Search::IncludeInactive)) {}
 
 bool Chores::Fight() {
     const Prisoner* opponent = NextOpponent();
@@ -107,72 +152,110 @@ bool Chores::LoseFightWith(const Prisoner& prisoner) {
     return _game.combat.IsDefeat();
 }
 
+// Those who hit him he feels; the others are those with a fight's marker over them.
 Prisoner* Chores::NextOpponent() const {
     Prisoner* nearest = nullptr;
     const auto distanceTo = [this](const Prisoner* prisoner) {
         return glm::distance(prisoner->Node().Position(), _game.Feet());
     };
-    const PrisonTask* head = _game.tasks.HeadTask();
-    if (!_game.combat.HasEnemies() && (!head || head->TaskCategory() != TaskCategory::Fighting)) return nullptr;
+    if (!_game.combat.HasEnemies() && !_sight.Card().IsFight()) return nullptr;
     const Fighters enemies = _game.combat.EnemyList();
+    const std::vector<OffScreenTarget*> lit = _sight.LitMarkers();
     for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
         const IFighter* fighter = &prisoner->CombatController();
         const bool isWanted =
-            Contains(enemies, fighter) || prisoner->Interactor().CombatTargetOffScreenTarget()->IsVisible();
+            Contains(enemies, fighter) || Contains(lit, prisoner->Interactor().CombatTargetOffScreenTarget());
         if (isWanted && (!nearest || distanceTo(prisoner) < distanceTo(nearest))) nearest = prisoner;
     }
     return nearest;
 }
 
-bool Chores::WorkOnTasks() {
-    auto tasks = _game.tasks.ActiveTasks();
-    std::ranges::stable_partition(tasks, [this](const auto& task) { return IsCarryingFor(*task); });
-    // Held by a `Ref`, so that the tasks go with the scene even if that ends in the middle of a move.
-    const std::vector<Ref<PrisonTask>> order(tasks.begin(), tasks.end());
-    tasks.clear();
-    return std::ranges::any_of(
-        order, [this](const Ref<PrisonTask>& task) { return task && !task->HasEnded() && WorkOn(*task); });
+// No move is followed by another look at the card: it may have changed by then.
+bool Chores::WorkOnCard() {
+    const TaskCard card = _sight.Card();
+    if (!card.isShown) return false;
+    if (card.stepKind == StepKind::FillTrays && FillTray()) return true;
+    std::vector<Ref<OffScreenTarget>> lit;
+    for (OffScreenTarget* marker : _sight.LitMarkers()) lit.emplace_back(marker);
+    return std::ranges::any_of(lit, [&](const Ref<OffScreenTarget>& marker) {
+        return marker && _sight.IsLit(marker) && FollowMarker(card, *marker);
+    });
 }
 
-bool Chores::OpenDoorForSomebody() {
-    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        const std::optional<Vec3> destination = prisoner->Agent().HasPath() ? std::nullopt : DestinationOf(*prisoner);
-        if (!destination || glm::distance(*destination, prisoner->Node().Position()) < 0.5f) {
-            _blockedSince.erase(prisoner->ID());
-            continue;
+bool Chores::ServeBubble() {
+    const PickableObject* carried = _game.hands.PickedObject();
+    std::vector<Prisoner*> seen = _sight.PrisonersInView();
+    std::ranges::stable_sort(seen, {}, [this](const Prisoner* prisoner) {
+        return glm::distance(prisoner->Node().Position(), _game.Feet());
+    });
+    for (Prisoner* prisoner : seen) {
+        const auto refused = _refusedUntil.find(prisoner->ID());
+        if (refused != _refusedUntil.end() && Time::Now() < refused->second) continue;
+        const std::optional<Sprite> bubble = _sight.Bubble(*prisoner);
+        if (!bubble) continue;
+        for (std::size_t i = 0; i < std::size(Bubbles); ++i) {
+            if (*bubble != BubblePictures()[i]) continue;
+            const auto isWanted = Bubbles[i].second;
+            if (carried && isWanted(*carried)) {
+                const Ref<Prisoner> receiver = prisoner;
+                if (_walker.Use(prisoner->Interactor(), CommandType::Give)) return true;
+                if (receiver) _refusedUntil[receiver->ID()] = Time::Now() + 60;
+                return false;
+            }
+            if (const PickableObject* object = NearestKnown(isWanted)) return Take(object);
         }
-        double& since = _blockedSince.try_emplace(prisoner->ID(), Time::Now()).first->second;
-        if (Time::Now() - since < DoorPatience) continue;
-        since = Time::Now();
-        if (const Door* door = DoorInTheWay(_game, prisoner->Node().Position(), *destination))
-            return _walker.SetDoor(*door, true);
     }
     return false;
 }
 
-// No move is followed by another look at the task: it may be gone by then.
-bool Chores::WorkOn(const PrisonTask& task) {
-    const PrisonTaskStep& step = task.CurrentStep();
-    if (dynamic_cast<const FeedPrisonersStep*>(&step)) return ServeMeal();
-    if (dynamic_cast<const TransferAndSignOutStep*>(&step)) {
-        for (const Ref<Prisoner>& prisoner : dynamic_cast<const PrisonersTask&>(task).GetPrisoners()) {
-            if (prisoner->Interactor().CanBeReleased()) return _walker.Use(prisoner->Interactor(), CommandType::Talk);
-        }
+bool Chores::LookWhereTheCardSays() {
+    const TaskCard card = _sight.Card();
+    // Speech bubbles mark nothing to do; a marker that does has an arrow at the screen's edge.
+    const auto leads = [](const OffScreenTarget* marker) { return marker->ShowOffScreenIndicator(); };
+    if (!card.isShown || std::ranges::any_of(_sight.LitMarkers(), leads)) {
+        _unmarkedSince = -1;
+        return false;
     }
-    const OffScreenTargetList& markers = task.OffScreenTargets();
-    return !markers.empty() && markers.front() && FollowMarker(task, *markers.front());
+    if (_unmarkedSince < 0) _unmarkedSince = Time::Now();
+    PrisonRoom* room = RoomNamedBy(card, _game.prison);
+    if (!room || Time::Now() - _unmarkedSince < 20 || Time::Now() < _nextLookRound) return false;
+    _nextLookRound = Time::Now() + 30;
+    if (_game.Room() != room) {
+        const std::optional<Vec3> middle = NavMesh::SamplePosition(room->Node().Position(), 3);
+        return middle && _walker.WalkTo(*middle);
+    }
+    for (int frame = 0; frame < 90; ++frame, _controls.Frame()) _controls.Turn(_game, {4, 0});
+    return true;
 }
 
-bool Chores::FollowMarker(const PrisonTask& task, const OffScreenTarget& marker) {
+const PickableObject* Chores::NearestKnown(const std::function<bool(const PickableObject&)>& isWanted) const {
+    const PickableObject* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const PickableObject* object : Scene::FindAll<PickableObject>()) {
+        if (!isWanted(*object) || !IsLyingAbout(*object) || !_sight.Knows(object->Node())) continue;
+        const float distance = glm::distance(object->Node().Position(), _game.Feet());
+        if (!nearest || distance < nearestDistance) nearest = object, nearestDistance = distance;
+    }
+    return nearest;
+}
+
+bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     const PickableObject* carried = _game.hands.PickedObject();
-    if (Prisoner* prisoner = MarkedPrisoner(&marker)) return Serve(task, *prisoner);
+    if (Prisoner* prisoner = MarkedPrisoner(marker)) return Serve(card, *prisoner);
+    if (card.stepKind == StepKind::SignOut) {
+        if (Prisoner* prisoner = WaitingForTalk(marker)) return _walker.Use(prisoner->Interactor(), CommandType::Talk);
+    }
     for (const Door* door : _game.doors) {
         if (door->OffScreenTarget() != &marker) continue;
-        const bool isToOpen = !dynamic_cast<const CloseCellStep*>(&task.CurrentStep());
+        const bool isToOpen = card.stepKind != StepKind::CloseDoor;
         return door->IsOpen() != isToOpen && _walker.SetDoor(*door, isToOpen);
     }
     for (const Shelf* shelf : _shelves) {
-        if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(task, *shelf);
+        if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(card, *shelf);
+    }
+    for (const NPCInteractor* officer : _staff) {
+        if (officer->offScreenTarget == &marker)
+            return _walker.EmptyHands() && _walker.Use(*officer, CommandType::Talk);
     }
     const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
     if (lever.openOffScreenTarget == &marker) return !lever.IsOpened() && _walker.Use(lever, CommandType::OpenCells);
@@ -186,36 +269,41 @@ bool Chores::FollowMarker(const PrisonTask& task, const OffScreenTarget& marker)
         return pulpit->IsInteractable() && _walker.EmptyHands() &&
                _walker.Use(*pulpit, CommandType::StartRehabilitation);
     if (const auto* postBox = place.FindInParents<PostBox>()) {
-        if (!dynamic_cast<const SendParcelStep*>(&task.CurrentStep())) return Take(postBox);
+        if (card.stepKind != StepKind::PostParcel) return Take(postBox);
         return carried && _walker.Use(*postBox, CommandType::Give);
     }
+    if (const auto* trays = place.FindInParents<TraysController>()) return Take(trays->GetTray());
     return false;
 }
 
-bool Chores::Serve(const PrisonTask& task, Prisoner& prisoner) {
+bool Chores::Serve(const TaskCard& card, Prisoner& prisoner) {
     PrisonerInteractor& receiver = prisoner.Interactor();
-    if (dynamic_cast<const GetParcelStep*>(&task.CurrentStep())) {
+    if (card.stepKind == StepKind::TakeParcel) {
         // He takes his time to bring it out, and empty hands have to be waiting.
         return Take(&receiver) &&
                _controls.WaitUntil([this] { return _game.hands.PickedObject() || !_game.IsPlayerFree(); }, 4);
     }
     const PickableObject* carried = _game.hands.PickedObject();
-    if (dynamic_cast<const GiveMedicineStep*>(&task.CurrentStep()) && (!carried || !IsRightFor(*carried, prisoner))) {
-        return TakeFromShelf(task, _game.inventory.MedicineShelf());
+    if (card.stepKind == StepKind::GiveMedicine && (!carried || !IsRightFor(*carried, card))) {
+        return TakeFromShelf(card, _game.inventory.MedicineShelf());
     }
-    if (!carried) return false;
-    if (receiver.CheckCanTakeObject(carried)) return _walker.Use(receiver, CommandType::Give);
-    // One who is on his way to where he will ask for it is worth waiting for.
-    return prisoner.Agent().HasPath();
+    // The action button shows whether he will take it; the walker gives up if it does not.
+    return carried && _walker.Use(receiver, CommandType::Give);
 }
 
-bool Chores::ServeMeal() {
+// The tray shows which foods are still to go on it, and the one to have it stands at the window.
+bool Chores::FillTray() {
     KitchenRoomController& kitchen = _game.prison.KitchenRoomController();
-    const auto& order = kitchen.KitchenWindowsController().playerWindows->TaskData();
-    if (!order) return false;
     const auto* tray = dynamic_cast<const Tray*>(_game.hands.PickedObject());
     if (!tray) return Take(kitchen.TraysController().GetTray());
-    if (tray->IsFoodCollected()) return _walker.Use(order->prisoner->Interactor(), CommandType::Give);
+    const KitchenWindow& window = *kitchen.KitchenWindowsController().playerWindows;
+    if (tray->IsFoodCollected()) {
+        for (Prisoner* prisoner : _sight.PrisonersInView()) {
+            if (glm::distance(prisoner->Node().Position(), window.PrisonerTransform().Position()) < 0.8f)
+                return _walker.Use(prisoner->Interactor(), CommandType::Give);
+        }
+        return false;
+    }
     for (const auto& food : tray->CurrentFoodsData()) {
         if (tray->CanPutObjectByType(food->foodType))
             return _walker.Use(*kitchen.FoodTable().GetViewByType(food->foodType), CommandType::Take);
@@ -229,11 +317,10 @@ bool Chores::Take(const Component* thing) {
     return wanted && _walker.EmptyHands() && wanted && _walker.Use(*wanted, CommandType::Take);
 }
 
-bool Chores::TakeFromShelf(const PrisonTask& task, const Shelf& shelf) {
-    const Prisoner* prisoner = FirstPrisonerOf(task);
+bool Chores::TakeFromShelf(const TaskCard& card, const Shelf& shelf) {
     for (const SceneObject* slot : shelf.containers) {
         const auto* object = slot->FindInChildren<PickableObject>();
-        if (object && IsLyingAbout(*object) && IsRightFor(*object, *prisoner)) return Take(object);
+        if (object && IsLyingAbout(*object) && IsRightFor(*object, card)) return Take(object);
     }
     // A shelf is restocked only behind his back.
     const PrisonRoom& yard = _game.prison.YardRoomController();
@@ -241,20 +328,16 @@ bool Chores::TakeFromShelf(const PrisonTask& task, const Shelf& shelf) {
     return _walker.WalkTo((isInYard ? _game.prison.CellRoomController() : yard).playerStartPoint->Position());
 }
 
-bool Chores::IsCarryingFor(const PrisonTask& task) const {
-    const PickableObject* carried = _game.hands.PickedObject();
-    if (!carried) return false;
-    const PrisonTaskStep* step = &task.CurrentStep();
-    if (dynamic_cast<const FeedPrisonersStep*>(step)) return step->IsObjectRequired(*carried);
-    if (dynamic_cast<const InsertDiscStep*>(step)) return dynamic_cast<const Disc*>(carried) != nullptr;
-    if (dynamic_cast<const SendParcelStep*>(step)) return true;
-    const OffScreenTargetList& markers = task.OffScreenTargets();
-    return !markers.empty() && MarkedPrisoner(markers.front()) && !dynamic_cast<const GetParcelStep*>(step);
+Prisoner* Chores::MarkedPrisoner(const OffScreenTarget& marker) const {
+    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
+        if (prisoner->Interactor().ObjectsOffScreenTarget() == &marker) return prisoner;
+    }
+    return nullptr;
 }
 
-Prisoner* Chores::MarkedPrisoner(const OffScreenTarget* marker) const {
+Prisoner* Chores::WaitingForTalk(const OffScreenTarget& marker) const {
     for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        if (prisoner->Interactor().ObjectsOffScreenTarget() == marker) return prisoner;
+        if (static_cast<const OffScreenTarget*>(prisoner->Interactor().OffScreenTarget()) == &marker) return prisoner;
     }
     return nullptr;
 }

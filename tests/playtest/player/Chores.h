@@ -1,33 +1,38 @@
-/// Does what the tasks ask for, by following their markers as a player would.
+/// Does what the task card asks for, by following the markers that are lit, as a player would.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "characters/prisoner/Prisoner.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
+#include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
 
 class Component;
+class NPCInteractor;
 class OffScreenTarget;
-class PrisonTask;
+class PickableObject;
 class Shelf;
 
 namespace Playtest {
 
 class Chores {
 public:
-    Chores(const PlayedGame& game, Controls& controls, Walker& walker);
+    Chores(const PlayedGame& game, Controls& controls, Walker& walker, const Sight& sight);
 
-    /// Somebody is after him, or a fight is waiting to be broken up.
+    /// Somebody is after him, or a fight is marked.
     bool IsFightOn() const { return NextOpponent() != nullptr; }
 
     // Each makes one move, and gives false if there is none to make.
     bool Fight();
-    bool WorkOnTasks();
-    /// For a prisoner who has been standing at a closed door for a while with no marker on it.
-    bool OpenDoorForSomebody();
+    bool WorkOnCard();
+    /// Brings a prisoner in view what the bubble over his head asks for, card or no card.
+    bool ServeBubble();
+    /// When the card names a room and nothing has been marked for a while, goes there and looks round.
+    bool LookWhereTheCardSays();
 
     /// Walks up to him and strikes once.
     bool Strike(const Prisoner& prisoner);
@@ -36,21 +41,28 @@ public:
 
 private:
     Prisoner* NextOpponent() const;
-    bool WorkOn(const PrisonTask& task);
-    bool FollowMarker(const PrisonTask& task, const OffScreenTarget& marker);
-    bool Serve(const PrisonTask& task, Prisoner& prisoner);
-    bool ServeMeal();
+    bool FollowMarker(const TaskCard& card, const OffScreenTarget& marker);
+    bool Serve(const TaskCard& card, Prisoner& prisoner);
+    bool FillTray();
     bool Take(const Component* thing);
-    bool TakeFromShelf(const PrisonTask& task, const Shelf& shelf);
-    bool IsCarryingFor(const PrisonTask& task) const;
-    Prisoner* MarkedPrisoner(const OffScreenTarget* marker) const;
+    bool TakeFromShelf(const TaskCard& card, const Shelf& shelf);
+    /// By the marker over his head.
+    Prisoner* MarkedPrisoner(const OffScreenTarget& marker) const;
+    Prisoner* WaitingForTalk(const OffScreenTarget& marker) const;
+    /// Known to him, lying about, and the nearest of those that the test likes.
+    const PickableObject* NearestKnown(const std::function<bool(const PickableObject&)>& isWanted) const;
 
     const PlayedGame& _game;
     Controls& _controls;
     Walker& _walker;
+    const Sight& _sight;
     std::vector<Shelf*> _shelves;
-    /// Since when each prisoner, by his id, has had no way to where he is going.
-    std::map<int, double> _blockedSince;
+    std::vector<NPCInteractor*> _staff;
+    /// By the prisoner's id, until when he is let be after he would not take what was brought.
+    std::map<int, double> _refusedUntil;
+    /// Since when the card has had no lit marker; negative while it has one.
+    double _unmarkedSince = -1;
+    double _nextLookRound = 0;
 };
 
 } // namespace Playtest

@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -27,12 +28,15 @@
 #include "world/armory/ArmoryWeapon.h"
 #include "world/construction/BuildPin.h"
 #include "world/construction/BuildingsController.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
 #include "world/features/CookPoster.h"
 #include "world/inventory/RewardableShelf.h"
 #include "world/rewards/IncomeObject.h"
 #include "world/rewards/RewardableMoney.h"
 #include "world/rewards/StatueObject.h"
 #include "world/rooms/PrisonController.h"
+#include "world/rooms/PrisonRoom.h"
 #include "world/rooms/YardRoomController.h"
 #include "world/startup/GameInitializeController.h"
 #include "world/wardrobe/ClothesShelf.h"
@@ -42,17 +46,20 @@
 
 namespace Playtest {
 
-Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, RandomStream& random)
+Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, const Sight& sight,
+                 RandomStream& random)
     : _game(game),
       _controls(controls),
       _walker(walker),
       _chores(chores),
+      _sight(sight),
       _random(random),
       _workshop(*game.root.factoryController),
       _staff(Scene::FindAll<NPCInteractor>(Search::IncludeInactive)) {
     for (const auto& [interval, run] : {std::pair{15.0f, &Errands::Build},
                                         {20.0f, &Errands::Admit},
                                         {45.0f, &Errands::CollectProducts},
+                                        {300.0f, &Errands::LookIntoTheWorkshop},
                                         {200.0f, &Errands::SendSomebodyToWork},
                                         {220.0f, &Errands::TakeUpAnOffer},
                                         {190.0f, &Errands::OpenAScreen},
@@ -72,18 +79,20 @@ bool Errands::Run() {
     return false;
 }
 
+// A pin floats over each building site, and sparkles while he can afford it.
 bool Errands::Build() {
     for (const BuildPin* pin : _game.buildings.Pins()) {
-        if (!Contains(_game.data.CurrentReadyToBuild(), pin->BuildingConfig())) continue;
+        if (!pin->Node().IsActive() || !pin->readyVfx->IsPlaying()) continue;
         _walker.Use(*pin, CommandType::Build);
         return true;
     }
     return false;
 }
 
+// An officer who has something to say has a marker over him.
 bool Errands::Admit() {
     for (const NPCInteractor* officer : _staff) {
-        if (!officer->CurrentInteractionData()) continue;
+        if (!_sight.IsLit(officer->offScreenTarget)) continue;
         _walker.Use(*officer, CommandType::Talk);
         return true;
     }
@@ -92,21 +101,30 @@ bool Errands::Admit() {
 
 bool Errands::CollectProducts() {
     for (const FactoryMachine* machine : _workshop.factories) {
-        if (machine->State() != FactoryState::WaitingForPickup) continue;
+        if (!_sight.WasSeenFull(*machine)) continue;
         _walker.Use(*machine, CommandType::Take);
         return true;
     }
     return false;
 }
 
-bool Errands::SendSomebodyToWork() {
-    if (!_workshop.HaveFreeFactories()) return false;
-    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        if (!IsIdleInYard(*prisoner)) continue;
-        _walker.Use(prisoner->Interactor(), CommandType::Work);
-        return true;
+// He knows where the machines stand, but not how they are doing until he sees them.
+bool Errands::LookIntoTheWorkshop() {
+    for (const FactoryMachine* machine : _workshop.factories) {
+        // Until it is built its door's lock panel says that it will not open.
+        const PrisonRoom* room = machine->Node().FindInParents<PrisonRoom>();
+        const Door* door = room ? &room->Door() : nullptr;
+        if (door && !door->IsOpen() && !(door->IsUnlocked() && door->Locker().CanOpen())) return false;
+        if (machine->Node().IsActive() && !_sight.Sees(machine->Node())) return _walker.Approach(*machine, 2.5f);
     }
     return false;
+}
+
+bool Errands::SendSomebodyToWork() {
+    const bool isMachineFree = std::ranges::any_of(
+        _workshop.factories, [this](const FactoryMachine* machine) { return _sight.WasSeenFree(*machine); });
+    const Prisoner* prisoner = isMachineFree ? IdleInYard() : nullptr;
+    return prisoner && _walker.Use(prisoner->Interactor(), CommandType::Work);
 }
 
 bool Errands::TakeUpAnOffer() {
@@ -138,16 +156,16 @@ bool Errands::PeekAtPanels() {
 }
 
 bool Errands::LoseAFight() {
-    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        if (IsIdleInYard(*prisoner)) return _chores.LoseFightWith(*prisoner);
-    }
-    return false;
+    const Prisoner* prisoner = IdleInYard();
+    return prisoner && _chores.LoseFightWith(*prisoner);
 }
 
-bool Errands::IsIdleInYard(const Prisoner& prisoner) const {
-    return !prisoner.CurrentNeed() &&
-           dynamic_cast<PrisonerChillingState*>(prisoner.BehaviorController().GetCurrentState()) &&
-           prisoner.MovementTracker().CurrentRoom() == &_game.prison.YardRoomController();
+Prisoner* Errands::IdleInYard() const {
+    if (_game.Room() != &_game.prison.YardRoomController()) return nullptr;
+    for (Prisoner* prisoner : _sight.PrisonersInView()) {
+        if (!_sight.HasBubble(*prisoner) && _sight.IsStandingAbout(*prisoner)) return prisoner;
+    }
+    return nullptr;
 }
 
 bool Errands::Try(const Component* thing) {
@@ -161,7 +179,12 @@ bool Errands::Try(const Component* thing) {
 
 template <class Thing>
 const Component* Errands::Any() {
-    const std::vector<Thing*> all = Scene::FindAll<Thing>();
+    std::vector<Thing*> all = Scene::FindAll<Thing>();
+    std::erase_if(all, [this](const Thing* thing) {
+        // A shelf is known by what lies on it.
+        const Component* part = AnyOn(thing);
+        return !_sight.Knows(thing->Node()) && !(part && _sight.Knows(part->Node()));
+    });
     return all.empty() ? nullptr : all[_random.Range(0, Count(all))];
 }
 

@@ -7,6 +7,7 @@
 #include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
+#include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
 
 class Component;
@@ -18,7 +19,8 @@ namespace Playtest {
 
 class Errands {
 public:
-    Errands(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, RandomStream& random);
+    Errands(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, const Sight& sight,
+            RandomStream& random);
 
     /// Runs the first errand that is due. False if none is.
     bool Run();
@@ -35,15 +37,18 @@ private:
     bool Build();
     bool Admit();
     bool CollectProducts();
+    bool LookIntoTheWorkshop();
     bool SendSomebodyToWork();
     bool TakeUpAnOffer();
     bool OpenAScreen();
     bool PeekAtPanels();
     /// The only way to the offer of getting up again.
     bool LoseAFight();
-    bool IsIdleInYard(const Prisoner& prisoner) const;
-    /// With whatever command it offers.
+    /// One in view in the yard, with no bubble, who stands about.
+    Prisoner* IdleInYard() const;
+    /// With whatever command the action button shows for it.
     bool Try(const Component* thing);
+    /// One of those in view.
     template <class Thing>
     const Component* Any();
     const Component* AnyOn(const Component* shelf);
@@ -52,6 +57,7 @@ private:
     Controls& _controls;
     Walker& _walker;
     Chores& _chores;
+    const Sight& _sight;
     RandomStream& _random;
     const FactoryController& _workshop;
     std::vector<NPCInteractor*> _staff;

@@ -6,6 +6,7 @@
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "platform/application/Application.h"
+#include "platform/core/Lists.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "player/combat/PlayerCombatController.h"
@@ -13,18 +14,24 @@
 #include "player/interaction/CommandData.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/PickableObject.h"
-#include "tasks/controller/TasksController.h"
-#include "tasks/model/PrisonersTask.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/hud/GUIRegularButton.h"
+#include "ui/markers/OffScreenTarget.h"
 #include "world/doors/Door.h"
 #include "world/rooms/CellsRoomController.h"
 #include "world/rooms/PrisonController.h"
 
 namespace Playtest {
 
-Mischief::Mischief(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, RandomStream& random)
-    : _game(game), _controls(controls), _walker(walker), _chores(chores), _random(random), _nextTime(Time::Now() + 5) {}
+Mischief::Mischief(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, const Sight& sight,
+                   RandomStream& random)
+    : _game(game),
+      _controls(controls),
+      _walker(walker),
+      _chores(chores),
+      _sight(sight),
+      _random(random),
+      _nextTime(Time::Now() + 5) {}
 
 bool Mischief::Run() {
     if (Time::Now() < _nextTime) return false;
@@ -61,7 +68,7 @@ void Mischief::LoseFight() {
 
 void Mischief::ShutDoor() {
     std::vector<Door*> open = _game.doors;
-    std::erase_if(open, [](const Door* door) { return !door->IsOpen(); });
+    std::erase_if(open, [this](const Door* door) { return !door->IsOpen() || !_sight.Sees(door->Node()); });
     if (const Door* door = AnyOf(open)) _walker.SetDoor(*door, false);
 }
 
@@ -93,18 +100,19 @@ void Mischief::PullLever() {
     _walker.Use(lever, lever.IsOpened() ? CommandType::CloseCells : CommandType::OpenCells);
 }
 
-/// More often than not, one who is in the middle of a task.
+/// More often than not, one who is marked.
 Prisoner* Mischief::AnyPrisoner() {
-    const auto* task = dynamic_cast<const PrisonersTask*>(_game.tasks.HeadTask());
-    return AnyOf(task && _random.Value() < 0.6f ? task->GetPrisoners() : _game.Prisoners());
+    std::vector<Prisoner*> marked;
+    const std::vector<OffScreenTarget*> lit = _sight.LitMarkers();
+    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
+        if (Contains(lit, prisoner->Interactor().ObjectsOffScreenTarget())) marked.push_back(prisoner);
+    }
+    if (!marked.empty() && _random.Value() < 0.6f) return AnyOf(marked);
+    return AnyOf(_sight.PrisonersInView());
 }
 
 bool Mischief::TakeAnything() {
-    std::vector<PickableObject*> near = Scene::FindAll<PickableObject>();
-    std::erase_if(near, [this](const PickableObject* object) {
-        return glm::distance(object->Node().Position(), _game.Feet()) > 15;
-    });
-    const PickableObject* object = AnyOf(near);
+    const PickableObject* object = AnyOf(_sight.ThingsInView(15));
     return object && _walker.Use(*object, CommandType::Take);
 }
 

@@ -7,13 +7,15 @@
 #include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
+#include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
 
 namespace Playtest {
 
 class Mischief {
 public:
-    Mischief(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, RandomStream& random);
+    Mischief(const PlayedGame& game, Controls& controls, Walker& walker, Chores& chores, const Sight& sight,
+             RandomStream& random);
 
     /// False unless it is time for something.
     bool Run();
@@ -41,6 +43,7 @@ private:
     Controls& _controls;
     Walker& _walker;
     Chores& _chores;
+    const Sight& _sight;
     RandomStream& _random;
     double _nextTime = 0;
 };

@@ -74,6 +74,7 @@ constexpr std::pair<TaskConfig TasksConfig::*, const char*> Kinds[] = {
     {&TasksConfig::releaseTaskConfig, "Release"},
     {&TasksConfig::stopBullingTaskConfig, "Bullying"},
     {&TasksConfig::acceptTaskConfig, "Admission"},
+    {&TasksConfig::acceptOfferTaskConfig, "AdmissionOffer"},
 };
 
 std::string Describe(Vec3 place) {
@@ -145,6 +146,10 @@ PlayRecord::PlayRecord() : _lastProgress(Time::Now()), _lastProgressInRealTime(T
 
 void PlayRecord::Watch(const PlayedGame& game) {
     TasksController& tasks = game.tasks;
+    _tasks.clear();
+    _cardTask = nullptr;
+    for (const auto& task : tasks.ActiveTasks())
+        _tasks.push_back({task.get(), Time::Now(), task->CurrentStepIndex(), Time::Now()});
     tasks.OnTaskCreated += {this, [this](PrisonTask& task) { NoteProgress("began", task); }};
     tasks.OnCombatTaskCreated += {this, [this](PrisonTask& task) { NoteProgress("began", task); }};
     tasks.OnTaskUpdated += {this, [this](PrisonTask& task) { NoteProgress("moved", task); }};
@@ -175,8 +180,86 @@ double PlayRecord::SecondsWithoutProgress() const {
 }
 
 bool PlayRecord::IsStalled() const {
+    return !StallRule().empty();
+}
+
+std::string PlayRecord::StallRule() const {
+    if (!_stallRule.empty()) return _stallRule;
+    if (SecondsWithoutProgress() > StallSeconds)
+        return fmt::format("no progress: no task began, ended or got further for {:.0f} s", StallSeconds);
     // Game time stands still behind an advert, and could do so for ever.
-    return SecondsWithoutProgress() > StallSeconds || Time::Real() - _lastProgressInRealTime > 2 * StallSeconds;
+    if (Time::Real() - _lastProgressInRealTime > 2 * StallSeconds)
+        return fmt::format("no progress for {:.0f} real seconds", 2 * StallSeconds);
+    return {};
+}
+
+void PlayRecord::Stall(std::string rule) {
+    if (_stallRule.empty()) _stallRule = std::move(rule);
+}
+
+PlayRecord::Watched* PlayRecord::Find(const PrisonTask& task) {
+    const auto found = std::ranges::find_if(_tasks, [&](const Watched& watched) { return watched.task == &task; });
+    return found == _tasks.end() ? nullptr : &*found;
+}
+
+void PlayRecord::Update(const PlayedGame& game) {
+    const double now = Time::Now();
+    if (now < _nextUpdate) return;
+    _nextUpdate = now + 1;
+    std::erase_if(_tasks, [](const Watched& watched) { return !watched.task || watched.task->HasEnded(); });
+    for (const Watched& watched : _tasks) {
+        if (now - watched.since > TaskSeconds)
+            Stall(fmt::format("a task open for {:.0f} s: {}", TaskSeconds, Describe(*watched.task)));
+    }
+
+    PrisonTask* card = game.tasks.HeadTask();
+    const Watched* onCard = card ? Find(*card) : nullptr;
+    if (card != _cardTask || (onCard && onCard->furthestStep > _cardStep)) {
+        _cardTask = card;
+        _cardStep = onCard ? onCard->furthestStep : -1;
+        _cardSince = now;
+    } else if (card && now - _cardSince > CardSeconds) {
+        Stall(fmt::format("the card's task got no further for {:.0f} s: {}", CardSeconds, Describe(*card)));
+    }
+
+    std::map<int, NeedSeen> needs;
+    for (const Ref<Prisoner>& prisoner : game.Prisoners()) {
+        const std::optional<PrisonerNeed> need = prisoner->CurrentNeed();
+        if (!need) continue;
+        const auto before = _needs.find(prisoner->ID());
+        const bool isSame = before != _needs.end() && before->second.need == need->needType;
+        const NeedSeen seen = isSame ? before->second : NeedSeen{need->needType, now};
+        needs.emplace(prisoner->ID(), seen);
+        if (now - seen.since > NeedSeconds)
+            Stall(fmt::format("a prisoner with one need for {:.0f} s: {}", NeedSeconds, Describe(*prisoner)));
+    }
+    _needs = std::move(needs);
+
+    // The card asks him to walk while one of its markers is lit away from him.
+    bool isAskedToWalk = false;
+    if (card && game.IsPlayerFree()) {
+        for (const Ref<OffScreenTarget>& marker : card->OffScreenTargets()) {
+            isAskedToWalk = isAskedToWalk || (marker && marker->IsVisible() &&
+                                              glm::distance(Math::Flat(marker->Node().Position()), game.Feet()) > 3);
+        }
+    }
+    if (!isAskedToWalk || glm::distance(_standingPlace, game.Feet()) > 0.5f) {
+        _standingPlace = game.Feet();
+        _standingSince = isAskedToWalk ? now : -1;
+    } else if (_standingSince < 0) {
+        _standingSince = now;
+    } else if (now - _standingSince > StandingSeconds) {
+        Stall(fmt::format("the player stood still for {:.0f} s while the card asked him to walk: {}", StandingSeconds,
+                          Describe(*card)));
+    }
+}
+
+bool PlayRecord::IsSettledSince(double time) const {
+    if (_lastProgress < time || _cardSince < time || (_standingSince >= 0 && _standingSince < time)) return false;
+    for (const Watched& watched : _tasks) {
+        if (watched.task && !watched.task->HasEnded() && watched.since < time) return false;
+    }
+    return std::ranges::none_of(_needs, [&](const auto& entry) { return entry.second.since < time; });
 }
 
 void PlayRecord::PrisonersGeneratorAddedNewPrisoner(PrisonersGenerator& generator, Prisoner&) {
@@ -194,10 +277,29 @@ void PlayRecord::OnRewardedAdShown(const AdPlacement& placement, bool isRewarded
     if (isRewarded) ++offersTaken[placement.PlacementPath().front()];
 }
 
-void PlayRecord::NoteProgress(const char* what, const PrisonTask& task) {
-    _lastProgress = Time::Now();
-    _lastProgressInRealTime = Time::Real();
-    if (OnTrace.HasSubscribers()) OnTrace(fmt::format("{:6} {}", what, Describe(task)));
+// Only a step that the task had not reached before is progress: one that goes back and forth is not.
+void PlayRecord::NoteProgress(const char* what, PrisonTask& task) {
+    const std::string_view kind = what;
+    Watched* watched = Find(task);
+    bool isFurther = kind != "moved";
+    if (kind == "began" && !watched) {
+        _tasks.push_back({&task, Time::Now(), task.CurrentStepIndex(), Time::Now()});
+    }
+    if (kind == "moved") {
+        if (!watched) {
+            _tasks.push_back({&task, Time::Now(), task.CurrentStepIndex(), Time::Now()});
+            isFurther = true;
+        } else if (task.CurrentStepIndex() > watched->furthestStep) {
+            watched->furthestStep = task.CurrentStepIndex();
+            watched->furthestSince = Time::Now();
+            isFurther = true;
+        }
+    }
+    if (isFurther) {
+        _lastProgress = Time::Now();
+        _lastProgressInRealTime = Time::Real();
+    }
+    if (OnTrace.HasSubscribers()) OnTrace(fmt::format("{:6} {}{}", what, Describe(task), isFurther ? "" : " (again)"));
 }
 
 } // namespace Playtest

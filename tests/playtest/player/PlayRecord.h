@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "characters/prisoner/Prisoner.h"
+#include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 #include "tests/playtest/player/PlayedGame.h"
 #include "world/population/PrisonersGenerator.h"
 
@@ -24,17 +27,32 @@ std::string KindOf(const PrisonTask& task);
 /// The tasks, and the player's and each prisoner's state and place.
 std::string Describe(const PlayedGame& game);
 
+/// The referee: it may read the game's state, which the player may not. Each rule is in game seconds.
 class PlayRecord final : public Object, public IPrisonersGeneratorObserver {
 public:
-    /// Game seconds in which no task begins, ends or changes its step.
+    /// In which no task begins, ends or reaches a step that it had not reached before.
     static constexpr float StallSeconds = 180;
+    /// In which the task on the card reaches no later step.
+    static constexpr float CardSeconds = 600;
+    static constexpr float TaskSeconds = 1800;
+    /// In which a prisoner keeps one need.
+    static constexpr float NeedSeconds = 1800;
+    /// In which the player stays in one place although the card's marker is away from him.
+    static constexpr float StandingSeconds = 120;
 
     PlayRecord();
 
     /// Once for each load of the scene.
     void Watch(const PlayedGame& game);
+    /// After each frame.
+    void Update(const PlayedGame& game);
     bool IsStalled() const;
+    /// The rule that found the stall, and what it found; empty while there is none.
+    std::string StallRule() const;
     double SecondsWithoutProgress() const;
+    /// Whether everything that was waiting at that time has since moved on. Until then a run's last minutes are
+    /// not known to be free of a stall.
+    bool IsSettledSince(double time) const;
 
     std::map<std::string, int> tasksCompleted;
     int tasksFailed = 0;
@@ -58,10 +76,36 @@ private:
     void WatchPanel(const char* name, GUIFadeAnimator& slide);
     void OnTaskCompleted(PrisonTask& task);
     void OnRewardedAdShown(const AdPlacement& placement, bool isRewarded);
-    void NoteProgress(const char* what, const PrisonTask& task);
+    void NoteProgress(const char* what, PrisonTask& task);
+    void Stall(std::string rule);
+
+    struct Watched {
+        Ref<PrisonTask> task;
+        double since;
+        /// The furthest it has got, and when it got there.
+        int furthestStep;
+        double furthestSince;
+    };
+    Watched* Find(const PrisonTask& task);
 
     double _lastProgress;
     double _lastProgressInRealTime;
+    std::vector<Watched> _tasks;
+    /// The task on the card, and since when it has been there without getting further.
+    Ref<PrisonTask> _cardTask;
+    int _cardStep = -1;
+    double _cardSince = 0;
+    struct NeedSeen {
+        NeedsTypes need;
+        double since;
+    };
+    /// By the prisoner's id.
+    std::map<int, NeedSeen> _needs;
+    Vec3 _standingPlace{0};
+    /// Since when he has stood there while he was asked to walk; negative while he was not.
+    double _standingSince = -1;
+    double _nextUpdate = 0;
+    std::string _stallRule;
 };
 
 } // namespace Playtest

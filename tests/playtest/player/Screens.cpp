@@ -1,9 +1,14 @@
 #include "tests/playtest/player/Screens.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "foundation/settings/SettingsDataProvider.h"
 #include "needs/rehabilitation/minigames/MiniGameObject.h"
 #include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/Label.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -11,11 +16,13 @@
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/pictures/Sprite.h"
 #include "platform/rendering/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/AdScreen.h"
+#include "platform/text/LocalizedString.h"
 #include "player/dialogues/DialogueData.h"
 #include "player/dialogues/GUIDialogueOption.h"
 #include "player/dialogues/GUIDialogueView.h"
@@ -42,6 +49,30 @@ namespace {
 
 /// Real seconds between two taps.
 constexpr float TapInterval = 0.25f;
+
+/// What a person makes of each lesson's task: the pictures that answer it.
+const std::pair<const char*, std::vector<const char*>> Lessons[] = {
+    {"collect_interview", {"👔", "💼", "📄", "⏰", "👞", "🖊"}},
+    {"collect_toolbox", {"🔨", "🔧", "🔩", "📏", "🧰", "📐"}},
+    {"collect_groceries", {"🍎", "🥕", "🥦", "🍅", "🍐", "🥒"}},
+    {"collect_cleaning", {"🧹", "🧽", "🧼", "🧺", "🧻"}},
+    {"select_temper", {"🧘", "🤝", "🎧", "🍵", "💬"}},
+    {"select_living", {"🚜", "🚌", "🍳", "💈", "🔧"}},
+    {"select_contraband", {"🔪", "💣", "🗡", "🧨", "🍺", "🚬"}},
+    {"select_evening", {"⚽", "🏀", "🚲", "🎾", "🏓", "🏊"}},
+};
+
+/// By the lesson's description and the card's picture.
+bool IsRightAnswer(const std::string& description, const MiniGameObject& card) {
+    const Image* picture = card.Node().FindInChildren<Image>();
+    if (!picture) return false;
+    for (const auto& [lesson, answers] : Lessons) {
+        if (LocalizedString("Rehabilitation", lesson).Resolve() != description) continue;
+        return std::ranges::any_of(answers,
+                                   [&](const char* answer) { return picture->GetSprite() == Sprite::Emoji(answer); });
+    }
+    return false;
+}
 
 std::vector<Button*> PressableButtons(const Component& screen) {
     std::vector<Button*> buttons = screen.Node().FindAllInChildren<Button>();
@@ -109,8 +140,11 @@ void Screens::PlayMiniGame(const GUIRehabilitationGamePopover& overlay) {
     const Button& teach = *overlay.teachButton->button;
     const auto* miniGame = Scene::Find<RehabilitationMiniGame>();
     if (!miniGame || _controls.Press(teach)) return;
-    MiniGameObjects choices = isCareless ? miniGame->SpawnedObjects() : miniGame->CorrectObjects();
-    std::erase_if(choices, [](const MiniGameObject* object) { return object->Status() != MiniGameObjectStatus::None; });
+    const std::string description = overlay.DescriptionPanel().descriptionLabel->Text();
+    MiniGameObjects choices = miniGame->SpawnedObjects();
+    std::erase_if(choices, [&](const MiniGameObject* card) {
+        return card->Status() != MiniGameObjectStatus::None || (!isCareless && !IsRightAnswer(description, *card));
+    });
     if (choices.empty() || teach.IsInteractable()) return;
     const Vec3 point = choices[_random.Range(0, Count(choices))]->Node().FindInChildren<Collider>()->WorldCenter();
     _controls.Tap(Vec2(Camera::Current()->WorldToScreenPoint(point)));

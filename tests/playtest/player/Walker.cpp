@@ -132,15 +132,23 @@ Walker::Progress Walker::Follow(const std::vector<Vec3>& corners, const std::fun
         _controls.TurnTowards(_game, _game.Eyes() + way);
         _controls.Move(_game, way);
     }
-    if (glm::distance(start, _game.Feet()) < 0.3f) StepAside(way);
+    if (glm::distance(start, _game.Feet()) >= 0.3f) {
+        _timesBlocked = 0;
+    } else {
+        ++_timesBlocked;
+        StepAside(way);
+    }
     return Progress::Walking;
 }
 
+// Each time in a row that he is still stuck he backs off further and for longer, as a person wedged between a tree and
+// somebody would.
 void Walker::StepAside(Vec3 blockedDirection) {
-    const Vec3 aside =
-        Math::Euler(0, _random.Range(70.0f, 130.0f) * (_random.Value() < 0.5f ? 1 : -1), 0) * blockedDirection;
-    for (const double end = Time::Real() + _random.Range(0.2f, 0.5f); Time::Real() < end && !_isInterrupted();
-         _controls.Frame()) {
+    const float widening = std::min(_timesBlocked, 5) * 10.0f;
+    const Vec3 aside = Math::Euler(0, _random.Range(70.0f, 130.0f + widening) * (_random.Value() < 0.5f ? 1 : -1), 0) *
+                       blockedDirection;
+    const float seconds = _random.Range(0.2f, 0.5f) * (1 + std::min(_timesBlocked, 5) * 0.4f);
+    for (const double end = Time::Real() + seconds; Time::Real() < end && !_isInterrupted(); _controls.Frame()) {
         _controls.Move(_game, aside);
     }
     _controls.Move(_game, Vec3(0));

@@ -56,6 +56,8 @@ private:
     std::function<bool()> _isInterrupted;
     /// How many doors deep he is in opening a door to get at a door.
     int _doorDepth = 0;
+    /// Times in a row that a stretch of walking got him nowhere.
+    int _timesBlocked = 0;
     std::string _lastTroubles;
 };
 

@@ -1,0 +1,104 @@
+/// What the automatic player sees, and remembers having seen: the only way by which he learns about the world.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "characters/prisoner/Prisoner.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
+#include "platform/pictures/Sprite.h"
+#include "tests/playtest/player/PlayedGame.h"
+
+class Door;
+class FactoryMachine;
+class OffScreenTarget;
+class PickableObject;
+class SceneObject;
+
+namespace Playtest {
+
+/// What the step on the card asks for, as far as its words tell a person.
+enum class StepKind {
+    Other,
+    /// A door is marked, and is to be shut.
+    CloseDoor,
+    /// The card's title says which medicine.
+    TakeMedicine,
+    GiveMedicine,
+    /// From the prisoner, who brings it out.
+    TakeParcel,
+    PostParcel,
+    CollectParcel,
+    FillTrays,
+    SignOut,
+};
+
+/// The card of the task in hand, as it reads.
+struct TaskCard {
+    bool isShown = false;
+    std::string title;
+    std::string step;
+    StepKind stepKind = StepKind::Other;
+
+    /// Whether the title is that entry of the task texts, whatever name it was given.
+    bool Says(const std::string& entry) const;
+    bool IsFight() const { return Says("stopCombat") || Says("stopBulling"); }
+};
+
+class Sight final : public Object {
+public:
+    explicit Sight(const PlayedGame& game);
+
+    TaskCard Card() const;
+    /// Those switched on, with a marker over the thing or an arrow at the screen's edge; nearest first.
+    std::vector<OffScreenTarget*> LitMarkers() const;
+    bool IsLit(const OffScreenTarget* marker) const;
+
+    /// Inside the camera's view, and not behind a wall or a shut door. `thing` is what may stand in its own way.
+    bool IsInView(Vec3 point, const SceneObject* thing = nullptr) const;
+    bool Sees(const SceneObject& thing) const;
+    bool Sees(const Prisoner& prisoner) const;
+    std::vector<Prisoner*> PrisonersInView() const;
+    bool HasBubble(const Prisoner& prisoner) const;
+    /// The picture in his bubble, if he is in view and has one.
+    std::optional<Sprite> Bubble(const Prisoner& prisoner) const;
+    /// Seen in the same place for a while.
+    bool IsStandingAbout(const Prisoner& prisoner) const;
+    /// In view now, or seen before: furniture stays where it was.
+    bool Knows(const SceneObject& thing) const;
+    /// Of the things of that kind near him, those in view.
+    std::vector<PickableObject*> ThingsInView(float within) const;
+
+    /// Looks about, and remembers what he sees. Once a move is enough.
+    void Look();
+    /// As last seen: full of products, or with nobody working it.
+    bool WasSeenFull(const FactoryMachine& machine) const;
+    bool WasSeenFree(const FactoryMachine& machine) const;
+
+private:
+    void OnMarker(OffScreenTarget& marker, bool isLit);
+    void LookAtThings();
+
+    const PlayedGame& _game;
+    std::vector<Ref<OffScreenTarget>> _lit;
+    struct MachineSeen {
+        bool isFull = false;
+        bool isFree = false;
+    };
+    std::map<const FactoryMachine*, MachineSeen> _machines;
+    struct Stance {
+        Vec3 place;
+        double since;
+    };
+    /// By the prisoner's id, where he was last seen, and since when he has stood there.
+    std::map<int, Stance> _stances;
+    std::set<const SceneObject*> _knownThings;
+    double _nextLookAtThings = 0;
+};
+
+} // namespace Playtest
