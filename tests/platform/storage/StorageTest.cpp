@@ -62,6 +62,24 @@ TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
     }
 }
 
+// A record of very many members, such as a key store padded by hand, is read and written in a time that grows with its
+// size, not with its square, and a repeated member still keeps its first place and its last value.
+TEST_F(Storage, ARecordOfVeryManyMembersIsReadAndWrittenQuickly) {
+    std::string text = R"({"a": 1, "b": [2], "a": 3)";
+    for (int i = 0; i < 300'000; ++i) text += fmt::format(R"(, "k{}": {})", i, i);
+    text += "}";
+    const auto start = std::chrono::steady_clock::now();
+    const Json read = Json::Parse(text);
+    EXPECT_EQ(Json::Parse(read.Dump()), read);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_EQ(read.Members().size(), 300'002u);
+    EXPECT_EQ(read.Members()[0].name, "a");
+    EXPECT_EQ(read.At("a"), Json(3));
+    EXPECT_EQ(read.Members()[1].value, Json::List({2}));
+    EXPECT_EQ(read.Members().back().value, Json(299'999));
+    EXPECT_EQ(Json::Dictionary({{"a", 1}, {"b", 2}, {"a", 3}}).Dump(), R"({"a":3,"b":2})");
+}
+
 TEST_F(Storage, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
     DataFiles::Write("Save", versions[0]);
