@@ -165,7 +165,7 @@ TEST_F(Storage, AWriteNeverGoesThroughALinkInPlaceOfItsTemporaryFile) {
 TEST_F(Storage, OnlyARegularFileOfBoundedSizeIsRead) {
     ASSERT_EQ(mkfifo(DataFiles::PathOf("Pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", DataFiles::PathOf("Zeros"));
-    DataFiles::Write("Large", std::string(DataFiles::MaxFileBytes + 1, 'x'));
+    WholeFile::Replace(DataFiles::PathOf("Large"), std::string(DataFiles::MaxFileBytes + 1, 'x'));
     for (const char* name : {"Pipe", "Zeros", "Large"}) {
         EXPECT_THAT([name] { DataFiles::Read(name); },
                     ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf(name).string())));
@@ -173,6 +173,20 @@ TEST_F(Storage, OnlyARegularFileOfBoundedSizeIsRead) {
     DataFiles::Write("Fits", std::string(DataFiles::MaxFileBytes, 'x'));
     std::filesystem::create_symlink(DataFiles::PathOf("Fits"), DataFiles::PathOf("Link"));
     EXPECT_EQ(DataFiles::Read("Link").size(), DataFiles::MaxFileBytes);
+}
+
+// Such as a key store padded by hand to just below the limit, which grows when it is written indented.
+TEST_F(Storage, AFileIsNeverWrittenLargerThanItsNextReadWouldTake) {
+    DataFiles::Write("Save", "old");
+    const std::string large(DataFiles::MaxFileBytes + 1, 'x');
+    for (const bool isHeld : {false, true}) {
+        if (isHeld) DataFiles::HoldWrites();
+        EXPECT_THAT([&] { DataFiles::Write("Save", large); },
+                    ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf("Save").string())));
+        EXPECT_EQ(DataFiles::Read("Save"), "old");
+    }
+    DataFiles::ReleaseWrites();
+    EXPECT_EQ(DataFiles::Read("Save"), "old");
 }
 
 TEST_F(Storage, StoredKeysOutlastTheProgramOnceFlushed) {
