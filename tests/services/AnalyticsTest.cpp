@@ -7,6 +7,7 @@
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/DataFiles.h"
+#include "platform/storage/WholeFile.h"
 #include "services/game/analytics/CrashAnalytics.h"
 #include "services/master/ads/Ads.h"
 #include "services/master/analytics/Analytics.h"
@@ -206,7 +207,7 @@ TEST_F(AnalyticsTest, TheLocalFileKeepsItsNewestWholeLinesWithinItsCap) {
 TEST_F(AnalyticsTest, AnOversizedLocalFileIsCutToItsNewestLines) {
     std::string lines;
     while (lines.size() <= DataFiles::MaxFileBytes) lines += std::string(999, 'x') + "\n";
-    DataFiles::Write(Sdk::LocalAnalytics::FileName, lines);
+    WholeFile::Replace(DataFiles::PathOf(Sdk::LocalAnalytics::FileName), lines);
     Sdk::CrashReporter().Log("newest");
     const std::string kept = DataFiles::Read(Sdk::LocalAnalytics::FileName);
     EXPECT_LE(kept.size(), Sdk::LocalAnalytics::MaxFileBytes);
