@@ -53,6 +53,7 @@ TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
         {std::string(500, '[') + std::string(500, ']'), "nested too deeply"},
         {R"({"a": )" + std::string(60'000, '[') + std::string(60'000, ']') + R"(, "b": 1})", "nested too deeply"},
         {R"([{"Metal": "\")" + std::string(100, '[') + R"("}])", "is not one of its values"},
+        {R"([{"We\u0000ight": 1}])", R"([0].We\x00ight: unknown member)"},
     };
     for (const auto& [text, message] : cases) {
         const auto read = [&text = text] {
