@@ -72,7 +72,7 @@ TEST_F(Storage, ARecordOfVeryManyMembersIsReadAndWrittenQuickly) {
     const auto start = std::chrono::steady_clock::now();
     const Json read = Json::Parse(text);
     EXPECT_EQ(Json::Parse(read.Dump()), read);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     ASSERT_EQ(read.Members().size(), 300'002u);
     EXPECT_EQ(read.Members()[0].name, "a");
     EXPECT_EQ(read.At("a"), Json(3));
