@@ -52,9 +52,6 @@ std::error_code WriteAll(int file, const std::string& content, std::size_t& writ
 }
 
 std::error_code WriteAndFlush(const std::string& path, const std::string& content) {
-    // Whatever is in its place, a file left by an earlier failure or a link planted there, goes first, and the file is
-    // made anew, so that nothing outside the folder is ever written through it.
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
     const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.Get() < 0) return LastError();
     std::size_t written = 0;
@@ -107,6 +104,9 @@ std::string WholeFile::ReadEnd(const std::filesystem::path& path, std::size_t ma
 
 void WholeFile::Replace(const std::filesystem::path& path, const std::string& content) {
     const std::string beside = path.string() + ".new";
+    // Whatever is in its place, a file left by an earlier failure or a link planted there, goes first, and the file is
+    // made anew, so that nothing outside the folder is ever written through it. What cannot go is named itself.
+    if (unlink(beside.c_str()) != 0 && errno != ENOENT) throw StorageError("write", beside, LastError());
     std::error_code cause = WriteAndFlush(beside, content);
     if (!cause && std::rename(beside.c_str(), path.c_str()) == 0) return;
     if (!cause) cause = LastError();

@@ -163,6 +163,14 @@ TEST_F(Storage, AWriteNeverGoesThroughALinkInPlaceOfItsTemporaryFile) {
     EXPECT_FALSE(DataFiles::Exists("Save.new"));
 }
 
+TEST_F(Storage, AFolderInPlaceOfTheTemporaryFileIsNamedAndTheFileKept) {
+    DataFiles::Write("Save", "old");
+    std::filesystem::create_directory(DataFiles::PathOf("Save.new"));
+    EXPECT_THAT([] { DataFiles::Write("Save", "new"); },
+                ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf("Save.new").string() + ": Is a directory")));
+    EXPECT_EQ(DataFiles::Read("Save"), "old");
+}
+
 TEST_F(Storage, OnlyARegularFileOfBoundedSizeIsRead) {
     ASSERT_EQ(mkfifo(DataFiles::PathOf("Pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", DataFiles::PathOf("Zeros"));
