@@ -5,6 +5,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/JsonRecord.h"
+#include "platform/storage/WholeFile.h"
 
 namespace Sdk {
 namespace {
@@ -14,10 +15,12 @@ Routine AnswerNextFrame(Object&, std::function<void()> answer) {
     answer();
 }
 
+// Only the end is read, so that a file of any size, even one too large to read whole, is cut.
 void DropOlderHalf() {
-    const std::string lines = DataFiles::Read(LocalAnalytics::FileName);
-    const std::size_t cut = lines.find('\n', lines.size() - LocalAnalytics::MaxFileBytes / 2);
-    DataFiles::Write(LocalAnalytics::FileName, cut == std::string::npos ? "" : lines.substr(cut + 1));
+    const std::string newest =
+        WholeFile::ReadEnd(DataFiles::PathOf(LocalAnalytics::FileName), LocalAnalytics::MaxFileBytes / 2);
+    const std::size_t cut = newest.find('\n');
+    DataFiles::Write(LocalAnalytics::FileName, cut == std::string::npos ? "" : newest.substr(cut + 1));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -78,6 +79,9 @@ std::string DataFiles::Read(const std::string& name) {
 }
 
 void DataFiles::Write(const std::string& name, const std::string& content) {
+    // Such a file would stop every later start.
+    if (content.size() > MaxFileBytes)
+        throw StorageError("write", PathOf(name), fmt::format("it would be larger than {} bytes", MaxFileBytes));
     if (isHolding) return Hold(name, content);
     WholeFile::Replace(PathOf(name), content);
 }

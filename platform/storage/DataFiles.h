@@ -20,7 +20,8 @@ std::filesystem::path PathOf(const std::string& name);
 bool Exists(const std::string& name);
 /// A regular file of `MaxFileBytes` at most.
 std::string Read(const std::string& name);
-/// All or nothing: whenever the program dies, the file is the old one or the new one.
+/// All or nothing: whenever the program dies, the file is the old one or the new one. Content that `Read` would not
+/// take is refused.
 void Write(const std::string& name, const std::string& content);
 /// All or nothing: a failure leaves the file as it was. Returns its new size.
 std::size_t Append(const std::string& name, const std::string& content);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +10,10 @@ namespace {
 
 using Parsed = nlohmann::ordered_json;
 
-// Deeper than any record, and shallow enough that converting it cannot overflow the stack.
+// Deeper than any record, and shallow enough that copying, converting or destroying a tree cannot overflow the stack.
 constexpr int DeepestNesting = 64;
 
-// The library builds and copies a tree recursively, so a deep one is refused before the library sees it. Text that
+// Trees are copied, converted and destroyed recursively, so a deep one is refused before anything is built. Text that
 // is not JSON is left for the library to name its fault.
 void RefuseDeepNesting(std::string_view text) {
     int depth = 0;
@@ -35,25 +36,82 @@ void RefuseDeepNesting(std::string_view text) {
     }
 }
 
-Json FromParsed(const Parsed& value, int depth = 0) {
-    if (depth > DeepestNesting) throw JsonError("it is nested too deeply");
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX) return value.get<double>();
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_null()) return {};
+/// Builds the tree as the library reads the text, without a tree of the library's own in between. Its dictionaries
+/// look a name up one member after another, so that a record of very many members, which a save padded by hand can
+/// hold, would take time that grows with the square of its size. Here a repeated name is found at once and keeps its
+/// first place and its last value, as it does there.
+class Builder {
+public:
+    using Library = nlohmann::json_sax<Parsed>;
 
-    Json converted = value.is_array() ? Json::List() : Json::Dictionary();
-    for (auto item = value.begin(); item != value.end(); ++item) {
-        if (value.is_array()) {
-            converted.Append(FromParsed(*item, depth + 1));
-        } else {
-            converted.Set(item.key(), FromParsed(*item, depth + 1));
-        }
+    bool null() { return Put({}); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Library::number_integer_t value) { return Put(std::int64_t{value}); }
+    bool number_unsigned(Library::number_unsigned_t value) {
+        if (value > INT64_MAX) return Put(static_cast<double>(value));
+        return Put(static_cast<std::int64_t>(value));
     }
-    return converted;
-}
+    bool number_float(Library::number_float_t value, const Library::string_t&) { return Put(double{value}); }
+    bool string(Library::string_t& value) { return Put(std::move(value)); }
+    bool binary(Library::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(false); }
+    bool key(Library::string_t& name) {
+        _open.back().name = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(Json::Dictionary(std::move(_open.back().members))); }
+    bool start_array(std::size_t) { return Open(true); }
+    bool end_array() { return Close(Json::List(std::move(_open.back().items))); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        // The library's message opens with its own error code in brackets.
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    }
+
+    Json Result() { return std::move(_result); }
+
+private:
+    struct Container {
+        bool isList = false;
+        std::vector<Json> items;
+        std::vector<Json::Member> members;
+        std::unordered_map<std::string, std::size_t> places;
+        std::string name;
+    };
+
+    bool Open(bool isList) {
+        if (_open.size() >= DeepestNesting) throw JsonError("it is nested too deeply");
+        _open.push_back({.isList = isList});
+        return true;
+    }
+
+    bool Close(Json container) {
+        _open.pop_back();
+        return Put(std::move(container));
+    }
+
+    bool Put(Json value) {
+        if (_open.empty()) {
+            _result = std::move(value);
+            return true;
+        }
+        Container& container = _open.back();
+        if (container.isList) {
+            container.items.push_back(std::move(value));
+            return true;
+        }
+        const auto [place, isNew] = container.places.try_emplace(container.name, container.members.size());
+        if (isNew) {
+            container.members.push_back({std::move(container.name), std::move(value)});
+        } else {
+            container.members[place->second].value = std::move(value);
+        }
+        return true;
+    }
+
+    std::vector<Container> _open;
+    Json _result;
+};
 
 Parsed ToParsed(const Json& value) {
     Parsed converted;
@@ -69,7 +127,18 @@ Parsed ToParsed(const Json& value) {
             break;
         case Json::Kind::Dictionary:
             converted = Parsed::object();
-            for (const Json::Member& member : value.Members()) converted[member.name] = ToParsed(member.value);
+            // The library's dictionary would look each name up one member after another.
+            Parsed::object_t& members = converted.get_ref<Parsed::object_t&>();
+            std::unordered_map<std::string_view, std::size_t> places;
+            for (const Json::Member& member : value.Members()) {
+                const auto [place, isNew] = places.try_emplace(member.name, members.size());
+                if (isNew) {
+                    members.push_back({member.name, ToParsed(member.value)});
+                } else {
+                    std::next(members.begin(), static_cast<std::ptrdiff_t>(place->second))->second =
+                        ToParsed(member.value);
+                }
+            }
             break;
     }
     return converted;
@@ -124,7 +193,9 @@ Json Json::Dictionary() {
 Json Json::Parse(std::string_view text) {
     try {
         RefuseDeepNesting(text);
-        return FromParsed(Parsed::parse(text));
+        Builder builder;
+        Parsed::sax_parse(text, &builder);
+        return builder.Result();
     } catch (const Parsed::exception& error) {
         // The library's message opens with its own error code in brackets.
         const std::string_view message = error.what();

@@ -38,7 +38,16 @@ std::string JsonReader::Where() const {
 }
 
 void JsonReader::Fail(std::string_view problem) const {
-    throw JsonError(fmt::format("{}: {}", Where(), problem));
+    // A name or a text from the file may hold a NUL, which would end the message where it stands.
+    std::string message;
+    for (const char c : fmt::format("{}: {}", Where(), problem)) {
+        if (c == '\0') {
+            message += "\\x00";
+        } else {
+            message += c;
+        }
+    }
+    throw JsonError(message);
 }
 
 JsonReader JsonReader::Child(const Json& value, std::string_view name) const {

@@ -52,9 +52,6 @@ std::error_code WriteAll(int file, const std::string& content, std::size_t& writ
 }
 
 std::error_code WriteAndFlush(const std::string& path, const std::string& content) {
-    // Whatever is in its place, a file left by an earlier failure or a link planted there, goes first, and the file is
-    // made anew, so that nothing outside the folder is ever written through it.
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
     const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.Get() < 0) return LastError();
     std::size_t written = 0;
@@ -86,8 +83,30 @@ std::string WholeFile::Read(const std::filesystem::path& path, std::size_t maxBy
     }
 }
 
+std::string WholeFile::ReadEnd(const std::filesystem::path& path, std::size_t maxBytes) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const auto size = static_cast<std::size_t>(SizeOfRegular(file, "read", path));
+    const std::size_t start = size > maxBytes ? size - maxBytes : 0;
+    std::string content(size - start, '\0');
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t count =
+            pread(file.Get(), content.data() + done, content.size() - done, static_cast<off_t>(start + done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw StorageError("read", path, LastError());
+        // The file was cut meanwhile.
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    content.resize(done);
+    return content;
+}
+
 void WholeFile::Replace(const std::filesystem::path& path, const std::string& content) {
     const std::string beside = path.string() + ".new";
+    // Whatever is in its place, a file left by an earlier failure or a link planted there, goes first, and the file is
+    // made anew, so that nothing outside the folder is ever written through it. What cannot go is named itself.
+    if (unlink(beside.c_str()) != 0 && errno != ENOENT) throw StorageError("write", beside, LastError());
     std::error_code cause = WriteAndFlush(beside, content);
     if (!cause && std::rename(beside.c_str(), path.c_str()) == 0) return;
     if (!cause) cause = LastError();
@@ -96,7 +115,9 @@ void WholeFile::Replace(const std::filesystem::path& path, const std::string& co
 }
 
 std::size_t WholeFile::Append(const std::filesystem::path& path, const std::string& content) {
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    // A link in its place is refused rather than followed out of the folder.
+    const Descriptor file(
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     const off_t before = SizeOfRegular(file, "append to", path);
     std::size_t written = 0;
     std::error_code cause = WriteAll(file.Get(), content, written);

@@ -19,9 +19,12 @@ namespace WholeFile {
 
 /// Only a regular file, or a link to one, is read.
 std::string Read(const std::filesystem::path& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+/// The last `maxBytes` of a regular file, or a link to one, however large it is.
+std::string ReadEnd(const std::filesystem::path& path, std::size_t maxBytes);
 /// Writes beside the file, flushes, and renames, so that the file is always the old one or the new one.
 void Replace(const std::filesystem::path& path, const std::string& content);
-/// All or nothing, to a regular file that is made if it is missing. Returns the file's new size.
+/// All or nothing, to a regular file that is made if it is missing, and never through a link. Returns the file's new
+/// size.
 std::size_t Append(const std::filesystem::path& path, const std::string& content);
 
 } // namespace WholeFile

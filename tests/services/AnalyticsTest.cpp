@@ -7,6 +7,7 @@
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/Sdk.h"
 #include "platform/storage/DataFiles.h"
+#include "platform/storage/WholeFile.h"
 #include "services/game/analytics/CrashAnalytics.h"
 #include "services/master/ads/Ads.h"
 #include "services/master/analytics/Analytics.h"
@@ -200,6 +201,25 @@ TEST_F(AnalyticsTest, TheLocalFileKeepsItsNewestWholeLinesWithinItsCap) {
     for (int i = 0; i < 30; ++i) Sdk::CrashReporter().Log(std::string(100'000, 'x') + std::to_string(i));
     EXPECT_LE(DataFiles::Read(Sdk::LocalAnalytics::FileName).size(), Sdk::LocalAnalytics::MaxFileBytes);
     EXPECT_THAT(_log.Take().back(), EndsWith("x29\"}"));
+}
+
+// Even one far larger than any file the game reads, such as one left there by hand.
+TEST_F(AnalyticsTest, AnOversizedLocalFileIsCutToItsNewestLines) {
+    std::string lines;
+    while (lines.size() <= DataFiles::MaxFileBytes) lines += std::string(999, 'x') + "\n";
+    WholeFile::Replace(DataFiles::PathOf(Sdk::LocalAnalytics::FileName), lines);
+    Sdk::CrashReporter().Log("newest");
+    const std::string kept = DataFiles::Read(Sdk::LocalAnalytics::FileName);
+    EXPECT_LE(kept.size(), Sdk::LocalAnalytics::MaxFileBytes);
+    EXPECT_THAT(kept, StartsWith(std::string(999, 'x') + "\n"));
+    EXPECT_THAT(kept, EndsWith("{\"message\":\"newest\"}}\n"));
+}
+
+TEST_F(AnalyticsTest, TheLocalFileIsNeverWrittenThroughALinkInItsPlace) {
+    DataFiles::Write("Other", "kept");
+    std::filesystem::create_symlink(DataFiles::PathOf("Other"), DataFiles::PathOf(Sdk::LocalAnalytics::FileName));
+    Sdk::CrashReporter().Log("line");
+    EXPECT_EQ(DataFiles::Read("Other"), "kept");
 }
 
 } // namespace

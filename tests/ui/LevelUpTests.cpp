@@ -1,5 +1,7 @@
 #include "characters/combat/IFighter.h"
 #include "characters/prisoner/Prisoner.h"
+#include "foundation/config/prison/PlayerLevelConfig.h"
+#include "foundation/data/Counts.h"
 #include "foundation/data/DataProvider.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
@@ -16,6 +18,7 @@
 #include "ui/level/GUILevelPanel.h"
 #include "ui/level/GUILevelUpPopover.h"
 #include "ui/rewards/GUIMoneyPanel.h"
+#include "ui/rewards/GUIPlayerResourceItemView.h"
 #include "ui/settings/GUISettingsPopover.h"
 #include "world/startup/GameInitializeController.h"
 
@@ -57,6 +60,18 @@ TEST_F(LevelUpTest, TheAdDoublesTheMoneyAndALaterTokenKeepsTheNewLevel) {
     ASSERT_TRUE(Tap(Scene::Find<Sdk::AdScreen>()->finishButton->Node()));
 
     ExpectClosedWith(2 * money, "2");
+}
+
+TEST_F(LevelUpTest, TheAdDoublesALargeRewardNoFurtherThanTheLimit) {
+    PlayerLevelConfig levels = *Data().playerLevelConfig;
+    for (LevelConfig& level : levels.levelConfigs) level.money = 1'500'000'000;
+    Data().playerLevelConfig = &levels;
+    ReachNextLevel();
+    ASSERT_TRUE(Tap(Popover().claim2xButton->Node()));
+    ASSERT_TRUE(RunUntil([] { return Scene::Find<Sdk::AdScreen>() != nullptr; }));
+    ASSERT_TRUE(Tap(Scene::Find<Sdk::AdScreen>()->finishButton->Node()));
+    ExpectClosedWith(Counts::Limit, "2");
+    EXPECT_EQ(Popover().playerResourceItemView->valueText->Text(), std::to_string(Counts::Limit));
 }
 
 TEST_F(LevelUpTest, LevelsThatOverlapAllReachTheCounter) {

@@ -85,7 +85,7 @@ void GUILevelUpPopover::OnAdFinished(bool isRewarded) {
         return SetClaimsInteractable(true);
     }
     Credit(_moneyCount);
-    _moneyCount *= 2;
+    _moneyCount = Counts::Add(_moneyCount, _moneyCount);
     OnConfirm();
 }
 

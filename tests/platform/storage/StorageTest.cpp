@@ -53,6 +53,7 @@ TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
         {std::string(500, '[') + std::string(500, ']'), "nested too deeply"},
         {R"({"a": )" + std::string(60'000, '[') + std::string(60'000, ']') + R"(, "b": 1})", "nested too deeply"},
         {R"([{"Metal": "\")" + std::string(100, '[') + R"("}])", "is not one of its values"},
+        {R"([{"We\u0000ight": 1}])", R"([0].We\x00ight: unknown member)"},
     };
     for (const auto& [text, message] : cases) {
         const auto read = [&text = text] {
@@ -60,6 +61,24 @@ TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
         };
         EXPECT_THAT(read, ThrowsMessage<JsonError>(HasSubstr(message)));
     }
+}
+
+// A record of very many members, such as a key store padded by hand, is read and written in a time that grows with its
+// size, not with its square, and a repeated member still keeps its first place and its last value.
+TEST_F(Storage, ARecordOfVeryManyMembersIsReadAndWrittenQuickly) {
+    std::string text = R"({"a": 1, "b": [2], "a": 3)";
+    for (int i = 0; i < 300'000; ++i) text += fmt::format(R"(, "k{}": {})", i, i);
+    text += "}";
+    const auto start = std::chrono::steady_clock::now();
+    const Json read = Json::Parse(text);
+    EXPECT_EQ(Json::Parse(read.Dump()), read);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    ASSERT_EQ(read.Members().size(), 300'002u);
+    EXPECT_EQ(read.Members()[0].name, "a");
+    EXPECT_EQ(read.At("a"), Json(3));
+    EXPECT_EQ(read.Members()[1].value, Json::List({2}));
+    EXPECT_EQ(read.Members().back().value, Json(299'999));
+    EXPECT_EQ(Json::Dictionary({{"a", 1}, {"b", 2}, {"a", 3}}).Dump(), R"({"a":3,"b":2})");
 }
 
 TEST_F(Storage, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
@@ -144,10 +163,18 @@ TEST_F(Storage, AWriteNeverGoesThroughALinkInPlaceOfItsTemporaryFile) {
     EXPECT_FALSE(DataFiles::Exists("Save.new"));
 }
 
+TEST_F(Storage, AFolderInPlaceOfTheTemporaryFileIsNamedAndTheFileKept) {
+    DataFiles::Write("Save", "old");
+    std::filesystem::create_directory(DataFiles::PathOf("Save.new"));
+    EXPECT_THAT([] { DataFiles::Write("Save", "new"); },
+                ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf("Save.new").string() + ": Is a directory")));
+    EXPECT_EQ(DataFiles::Read("Save"), "old");
+}
+
 TEST_F(Storage, OnlyARegularFileOfBoundedSizeIsRead) {
     ASSERT_EQ(mkfifo(DataFiles::PathOf("Pipe").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", DataFiles::PathOf("Zeros"));
-    DataFiles::Write("Large", std::string(DataFiles::MaxFileBytes + 1, 'x'));
+    WholeFile::Replace(DataFiles::PathOf("Large"), std::string(DataFiles::MaxFileBytes + 1, 'x'));
     for (const char* name : {"Pipe", "Zeros", "Large"}) {
         EXPECT_THAT([name] { DataFiles::Read(name); },
                     ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf(name).string())));
@@ -155,6 +182,20 @@ TEST_F(Storage, OnlyARegularFileOfBoundedSizeIsRead) {
     DataFiles::Write("Fits", std::string(DataFiles::MaxFileBytes, 'x'));
     std::filesystem::create_symlink(DataFiles::PathOf("Fits"), DataFiles::PathOf("Link"));
     EXPECT_EQ(DataFiles::Read("Link").size(), DataFiles::MaxFileBytes);
+}
+
+// Such as a key store padded by hand to just below the limit, which grows when it is written indented.
+TEST_F(Storage, AFileIsNeverWrittenLargerThanItsNextReadWouldTake) {
+    DataFiles::Write("Save", "old");
+    const std::string large(DataFiles::MaxFileBytes + 1, 'x');
+    for (const bool isHeld : {false, true}) {
+        if (isHeld) DataFiles::HoldWrites();
+        EXPECT_THAT([&] { DataFiles::Write("Save", large); },
+                    ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf("Save").string())));
+        EXPECT_EQ(DataFiles::Read("Save"), "old");
+    }
+    DataFiles::ReleaseWrites();
+    EXPECT_EQ(DataFiles::Read("Save"), "old");
 }
 
 TEST_F(Storage, StoredKeysOutlastTheProgramOnceFlushed) {
