@@ -4,11 +4,15 @@
 #include "characters/states/IdleState.h"
 #include "characters/states/Walking.h"
 #include "platform/navigation/NavAgent.h"
+#include "world/doors/Door.h"
+#include "world/doors/DoorInTheWay.h"
 
 namespace {
 
 constexpr float RefreshPathTime = 0.25f;
 constexpr float MinTurningSpeed = 1e-5f;
+/// Looking for the door in the way costs many paths, so a walker with none looks again only after this many tries.
+constexpr int TriesBetweenDoorSearches = 8;
 
 } // namespace
 
@@ -39,6 +43,7 @@ void MovingState::OnExit() {
     _isExit = true;
     _isMoving = false;
     _retries.Stop();
+    StopWaitingAtDoor();
     if (_prisoner) Walking::Halt(_prisoner->Agent());
     StopAll();
 }
@@ -71,6 +76,7 @@ bool MovingState::TryStartWalking() {
     if (!path.IsComplete()) return false;
 
     _retries.Stop();
+    StopWaitingAtDoor();
     Stop();
     agent.SetStopped(false);
     agent.SetPath(path);
@@ -89,11 +95,26 @@ void MovingState::GoIdle() {
 
 void MovingState::StartRetrying() {
     _retries.Stop();
+    _triesSinceDoorSearch = 0;
+    WaitAtDoor();
     _retries = RetryPath();
 }
 
 Routine MovingState::RetryPath() {
     do {
         co_await Seconds(RefreshPathTime);
+        if (_prisoner) WaitAtDoor();
     } while (_prisoner && _prisoner->Agent().IsActiveAndEnabled() && !TryStartWalking());
+}
+
+void MovingState::WaitAtDoor() {
+    if (_doorWaitedAt && !_doorWaitedAt->IsOpen()) return _doorWaitedAt->AddWaiter(*this);
+    if (_triesSinceDoorSearch++ % TriesBetweenDoorSearches != 0) return;
+    StopWaitingAtDoor();
+    _doorWaitedAt = DoorInTheWay::Find(_prisoner->Node().Position(), _targetPos);
+    if (_doorWaitedAt) _doorWaitedAt->AddWaiter(*this);
+}
+
+void MovingState::StopWaitingAtDoor() {
+    if (Door* door = std::exchange(_doorWaitedAt, nullptr)) door->RemoveWaiter(*this);
 }

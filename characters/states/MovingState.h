@@ -1,8 +1,12 @@
-/// A prisoner walks to a point. While there is no complete path he idles and keeps looking for one.
+/// A prisoner walks to a point. While there is no complete path he idles and keeps looking for one, and a closed door
+/// that stands in his way shows that he waits behind it.
 #pragma once
 
 #include "characters/states/PrisonerState.h"
+#include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
+
+class Door;
 
 class MovingState final : public PrisonerState {
 public:
@@ -22,7 +26,8 @@ private:
     void GoIdle();
     void StartRetrying();
     Routine RetryPath();
-
+    void WaitAtDoor();
+    void StopWaitingAtDoor();
     Vec3 _targetPos;
     Callback<> _onMoveDone;
     PrisonerAnimatorTrigger _movingTrigger;
@@ -31,4 +36,6 @@ private:
     bool _isFollowing;
     bool _isMoving = false;
     bool _isExit = false;
+    Ref<Door> _doorWaitedAt;
+    int _triesSinceDoorSearch = 0;
 };

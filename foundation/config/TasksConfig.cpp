@@ -33,4 +33,5 @@ void TasksConfig::Members(JsonMembers& member) {
     member("releaseTaskConfig", releaseTaskConfig);
     member("stopBullingTaskConfig", stopBullingTaskConfig);
     member("acceptTaskConfig", acceptTaskConfig);
+    member("acceptOfferTaskConfig", acceptOfferTaskConfig);
 }

@@ -36,6 +36,8 @@ struct TasksConfig {
     TaskConfig releaseTaskConfig;
     TaskConfig stopBullingTaskConfig;
     TaskConfig acceptTaskConfig;
+    /// Brit has newcomers for the player, who has yet to hear of them.
+    TaskConfig acceptOfferTaskConfig;
 
     void Members(JsonMembers& member);
 };

@@ -1,30 +1,33 @@
 #include "needs/admission/AcceptConfirmationService.h"
 
 #include "characters/staff/NPCInteractor.h"
-#include "foundation/config/TaskConfig.h"
 #include "needs/bindings/PrisonTaskAdapter.h"
 #include "platform/core/Make.h"
 #include "player/dialogues/DialogueData.h"
-#include "tasks/model/SteppedPrisonersTask.h"
+#include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonersTask.h"
 #include "ui/admission/GUIAcceptPopover.h"
 
 AcceptConfirmationService::AcceptConfirmationService(NPCInteractor& npcInteractor, const DialogueData& dialogueData,
                                                      DialogueController& dialogueController,
                                                      GUIAcceptPopover& acceptPopover,
-                                                     std::shared_ptr<AcceptDataProvider> dataProvider)
+                                                     std::shared_ptr<AcceptDataProvider> dataProvider,
+                                                     TasksController& tasksController)
     : _npcInteractor(npcInteractor),
       _dialogueData(dialogueData),
       _dialogueController(dialogueController),
       _acceptPopover(acceptPopover),
-      _dataProvider(std::move(dataProvider)) {}
+      _dataProvider(std::move(dataProvider)),
+      _tasksController(tasksController) {}
 
 std::shared_ptr<ITask> AcceptConfirmationService::RequestConfirmation(int maxSlots) {
-    static const TaskConfig noConfig;
     _maxSlots = maxSlots;
-    const auto placeholder = Make<SteppedPrisonersTask>(noConfig, std::vector<Ref<Prisoner>>(), PrisonTaskSteps(), 1);
+    const auto placeholder = _tasksController.TaskFactory().CreateAcceptOfferTask(_npcInteractor);
     _placeholderTask = Make<PrisonTaskAdapter>(placeholder, NeedsTypes::None);
     _npcInteractor.SetInteractionData(Make<NPCInteractionData>(NPCInteractionData{&_dialogueData, placeholder}));
     _dialogueController.AddObserver(this);
+    // Registered once he holds the offer, which its step waits for him to give away.
+    _tasksController.RegisterTask(placeholder);
     return _placeholderTask;
 }
 

@@ -6,6 +6,7 @@
 
 class GUIAcceptPopover;
 class NPCInteractor;
+class TasksController;
 
 class AcceptConfirmationService final : public Object,
                                         public IAcceptConfirmationService,
@@ -13,7 +14,7 @@ class AcceptConfirmationService final : public Object,
 public:
     AcceptConfirmationService(NPCInteractor& npcInteractor, const DialogueData& dialogueData,
                               DialogueController& dialogueController, GUIAcceptPopover& acceptPopover,
-                              std::shared_ptr<AcceptDataProvider> dataProvider);
+                              std::shared_ptr<AcceptDataProvider> dataProvider, TasksController& tasksController);
 
     std::shared_ptr<ITask> RequestConfirmation(int maxSlots) override;
     void DialogueControllerOptionSelected(DialogueController&, const DialogueOption& option,
@@ -28,7 +29,9 @@ private:
     DialogueController& _dialogueController;
     GUIAcceptPopover& _acceptPopover;
     std::shared_ptr<AcceptDataProvider> _dataProvider;
+    TasksController& _tasksController;
     int _maxSlots = 0;
-    /// It has no steps and is never registered: it only tells this offer from another.
+    /// It tells this offer from another. On the task card it leads the player to Brit, and it ends once he has
+    /// taken the offer: without it nothing on the card ever said that newcomers wait.
     std::shared_ptr<ITask> _placeholderTask;
 };

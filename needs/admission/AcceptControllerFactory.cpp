@@ -24,7 +24,7 @@ AcceptControllerFactory::AcceptControllerFactory(DataProvider& dataProvider, Tas
 std::shared_ptr<AcceptController> AcceptControllerFactory::Create() const {
     auto data =
         Make<AcceptDataProvider>(_dataProvider, _prisonersGenerator, _prisonerSpriteProvider, MaxPrisonersPerAccept);
-    auto confirmation =
-        Make<AcceptConfirmationService>(_npcInteractor, _dialogueData, _dialogueController, _acceptPopover, data);
+    auto confirmation = Make<AcceptConfirmationService>(_npcInteractor, _dialogueData, _dialogueController,
+                                                        _acceptPopover, data, _tasksController);
     return Make<AcceptController>(data, confirmation, Make<AcceptTaskService>(_tasksController));
 }

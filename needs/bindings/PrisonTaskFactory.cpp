@@ -9,6 +9,7 @@
 #include "player/devices/MainGatesLever.h"
 #include "player/devices/Pulpit.h"
 #include "tasks/admission/BringPrisonersToRegistryStep.h"
+#include "tasks/admission/TakeOfferStep.h"
 #include "tasks/admission/TransferToYardStep.h"
 #include "tasks/builders/NeedTaskBuilders.h"
 #include "tasks/builders/TakeAndGiveTaskBuilders.h"
@@ -88,6 +89,11 @@ std::shared_ptr<ITask> PrisonTaskFactory::CreateTask(const NeedSources& units, N
     const Prisoners prisoners = PrisonersAmong(units);
     if (builder == _builders.end() || prisoners.empty()) return nullptr;
     return Make<PrisonTaskAdapter>(builder->second->CreateTaskWithPrisoners(prisoners, _deps), needType);
+}
+
+std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateAcceptOfferTask(NPCInteractor& officer) const {
+    const TaskConfig& config = _deps.tasksConfig->acceptOfferTaskConfig;
+    return MakeTask(config, {}, {Make<TakeOfferStep>(config.subTasksTitles.at(0), Interact, officer)});
 }
 
 std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateAcceptTask(const Prisoners& prisoners) const {

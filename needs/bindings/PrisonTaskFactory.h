@@ -8,6 +8,7 @@
 
 class FightTask;
 class IPrisonerTaskBuilder;
+class NPCInteractor;
 class Prisoner;
 class PrisonersTask;
 
@@ -22,6 +23,8 @@ public:
     /// A `PrisonTaskAdapter`, or none.
     std::shared_ptr<ITask> CreateTask(const NeedSources& units, NeedsTypes needType) override;
 
+    /// Leads the player to the officer who holds the offer of newcomers.
+    std::shared_ptr<PrisonersTask> CreateAcceptOfferTask(NPCInteractor& officer) const;
     std::shared_ptr<PrisonersTask> CreateAcceptTask(const std::vector<Ref<Prisoner>>& prisoners) const;
     std::shared_ptr<PrisonersTask> CreateReleaseTask(const std::vector<Ref<Prisoner>>& prisoners) const;
     std::shared_ptr<PrisonersTask> CreateRehabilitationTask(

@@ -56,8 +56,9 @@ void TaskPanelController::OnActionDone() {
     if (!_completedTasksQueue.empty()) return RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
     if (_currentTask && _currentTask->IsFailed()) _currentTask = nullptr;
     const PrisonTask* head = _tasksController->HeadTask();
-    const bool isFightUnseen = head && head != _currentTask.get() && head->TaskCategory() == TaskCategory::Fighting;
-    if (isFightUnseen || (!_currentTask && (head || _shownTask)))
+    // A task can be put at the head while the card is busy, and its turn to be shown would otherwise never come.
+    const bool isHeadUnseen = head && head != _currentTask.get();
+    if (isHeadUnseen || (!_currentTask && (head || _shownTask)))
         return RunIfIdle({this, &TaskPanelController::ShowNext});
     if (_currentTask) _taskPanel->UpdateStepsLabel(*_currentTask);
 }

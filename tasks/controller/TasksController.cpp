@@ -19,6 +19,11 @@
 #include "ui/GUIController.h"
 #include "ui/hud/GUIHUDView.h"
 #include "world/inventory/InventoryController.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/RegistryRoomController.h"
+#include "world/rooms/ShowerRoomController.h"
 
 TasksController::TasksController() = default;
 TasksController::~TasksController() = default;
@@ -39,6 +44,11 @@ void TasksController::Init(const TaskGeneratorDeps& deps, MovementTracker& playe
     _taskPanelController.Init(*this, deps.guiController->HUDView().TaskPanel());
     _progressSaver.Init(*this, *deps.dataProvider, *deps.prisonersGenerator, *deps.prisonController,
                         playerMovementTracker);
+    const PrisonController& prison = *deps.prisonController;
+    _queueTurnKeeper.Init(
+        *this, {&prison.ShowerRoomController().QueueController(), &prison.KitchenRoomController().QueueController(),
+                &prison.RegistryRoomController().QueueController(),
+                &prison.CellRoomController().ChangeClothesQueueController()});
 
     deps.prisonersGenerator->AddObserver(this);
 }

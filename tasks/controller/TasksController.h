@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "tasks/builders/TaskGeneratorDeps.h"
 #include "tasks/controller/ProgressSaver.h"
+#include "tasks/controller/QueueTurnKeeper.h"
 #include "tasks/controller/TaskOffScreenController.h"
 #include "tasks/controller/TaskPanelController.h"
 #include "tasks/model/PrisonTask.h"
@@ -79,6 +80,7 @@ private:
     TaskPanelController _taskPanelController;
     ProgressSaver _progressSaver;
     TaskOffScreenController _taskOffScreenController;
+    QueueTurnKeeper _queueTurnKeeper;
     std::vector<std::shared_ptr<PrisonTask>> _activeTasks;
     TaskGeneratorDeps _deps;
     std::unique_ptr<PrisonTaskFactory> _taskFactory;

@@ -6,22 +6,30 @@
 #include "characters/states/MovingState.h"
 #include "characters/suits/PrisonerSuitComponent.h"
 #include "characters/yard/PrisonerChillingState.h"
+#include "foundation/components/DoorContainer.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Scene.h"
 #include "player/combat/PlayerCombatController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/Book.h"
 #include "player/objects/Supplies.h"
 #include "tests/fixtures/YardTest.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "world/doors/Door.h"
 #include "world/inventory/InventoryController.h"
 #include "world/places/CombatArea.h"
 #include "world/places/PrisonerIdleStateContext.h"
 #include "world/places/StandingPoint.h"
 #include "world/places/TargetArea.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/MediaRoomController.h"
 #include "world/rooms/PrisonController.h"
+#include "world/rooms/ShowerRoomController.h"
 #include "world/rooms/YardRoomController.h"
 
 namespace {
@@ -38,6 +46,13 @@ protected:
 
     static void Hit(Prisoner& prisoner, int damage, IFighter& attacker) {
         prisoner.CombatController().TakeHit(prisoner.Node(), damage, AttackType::Slap, attacker);
+    }
+
+    /// A point a few steps behind the closed door, as seen from where he stands.
+    static Vec3 Behind(const Door& door, const Prisoner& prisoner) {
+        const Vec3 ahead = door.Node().Position() + door.Node().Forward() * 2.5f;
+        const Vec3 behind = door.Node().Position() - door.Node().Forward() * 2.5f;
+        return NavMesh::CalculatePath(prisoner.Node().Position(), ahead).IsComplete() ? behind : ahead;
     }
 
     int TakenPlaces() const {
@@ -78,6 +93,50 @@ TEST_F(PrisonerTest, AWalkWithNoWayKeepsHimIdleAndOneToWhereHeStandsEndsAtOnce) 
     walk->UpdateTargetPos(start + Vec3(0, 0, 2));
     RunSeconds(3);
     EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(PrisonerTest, OneWhoWaitsBehindAClosedDoorLightsItsMarkerUntilItIsOpened) {
+    PrisonController& prison = *Game().prisonController;
+    for (PrisonRoom* room : std::initializer_list<PrisonRoom*>{
+             &prison.KitchenRoomController(), &prison.ShowerRoomController(), &prison.MediaRoomController()}) {
+        SCOPED_TRACE(room->RoomId());
+        for (Door* door : Scene::Find<DoorContainer>()->doors) door->Open();
+        Door& door = room->Door();
+        door.Close();
+        RunSeconds(1.5f);
+        ASSERT_FALSE(door.OffScreenTarget()->IsVisible());
+
+        Prisoner& prisoner = Inmate(0);
+        int arrivals = 0;
+        StateMachine<IState> machine;
+        machine.ChangeState(Make<MovingState>(prisoner, Behind(door, prisoner), Callback<>(this, [&] { ++arrivals; })));
+        RunSeconds(1);
+        EXPECT_TRUE(door.OffScreenTarget()->IsVisible()) << "nothing shows that he waits, or where";
+
+        door.Open();
+        EXPECT_FALSE(door.OffScreenTarget()->IsVisible());
+        EXPECT_TRUE(RunUntil([&] { return arrivals == 1; }, 60));
+        door.Close();
+        RunSeconds(1.5f);
+        EXPECT_FALSE(door.OffScreenTarget()->IsVisible()) << "nobody waits any longer";
+        machine.Stop();
+        Stand(prisoner, Yard().Node().Position());
+    }
+}
+
+TEST_F(PrisonerTest, AMarkerThatATaskLitOnADoorIsLeftToTheTask) {
+    Prisoner& prisoner = Inmate(0);
+    Door& door = Game().prisonController->KitchenRoomController().Door();
+    door.Close();
+    RunSeconds(1.5f);
+    door.OffScreenTarget()->SetVisible(true);
+    {
+        StateMachine<IState> machine;
+        machine.ChangeState(Make<MovingState>(prisoner, Behind(door, prisoner), Callback<>()));
+        RunSeconds(1);
+        machine.Stop();
+    }
+    EXPECT_TRUE(door.OffScreenTarget()->IsVisible());
 }
 
 TEST_F(PrisonerTest, TwoFightUntilOneIsKnockedOutAndHeGetsUpWhole) {

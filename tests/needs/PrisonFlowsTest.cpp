@@ -8,10 +8,15 @@
 #include "foundation/data/records/PrisonProgressData.h"
 #include "needs/fights/FightTaskService.h"
 #include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "platform/canvas/Label.h"
 #include "platform/core/Make.h"
 #include "tasks/controller/TasksController.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "ui/taskcard/GUITaskPanel.h"
 #include "world/doors/Door.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
@@ -73,6 +78,50 @@ TEST_F(PrisonFlowsTest, NewcomersComeThroughBritAndAreQueuedOnlyOnceAccepted) {
     EXPECT_EQ(Count(Queue()), 4) << "the two newcomers still wait in the registry";
     ASSERT_TRUE(Complete(Kinds().acceptTaskConfig));
     EXPECT_EQ(Count(Queue()), 6);
+}
+
+TEST_F(PrisonFlowsTest, TheCardLeadsToBritWhenNewcomersWaitAndTheyAreAdmittedByFollowingIt) {
+    const auto offer = [&] { return Find(Kinds().acceptOfferTaskConfig); };
+    ASSERT_TRUE(PlayUntil([&] { return Game().brit->Interactor().CurrentInteractionData(); }));
+    ASSERT_TRUE(offer()) << "nothing on the card tells of the newcomers";
+    // His offer is not saved, and is made again after the tasks that it waits for.
+    RestartGame();
+    EXPECT_FALSE(offer());
+    ASSERT_TRUE(PlayUntil(offer));
+
+    OffScreenTarget& britsMarker = *Game().brit->Interactor().offScreenTarget;
+    EXPECT_EQ(offer()->OffScreenTargets(), OffScreenTargetList{&britsMarker});
+    const std::shared_ptr<PrisonTask> kept = Share(offer());
+    // Its turn on the card.
+    Tasks().SetTaskAsFirstRegular(*kept);
+    const Label& title = *Game().guiController->HUDView().TaskPanel().titleLabel;
+    EXPECT_TRUE(RunUntil([&] { return title.Text() == kept->Title().Resolve(); })) << title.Text();
+    EXPECT_TRUE(britsMarker.IsVisible());
+
+    // Without errands the player goes only where the tasks lead him.
+    ASSERT_TRUE(PlayIntoStep(Kinds().acceptTaskConfig, 0));
+    EXPECT_TRUE(kept->IsCompleted());
+    EXPECT_FALSE(Game().brit->Interactor().CurrentInteractionData());
+    EXPECT_FALSE(britsMarker.IsVisible());
+}
+
+TEST_F(PrisonFlowsTest, ATaskThatEndsWhileTheCardTurnsToItIsPaidAndLeavesTheCard) {
+    ASSERT_TRUE(PlayUntil([&] {
+        return Count(Tasks().ActiveTasks()) >= 2 && Tasks().ActiveTasks()[1]->TaskCategory() == TaskCategory::Regular;
+    }));
+    const Label& title = *Game().guiController->HUDView().TaskPanel().titleLabel;
+    ASSERT_TRUE(RunUntil([&] { return title.Text() == Tasks().HeadTask()->Title().Resolve(); }));
+    RunSeconds(2);
+
+    const std::shared_ptr<PrisonTask> second = Tasks().ActiveTasks()[1];
+    const int money = Game().dataProvider->GetMoneyCount();
+    Tasks().SetTaskAsFirstRegular(*second);
+    // The old card is out, and the new one on its way in.
+    RunSeconds(0.3f);
+    ASSERT_EQ(title.Text(), second->Title().Resolve());
+    second->CompleteTask();
+    EXPECT_TRUE(RunUntil([&] { return Game().dataProvider->GetMoneyCount() > money; })) << "its reward is not paid";
+    EXPECT_TRUE(RunUntil([&] { return title.Text() == Tasks().HeadTask()->Title().Resolve(); })) << title.Text();
 }
 
 TEST_F(PrisonFlowsTest, ANewcomerSavedInTheYardAheadOfHisMatesIsStillAdmitted) {

@@ -234,15 +234,21 @@ TEST_F(HandsTest, GiveGoesWithADroppedObjectAndAGiftThatIsNoLongerWantedFalls) {
     EXPECT_TRUE(Hands().CanPickUp());
 }
 
-TEST_F(HandsTest, TheCommandsFollowAWishThatChangesWhileHeIsAimedAt) {
+TEST_F(HandsTest, TheCommandsFollowAWishThatChangesWhileHeIsAimedAtAndAnEarlierGiveDoesNothing) {
     Prisoner& prisoner = BringPrisoner();
     PickableObject& book = Take(Item::Book);
     AimAt(prisoner);
     EXPECT_THAT(Offered(), testing::Not(testing::Contains(CommandType::Give)));
     Expect(prisoner, ExpectedObject::Book);
-    EXPECT_THAT(Offered(), testing::Contains(CommandType::Give));
+    EXPECT_THAT(Offered(), testing::Contains(CommandType::Give)) << "he asks for it under the crosshair";
+
+    const Commands earlier = prisoner.interactor->GetCommandsForInteractor(Hands());
     Expect(prisoner, ExpectedObject::Guitar);
     EXPECT_THAT(Offered(), testing::Not(testing::Contains(CommandType::Give)));
+    for (const auto& command : earlier) {
+        if (command->type == CommandType::Give) command->onExecute();
+    }
+    ASSERT_TRUE(WaitForHands());
     EXPECT_EQ(Hands().PickedObject(), &book);
 }
 

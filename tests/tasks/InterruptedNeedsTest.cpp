@@ -10,6 +10,7 @@
 #include "needs/bindings/PrisonTaskAdapter.h"
 #include "needs/bindings/PrisonTaskFactory.h"
 #include "needs/contracts/NeedsTypes.h"
+#include "platform/canvas/Label.h"
 #include "platform/core/Make.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/scene/Scene.h"
@@ -25,8 +26,12 @@
 #include "tasks/transit/TransitionStep.h"
 #include "tests/playtest/player/Routes.h"
 #include "tests/tasks/NeedScene.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/markers/OffScreenTarget.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "world/cells/Cell.h"
+#include "world/doors/Door.h"
 #include "world/doors/Locker.h"
 #include "world/facilities/PunchingBagsCourt.h"
 #include "world/furniture/ShowerCabin.h"
@@ -38,6 +43,7 @@
 #include "world/kitchen/TraysController.h"
 #include "world/places/PrisonersCollectionArea.h"
 #include "world/places/QueueController.h"
+#include "world/population/PrisonersGenerator.h"
 #include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/ShowerRoomController.h"
@@ -267,6 +273,38 @@ TEST_F(InterruptedNeedsTest, AnActivityWithNoFreePlaceIsOverAtOnce) {
     ASSERT_TRUE(PlayToTheEndOfTheTask());
     EXPECT_TRUE(RunUntil([this] { return !Subject().HasNeed(NeedsTypes::PunchingBag); }, 5));
     EXPECT_EQ(Subject().Interactor().CurrentObject(), nullptr);
+}
+
+TEST_F(InterruptedNeedsTest, TheCardGoesToWhoeverIsServedAheadOfItsOwnPrisonersInTheShowerLine) {
+    StartWith(NeedsTypes::Shave);
+    ShowerRoomController& shower = Prison().ShowerRoomController();
+    const QueueController& line = shower.QueueController();
+    shower.Door().Open();
+    ASSERT_TRUE(RunUntil([&] { return line.ReadyPrisoner() == &Subject(); }, 120));
+
+    Prisoner* other = nullptr;
+    for (const Ref<Prisoner>& prisoner : Game().prisonersGenerator->Prisoners()) {
+        if (prisoner != &Subject() && !prisoner->CurrentNeed()) other = prisoner;
+    }
+    ASSERT_TRUE(other);
+    other->SetCurrentNeed(PrisonerNeed(NeedsTypes::Shower));
+    const auto adapter = std::dynamic_pointer_cast<PrisonTaskAdapter>(
+        Game().TaskController().TaskFactory().CreateTask({other}, NeedsTypes::Shower));
+    ASSERT_TRUE(adapter);
+    const std::shared_ptr<PrisonersTask> showerTask = adapter->GetWrappedTask();
+    Game().TaskController().RegisterTask(showerTask);
+    // As the admission and the rehabilitation are, while the one who is being shaved is still waiting.
+    ASSERT_GE(line.GetQueueIndex(*other), 0);
+    Game().TaskController().SetTaskAsFirstRegular(*showerTask);
+    EXPECT_EQ(Game().TaskController().HeadTask(), task.get()) << "the card waits for a shave that it does not show";
+    RunSeconds(2);
+    ASSERT_FALSE(task->OffScreenTargets().empty());
+    EXPECT_TRUE(task->OffScreenTargets().front()->IsVisible());
+    EXPECT_EQ(Game().guiController->HUDView().TaskPanel().titleLabel->Text(), task->Title().Resolve());
+
+    EXPECT_TRUE(Play([&] { return task->HasEnded() && showerTask->HasEnded(); }, 300));
+    EXPECT_TRUE(task->IsCompleted());
+    EXPECT_TRUE(showerTask->IsCompleted());
 }
 
 } // namespace

@@ -83,13 +83,16 @@ TEST_F(RewardsTest, PaidBundleIsReplacedSomewhereElse) {
 
 TEST_F(RewardsTest, BundleThatVanishesDuringItsAdvertisementIsStillPaid) {
     RewardableMoney& bundle = *Scene::Find<RewardableMoney>();
-    const int expected = Game().dataProvider->GetMoneyCount() + bundle.MoneyReward();
+    // The task card pays for the task that is said to have ended, too.
+    const int taskReward = Game().TaskController().ActiveTasks().front()->Reward().money;
+    const int expected = Game().dataProvider->GetMoneyCount() + bundle.MoneyReward() + taskReward;
     Use(bundle);
     RunFrames(3);
     RefreshMoney();
     ASSERT_EQ(Scene::Find<RewardableMoney>(), nullptr);
     WatchAd();
-    EXPECT_EQ(Game().dataProvider->GetMoneyCount(), expected);
+    EXPECT_TRUE(RunUntil([&] { return Game().dataProvider->GetMoneyCount() == expected; }))
+        << Game().dataProvider->GetMoneyCount() << " instead of " << expected;
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "foundation/animation/AnimatorExtensions.h"
 #include "foundation/sound/SFXAudioSource.h"
+#include "platform/core/Lists.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/rendering/OcclusionPortal.h"
 #include "platform/tweens/Tweens.h"
+#include "ui/markers/OffScreenTarget.h"
 #include "world/doors/Locker.h"
 #include "world/doors/MovePunchAnimation.h"
 
@@ -37,6 +39,7 @@ Routine Door::SetLockedStatus(bool isUnlocked, bool isAnimated) {
     if (lockDoorObject) lockDoorObject->SetActive(!_isUnlocked);
     locker->SetCanOpen(_isUnlocked);
     locker->SyncStatus(_isOpen, true);
+    UpdateWaitersMarker();
     _observator.Notify(&IDoorStatusObserver::OnDoorStatusChanged, *this, bool(_isOpen));
 }
 
@@ -47,6 +50,7 @@ void Door::ChangeStatus(bool isOpen, bool useOffset) {
     if (isOpen && occlusionPortal) occlusionPortal->SetOpen(true);
     _actionCount = 0;
     locker->SyncStatus(isOpen, false);
+    UpdateWaitersMarker();
 
     _currentChangeStatusTween.Kill();
     _currentChangeStatusTween = Tweens::NewSequence(this);
@@ -84,4 +88,27 @@ void Door::OnPartArrived() {
     // A copy, since an observer may move the door again.
     _observator.Notify(&IDoorStatusObserver::OnDoorStatusChanged, *this, bool(_isOpen));
     locker->SyncStatus(_isOpen, true);
+}
+
+void Door::AddWaiter(const Object& waiter) {
+    if (!Contains(_waiters, waiter.GetLifetime())) _waiters.push_back(waiter.GetLifetime());
+    UpdateWaitersMarker();
+}
+
+void Door::RemoveWaiter(const Object& waiter) {
+    std::erase(_waiters, waiter.GetLifetime());
+    UpdateWaitersMarker();
+}
+
+void Door::UpdateWaitersMarker() {
+    std::erase_if(_waiters, [](const Lifetime& waiter) { return !waiter.IsAlive(); });
+    ::OffScreenTarget* marker = OffScreenTarget();
+    if (!marker) return;
+    const bool isWanted = !_waiters.empty() && !_isOpen && _isUnlocked && locker->CanOpen();
+    if (isWanted && !marker->IsVisible()) {
+        marker->SetVisible(true);
+        _isMarkedForWaiters = true;
+    } else if (!isWanted && std::exchange(_isMarkedForWaiters, false)) {
+        marker->SetVisible(false);
+    }
 }

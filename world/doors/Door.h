@@ -83,6 +83,11 @@ public:
     void Close() { ChangeStatus(false, false); }
     void SetKeepOpen(bool keepOpen);
 
+    /// Somebody stands behind the closed door, waiting to be let through. Its marker shows where while he waits,
+    /// since nothing else would. Adding him again does nothing, and one who is gone no longer counts.
+    void AddWaiter(const Object& waiter);
+    void RemoveWaiter(const Object& waiter);
+
 private:
     Sequence MovePart(const DoorMovablePart& part, bool useOffset);
     void OnPartStarted();
@@ -93,4 +98,9 @@ private:
     bool _keepOpen = false;
     int _actionCount = 0;
     Sequence _currentChangeStatusTween;
+    std::vector<Lifetime> _waiters;
+    /// The marker was lit for the waiters, not by a task, and is theirs to put out.
+    bool _isMarkedForWaiters = false;
+
+    void UpdateWaitersMarker();
 };

@@ -8,6 +8,7 @@ void QueueController::AddPrisoner(Prisoner& prisoner) {
     if (Contains(_prisonersInQueue, &prisoner)) return;
     _prisonersInQueue.emplace_back(prisoner);
     prisoner.BehaviorController().AddBaseBehaviorObserver(this);
+    OnPrisonerAdded();
 }
 
 void QueueController::RemovePrisoner(Prisoner& prisoner) {

@@ -30,6 +30,8 @@ public:
 
     /// After a prisoner has left the line.
     Event<> OnQueueUpdated;
+    /// After a prisoner has joined the line.
+    Event<> OnPrisonerAdded;
 
     SceneObject& LookingTarget() const { return *lookingTarget; }
     int PrisonersInQueue() const { return Count(_prisonersInQueue); }
@@ -39,6 +41,8 @@ public:
     /// The last slot for whoever is beyond it or not in the line.
     Vec3 GetQueuePosition(const Prisoner& prisoner) const;
     Prisoner* GetFirstPrisonerInQueue() const;
+    /// The one being served at the front, or none.
+    Prisoner* ReadyPrisoner() const { return _readyPrisoner; }
     /// -1 when absent.
     int GetQueueIndex(const Prisoner& prisoner) const;
     /// The slot at that index, or the last one. Null for a negative index.

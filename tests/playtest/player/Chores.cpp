@@ -5,6 +5,7 @@
 #include "characters/combat/IFighter.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
+#include "characters/staff/NPCInteractor.h"
 #include "foundation/data/records/FoodData.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
@@ -129,7 +130,8 @@ Chores::Chores(const PlayedGame& game, Controls& controls, Walker& walker, const
       _controls(controls),
       _walker(walker),
       _sight(sight),
-      _shelves(Scene::FindAll<Shelf>(Search::IncludeInactive)) {}
+      _shelves(Scene::FindAll<Shelf>(Search::IncludeInactive)),
+      _staff(Scene::FindAll<NPCInteractor>(Search::IncludeInactive)) {}
 
 bool Chores::Fight() {
     const Prisoner* opponent = NextOpponent();
@@ -250,6 +252,10 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     }
     for (const Shelf* shelf : _shelves) {
         if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(card, *shelf);
+    }
+    for (const NPCInteractor* officer : _staff) {
+        if (officer->offScreenTarget == &marker)
+            return _walker.EmptyHands() && _walker.Use(*officer, CommandType::Talk);
     }
     const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
     if (lever.openOffScreenTarget == &marker) return !lever.IsOpened() && _walker.Use(lever, CommandType::OpenCells);

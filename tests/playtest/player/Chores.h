@@ -12,6 +12,7 @@
 #include "tests/playtest/player/Walker.h"
 
 class Component;
+class NPCInteractor;
 class OffScreenTarget;
 class PickableObject;
 class Shelf;
@@ -56,6 +57,7 @@ private:
     Walker& _walker;
     const Sight& _sight;
     std::vector<Shelf*> _shelves;
+    std::vector<NPCInteractor*> _staff;
     /// By the prisoner's id, until when he is let be after he would not take what was brought.
     std::map<int, double> _refusedUntil;
     /// Since when the card has had no lit marker; negative while it has one.

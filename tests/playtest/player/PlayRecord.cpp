@@ -74,6 +74,7 @@ constexpr std::pair<TaskConfig TasksConfig::*, const char*> Kinds[] = {
     {&TasksConfig::releaseTaskConfig, "Release"},
     {&TasksConfig::stopBullingTaskConfig, "Bullying"},
     {&TasksConfig::acceptTaskConfig, "Admission"},
+    {&TasksConfig::acceptOfferTaskConfig, "AdmissionOffer"},
 };
 
 std::string Describe(Vec3 place) {
