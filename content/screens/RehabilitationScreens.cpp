@@ -148,13 +148,14 @@ GUIRehabCompletePopover& AddCompletionScreen(RectTransform& root) {
     auto& screen = layer.Node().Add<GUIRehabCompletePopover>();
     screen.canvasGroup = layer.Node().Add<CanvasGroup>();
 
-    RectTransform& panel = AddRect(AddSafeArea(layer), "Panel", At(Anchor::Center, {0, -15}, {1620, 840}));
+    // Left of the middle, so that the bar on the right, which the points fly from, stands clear of the cards.
+    RectTransform& panel = AddRect(AddSafeArea(layer), "Panel", At(Anchor::Center, {-124, -15}, {1560, 840}));
     AddWindow(panel, Text("completed"), Purple);
-    RectTransform& row = AddRow(panel, At(Anchor::Top, {0, -95}, {1560, 530}), 20);
+    RectTransform& row = AddRow(panel, At(Anchor::Top, {0, -95}, {1500, 530}), 12);
     for (int i = 0; i < CardCount; ++i) screen.cards.push_back(&AddPrisonerCard(row));
 
     AddText(panel, At(Anchor::BottomLeft, {60, 50}, {520, 120}), Text("handOut"), 48, Ink, Anchor::Left);
-    RectTransform& purse = AddCard(panel, At(Anchor::Bottom, {-50, 50}, {280, 120}), Blue);
+    RectTransform& purse = AddCard(panel, At(Anchor::Bottom, {-30, 50}, {280, 120}), Blue);
     screen.resourcesContainer = AddPicture(purse, At(Anchor::Left, {22, 3}, Vec2(96)), PointIcon()).Rectangle();
     screen.rehabilitationPoints = AddTitle(purse, Fill({.left = 120, .right = 20}), {}, 76, Gold);
     screen.punchAnimator = AddPunch(purse);

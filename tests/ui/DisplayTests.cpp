@@ -1,12 +1,16 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "foundation/config/views/PrisonerViewSpritesConfig.h"
 #include "foundation/interaction/InteractionData.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/pictures/Texture.h"
 #include "player/interaction/CommandData.h"
 #include "player/interaction/IInteractableObject.h"
+#include "tests/support/Snapshot.h"
 #include "tests/ui/DisplayTest.h"
 #include "ui/animators/GUIFadeAnimator.h"
 #include "ui/hud/GUIActionButton.h"
@@ -15,6 +19,7 @@
 #include "ui/hud/GUIRegularButton.h"
 #include "ui/level/GUILevelUpPopover.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
+#include "ui/taskcard/GUITaskStepsPanel.h"
 #include "ui/widgets/GUITapVisualizer.h"
 #include "ui/widgets/GUITooltipView.h"
 
@@ -170,6 +175,37 @@ TEST_F(DisplayTest, APortraitBlendsItsLayersAndIsCutAboveTheHair) {
     EXPECT_EQ(portrait->Height(), 150);
     EXPECT_LT(glm::distance(portrait->Pixel(0, 50).ToVector(), Vec4(0.5f, 0, 0.5f, 1)), 0.02f);
     EXPECT_LT(glm::distance(portrait->Pixel(0, 120).ToVector(), Vec4(0, 0, 1, 0.5f)), 0.02f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DisplayTest, ATwoLineStepStaysInTheCardsBodyAboveItsBar) {
+    const GUITaskStepsPanel& steps = *Hud().TaskPanel().stepsPanel;
+    Label& label = *steps.stepLabel;
+    const RectTransform& card = *label.Rectangle().Parent();
+    const RectTransform& bar = RectTransform::Of(*steps.stepsViews.front()->Node().Parent());
+    Hud().TaskPanel().Node().SetActive(true);
+    card.Node().Find<CanvasGroup>()->SetAlpha(1);
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1920, 1080), std::pair(2520, 1080)}) {
+        Screen::SetSize(width, height);
+        for (const char* text : {"Open the cells", "Bring Tony the mop and bucket",
+                                 "Bring Bartholomew the mop, the bucket and the soap"}) {
+            label.SetText(text);
+            RunFrames(2);
+            const Rect face = card.ScreenRect();
+            const float unit = face.height / 200;
+            const Rect own = label.Rectangle().ScreenRect();
+            const Rect pips = bar.ScreenRect();
+            // The card's coloured head ends 78 units below its top.
+            EXPECT_LE(own.y + own.height, face.y + face.height - 78 * unit + 0.5f) << text << " at " << width;
+            EXPECT_GE(own.y, pips.y + pips.height) << text << " at " << width;
+            EXPECT_TRUE(label.Fits()) << text << " at " << width;
+            if (const char* folder = std::getenv("TURNKEY_PICTURES"))
+                Snapshot::Take().Save(fmt::format("{}/step-{}-{}.png", folder, width, std::strlen(text)));
+        }
+    }
 }
 
 } // namespace

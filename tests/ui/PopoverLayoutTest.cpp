@@ -47,7 +47,9 @@
 #include "ui/offers/GUIStatuePopover.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
 #include "ui/quests/GUIQuestsPopover.h"
+#include "ui/rehabilitation/GUIRehabCompletePopover.h"
 #include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
+#include "ui/rehabilitation/GUIRehabilitationProgressSlider.h"
 #include "ui/settings/GUISettingsPopover.h"
 #include "ui/tutorial/GUIChiefTutorialView.h"
 #include "world/population/PrisonersGenerator.h"
@@ -306,5 +308,36 @@ TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart)
             if (const char* folder = std::getenv("TURNKEY_PICTURES"))
                 Snapshot::Take().Save(fmt::format("{}/markers-{}-{}.png", folder, width, EnumName(kind)));
         }
+    }
+}
+
+TEST_F(PopoverLayoutTest, TheLessonsCardsStayClearOfTheBarThatTheirPointsFlyFrom) {
+    std::vector<Ref<Prisoner>> pupils;
+    for (Prisoner* prisoner : Game().prisonersGenerator->Prisoners()) pupils.push_back(*prisoner);
+    while (pupils.size() < 5) pupils.push_back(pupils.front());
+    pupils.resize(5);
+    GUIRehabilitationProgressSlider& bar = Gui().ProgressSlider();
+    bar.SetData(8, {RewardPoint(1, 2), RewardPoint(2, 5), RewardPoint(4, 8)});
+    bar.SetVisible(true, false);
+    GUIRehabCompletePopover& lesson = Gui().RehabilitationCompletedPopover();
+    lesson.SetData(pupils, 10);
+    lesson.SetActive(true);
+    RunSeconds(1);
+    const SceneObject& panel = *lesson.completeButton->Node().Parent();
+
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1920, 1080), std::pair(2520, 1080)}) {
+        Screen::SetSize(width, height);
+        RunFrames(3);
+        const std::vector<Rect> cards = SeenAreas(panel);
+        const std::vector<Rect> marks = SeenAreas(bar.Node());
+        ASSERT_FALSE(cards.empty() || marks.empty()) << width;
+        for (const Rect& mark : marks) {
+            for (const Rect& card : cards)
+                EXPECT_FALSE(mark.Overlaps(card))
+                    << fmt::format("{} {} {} {} over {} {} {} {} at {}", mark.x, mark.y, mark.width, mark.height,
+                                   card.x, card.y, card.width, card.height, width);
+        }
+        if (const char* folder = std::getenv("TURNKEY_PICTURES"))
+            Snapshot::Take().Save(fmt::format("{}/lesson-{}.png", folder, width));
     }
 }
