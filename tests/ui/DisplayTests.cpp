@@ -15,6 +15,7 @@
 #include "ui/hud/GUIRegularButton.h"
 #include "ui/level/GUILevelUpPopover.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
+#include "ui/taskcard/GUITaskStepsPanel.h"
 #include "ui/widgets/GUITapVisualizer.h"
 #include "ui/widgets/GUITooltipView.h"
 
@@ -75,6 +76,23 @@ TEST_F(DisplayTest, APartThatIsTakenOutStaysHidden) {
     EXPECT_FALSE(Tap(Hud().ShopButton()));
     animator.SetAnimatorEnabled(animator.ShopAnimator(), true, false);
     EXPECT_TRUE(Tap(Hud().ShopButton()));
+}
+
+TEST_F(DisplayTest, ATwoLineStepStaysBetweenTheTitleBandAndTheStepBar) {
+    GUITaskPanel& card = Hud().TaskPanel();
+    const Label& step = *card.stepsPanel->stepLabel;
+    const RectTransform& bar = RectTransform::Of(card.stepsPanel->stepsViews.front()->Node());
+    // The card's picture is 200 high, and its teal band takes the top 78.
+    const Rect face = card.Rectangle().ScreenRect();
+    const float bandBottom = face.Max().y - face.Size().y * 78 / 200;
+    for (const char* text :
+         {"Open the cells", "Showers: a towel, then shampoo", "Take the tray to the table, then wait"}) {
+        card.stepsPanel->stepLabel->SetText(std::string(text));
+        RunFrames();
+        EXPECT_TRUE(step.Fits()) << text;
+        EXPECT_LE(step.Rectangle().ScreenRect().Max().y, bandBottom) << text;
+        EXPECT_GE(step.Rectangle().ScreenRect().Min().y, bar.ScreenRect().Max().y) << text;
+    }
 }
 
 TEST_F(DisplayTest, TheAimShowsOnePanelAndNoneForAFighter) {

@@ -21,9 +21,8 @@ constexpr int MostSteps = 6;
 
 GUITaskStepsPanel& AddSteps(RectTransform& card) {
     auto& steps = card.Node().Add<GUITaskStepsPanel>();
-    // Two lines shrink a little rather than reach the steps.
-    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -76}, {436, 66}), {}, 30, Ink, Anchor::Left);
-    steps.stepLabel->SetFit(TextFit::Height);
+    // Between the teal band, which ends 78 from the top, and the steps: two lines shrink a little to keep to it.
+    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -80}, {436, 64}), {}, 30, Ink, Anchor::Left);
     RectTransform& row = AddRow(card, At(Anchor::BottomLeft, {26, 16}, {436, 26}), 8, Anchor::Left);
     for (int i = 0; i < MostSteps; ++i) {
         RectTransform& pip = AddRect(row, "Step", Sized(58, 26));
