@@ -15,6 +15,7 @@
 #include "ui/hud/GUIRegularButton.h"
 #include "ui/level/GUILevelUpPopover.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
+#include "ui/rewards/GUIRewardItem.h"
 #include "ui/taskcard/GUITaskStepsPanel.h"
 #include "ui/widgets/GUITapVisualizer.h"
 #include "ui/widgets/GUITooltipView.h"
@@ -92,6 +93,10 @@ TEST_F(DisplayTest, ATwoLineStepStaysBetweenTheTitleBandAndTheStepBar) {
         EXPECT_TRUE(step.Fits()) << text;
         EXPECT_LE(step.Rectangle().ScreenRect().Max().y, bandBottom) << text;
         EXPECT_GE(step.Rectangle().ScreenRect().Min().y, bar.ScreenRect().Max().y) << text;
+        for (const GUIRewardItem* chip : {card.badgeRewardItem.Get(), card.moneyRewardItem.Get()}) {
+            for (const Image* icon : chip->Node().FindAllInChildren<Image>())
+                EXPECT_FALSE(step.Rectangle().ScreenRect().Overlaps(icon->Rectangle().ScreenRect())) << text;
+        }
     }
 }
 
