@@ -23,7 +23,7 @@ GUITaskStepsPanel& AddSteps(RectTransform& card) {
     auto& steps = card.Node().Add<GUITaskStepsPanel>();
     // Between the teal band, which ends 78 from the top, and the steps, and clear of the reward chips: a long step
     // shrinks a little to keep to it.
-    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -80}, {416, 64}), {}, 30, Ink, Anchor::Left);
+    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -82}, {416, 72}), {}, 30, Ink, Anchor::Left);
     RectTransform& row = AddRow(card, At(Anchor::BottomLeft, {26, 16}, {436, 26}), 8, Anchor::Left);
     for (int i = 0; i < MostSteps; ++i) {
         RectTransform& pip = AddRect(row, "Step", Sized(58, 26));
