@@ -36,7 +36,10 @@ GUIDialogueOption& MakeOption(RectTransform& rectangle, Color color, OptionStyle
     option.defaultSprite = option.closeSprite = option.backgroundImage->GetSprite();
     option.taskIconImage = AddPicture(card, At(Anchor::Left, {-45, 0}, {110, 110}));
     option.optionLocalized = AddTitle(card, Fill({50, 16, 50, 24}), {}, 46);
-    if (style == OptionStyle::Close) AddShortcut(card, Key::Escape);
+    // The close answer keeps Esc; the view gives each other answer its key as it appears.
+    const bool closes = style == OptionStyle::Close;
+    option.shortcut = card.Node().Add<KeyShortcut>(std::vector{closes ? Key::Escape : Key::Enter});
+    option.keyLabel = AddKeyCap(card, closes ? "Esc" : "Enter");
     return option;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/config/views/ActivitySpritesConfig.h"
 #include "platform/canvas/Image.h"
+#include "platform/canvas/KeyShortcut.h"
 #include "platform/canvas/Label.h"
 #include "player/dialogues/DialogueData.h"
 
@@ -19,4 +20,16 @@ void GUIDialogueOption::SetOption(const DialogueOption& option, bool updateStyle
 
 void GUIDialogueOption::OnSelected() {
     if (_handler) _handler->DialogueOptionSelected(*this);
+}
+
+void GUIDialogueOption::SetKey(int number) {
+    const bool hasDigit = number >= 1 && number <= 9;
+    if (number == 1) {
+        shortcut->keys = {Key::Enter, Key::Digit1};
+        keyLabel->SetText(std::string("Enter"));
+    } else {
+        shortcut->keys.clear();
+        if (hasDigit) shortcut->keys = {static_cast<Key>(static_cast<int>(Key::Digit0) + number)};
+        keyLabel->SetText(hasDigit ? std::to_string(number) : std::string());
+    }
 }

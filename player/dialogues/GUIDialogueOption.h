@@ -8,6 +8,7 @@
 class GUIDialogueOption;
 class GUIDialogueOptionAnimator;
 class Image;
+class KeyShortcut;
 class Label;
 struct ActivitySpritesConfig;
 struct DialogueOption;
@@ -31,10 +32,16 @@ public:
     OptionStyle style = OptionStyle::Default;
     Required<GUIDialogueOptionAnimator> animator{"animator"};
     const ActivitySpritesConfig* spritesConfig = nullptr;
+    /// The key that answers with this button, and its cap.
+    Required<KeyShortcut> shortcut{"shortcut"};
+    Required<Label> keyLabel{"keyLabel"};
 
     void SetHandler(IGUIDialogueOptionHandler* handler) { _handler = handler; }
     const DialogueOption* Option() const { return _option; }
     void SetOption(const DialogueOption& option, bool updateStyle);
+    /// `number` counts the answers from 1. The first is the main one and takes Enter, as on every other screen; the
+    /// others take their digit.
+    void SetKey(int number);
     /// The button's click.
     void OnSelected();
 

@@ -66,6 +66,7 @@ void GUIDialogueView::AddOption(const DialogueOption& option, int index) {
     button.Node().SetLocalScale(Vec3(1));
     button.SetOption(option, true);
     button.SetHandler(this);
+    button.SetKey(index + 1);
     RectTransform::Of(button.Node()).SetAnchoredPosition({0, initialY + yOffset * index});
     _options.emplace_back(button);
     button.animator->OnStart();

@@ -8,7 +8,9 @@
 #include "content/items/Items.h"
 #include "foundation/weapons/Weapon.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Label.h"
 #include "platform/firstperson/FirstPersonController.h"
+#include "platform/input/Input.h"
 #include "platform/rendering/Camera.h"
 #include "platform/sdk/AdScreen.h"
 #include "player/devices/MainGatesLever.h"
@@ -171,6 +173,29 @@ TEST_F(DialogueTest, AnEarlyChoiceLeavesNoOldButtonsAmongTheNextSteps) {
     view.Options()[0]->OnSelected();
     EXPECT_EQ(partner.answer, &next->options[0]);
     EXPECT_TRUE(Game().player->IsInputEnabled());
+}
+
+TEST_F(DialogueTest, EnterGivesTheFirstAnswerAndADigitEachOther) {
+    Partner& partner = Spawn<Partner>();
+    GUIDialogueView& view = *Gui().dialogueView;
+    partner.step.options = {{.result = DialogueOptionResult::AcceptQuest},
+                            {.result = DialogueOptionResult::AcceptQuest}};
+    const auto press = [this](Key key) {
+        Input::Inject::KeyDown(key);
+        Input::Inject::KeyUp(key);
+        RunFrames(3);
+    };
+    for (const auto& [key, index] : {std::pair(Key::Enter, 0), {Key::Digit2, 1}}) {
+        partner.answer = nullptr;
+        Game().dialogueController->HandleDialogue(partner);
+        ASSERT_TRUE(RunUntil([&] { return Count(view.Options()) == 2; }));
+        RunSeconds(1);
+        EXPECT_EQ(view.Options()[0]->keyLabel->Text(), "Enter");
+        EXPECT_EQ(view.Options()[1]->keyLabel->Text(), "2");
+        press(key);
+        EXPECT_EQ(partner.answer, &partner.step.options[index]) << EnumName(key);
+        ASSERT_TRUE(RunUntil([this] { return Game().player->IsInputEnabled(); }));
+    }
 }
 
 TEST_F(DialogueTest, BritIsSpokenToAndLeft) {

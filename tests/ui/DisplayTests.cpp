@@ -19,6 +19,7 @@
 #include "ui/hud/GUIRegularButton.h"
 #include "ui/level/GUILevelUpPopover.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
+#include "ui/rewards/GUIRewardItem.h"
 #include "ui/taskcard/GUITaskStepsPanel.h"
 #include "ui/widgets/GUITapVisualizer.h"
 #include "ui/widgets/GUITooltipView.h"
@@ -181,7 +182,7 @@ TEST_F(DisplayTest, APortraitBlendsItsLayersAndIsCutAboveTheHair) {
 
 namespace {
 
-TEST_F(DisplayTest, ATwoLineStepStaysInTheCardsBodyAboveItsBar) {
+TEST_F(DisplayTest, ALongStepStaysInTheCardsBodyClearOfItsBarAndRewards) {
     const GUITaskStepsPanel& steps = *Hud().TaskPanel().stepsPanel;
     Label& label = *steps.stepLabel;
     const RectTransform& card = *label.Rectangle().Parent();
@@ -202,6 +203,11 @@ TEST_F(DisplayTest, ATwoLineStepStaysInTheCardsBodyAboveItsBar) {
             EXPECT_LE(own.y + own.height, face.y + face.height - 78 * unit + 0.5f) << text << " at " << width;
             EXPECT_GE(own.y, pips.y + pips.height) << text << " at " << width;
             EXPECT_TRUE(label.Fits()) << text << " at " << width;
+            const GUITaskPanel& panel = Hud().TaskPanel();
+            for (const GUIRewardItem* chip : {panel.badgeRewardItem.Get(), panel.moneyRewardItem.Get()}) {
+                for (const Image* icon : chip->Node().FindAllInChildren<Image>())
+                    EXPECT_FALSE(own.Overlaps(icon->Rectangle().ScreenRect())) << text << " at " << width;
+            }
             if (const char* folder = std::getenv("TURNKEY_PICTURES"))
                 Snapshot::Take().Save(fmt::format("{}/step-{}-{}.png", folder, width, std::strlen(text)));
         }

@@ -270,6 +270,11 @@ TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart)
     fighter.Node().SetPosition(eye.TransformPoint({0, 0.9f, 1.6f}));
     fighter.Activate();
     fighter.SetInCombat(true);
+    // One by the left edge of the usual screen, whose bar is wider than his mark.
+    auto& edgeFighter = Spawn<PrisonerOffScreenTarget>();
+    edgeFighter.Node().SetPosition(eye.TransformPoint({-2.6f, 0.2f, 2.8f}));
+    edgeFighter.Activate();
+    edgeFighter.SetInCombat(true);
 
     for (const InputKind kind : {InputKind::Touch, InputKind::KeyboardAndMouse}) {
         Input::FixKind(kind);
@@ -297,7 +302,17 @@ TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart)
                                            part.x, part.y, part.width, part.height);
                     }
                 }
-                if (!isArrow) continue;
+                if (!isArrow) {
+                    const Rect roomy{-1, -1, screen.width + 2, screen.height + 2};
+                    for (const Graphic* graphic : indicator->Node().FindAllInChildren<Graphic>()) {
+                        const Rect area = graphic->Rectangle().ScreenRect();
+                        if (!graphic->IsEnabled() || graphic->Rectangle().ShownAlpha() <= 0) continue;
+                        EXPECT_TRUE(roomy.Contains(area.Min()) && roomy.Contains(area.Max()))
+                            << indicator->View().Node().Name() << " leaves the screen at " << width << ": "
+                            << fmt::format("{} {} {} {}", area.x, area.y, area.width, area.height);
+                    }
+                    continue;
+                }
                 const Rect arrow = indicator->View().Rectangle().ScreenRect();
                 EXPECT_TRUE(screen.Contains(arrow.Min()) && screen.Contains(arrow.Max())) << width;
                 for (const Rect& other : arrows) EXPECT_FALSE(arrow.Overlaps(other)) << "arrows at " << width;

@@ -106,8 +106,14 @@ TEST_F(PopoversTest, OnlyAnAffordableBuildingCanBeSelectedAndTheChoiceIsSpelledO
     Data().UpdateReadyToBuild(true);
     Press(Hud().BuildingsButton());
     EXPECT_FALSE(cards[1]->viewButton->IsInteractable());
+    // No card answers a tap, so the line under them must not ask for one.
+    const Label& hint = *Gui().PrisonBuildingsPopover().hintLabel;
+    EXPECT_EQ(hint.Text(), Gui().PrisonBuildingsPopover().poorHint.Resolve());
 
     Data().SetMoney(100000);
+    Data().UpdateReadyToBuild(true);
+    EXPECT_EQ(hint.Text(), Gui().PrisonBuildingsPopover().hint.Resolve());
+
     Data().UpdateReadyToBuild(true);
     Press(*cards[1]->viewButton);
     EXPECT_EQ(Game().buildingsController->CurrentSelectedIndex(), 1);

@@ -1,5 +1,7 @@
 #include "ui/buildings/GUIPrisonBuildingsPopover.h"
 
+#include <algorithm>
+
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/prison/PrisonData.h"
 #include "foundation/data/DataProvider.h"
@@ -103,11 +105,23 @@ void GUIPrisonBuildingsPopover::UpdateReadyToBuild() {
                                 _dataProvider->CanBuild(config));
         view->SetIsBuilt(_dataProvider->IsBuilt(config));
     }
+    UpdateHint();
 }
 
 void GUIPrisonBuildingsPopover::UpdateSelection() {
     const int selected = _buildingsController->CurrentSelectedIndex();
     for (int i = 0; i < Count(_views); ++i) _views[i]->SetIsSelected(i == selected);
+    UpdateHint();
+}
+
+void GUIPrisonBuildingsPopover::UpdateHint() {
+    const int selected = _buildingsController->CurrentSelectedIndex();
     const bool isChosen = selected >= 0 && selected < Count(_views);
-    hintLabel->SetText(isChosen ? chosenHint.With(_views[selected]->BuildingConfig().localizedName) : hint);
+    const bool isAnyReady = std::ranges::any_of(_views, [this](const GUIPrisonBuildingView* view) {
+        return Contains(_dataProvider->CurrentReadyToBuild(), &view->BuildingConfig()) &&
+               !_dataProvider->IsBuilt(view->BuildingConfig());
+    });
+    hintLabel->SetText(isChosen     ? chosenHint.With(_views[selected]->BuildingConfig().localizedName)
+                       : isAnyReady ? hint
+                                    : poorHint);
 }

@@ -55,9 +55,10 @@ public:
     Required<SceneObject> buildingsContainer{"buildingsContainer"};
     Required<GUISegmentedProgressView> progressView{"progressView"};
     Template buildingViewPrefab;
-    /// Under the list: `hint` until a building is chosen, then `chosenHint` with its name.
+    /// Under the list: `hint` until a building is chosen, then `chosenHint` with its name; `poorHint` while none left
+    /// to build can be paid for, as then no card answers a tap.
     Required<Label> hintLabel{"hintLabel"};
-    LocalizedString hint, chosenHint;
+    LocalizedString hint, chosenHint, poorHint;
 
     using GUIPopover::Init;
     void Init(DataProvider& dataProvider, BuildingsController& buildingsController);
@@ -69,6 +70,7 @@ private:
     void UpdateCurrentLevel();
     void UpdateReadyToBuild();
     void UpdateSelection();
+    void UpdateHint();
 
     DataProvider* _dataProvider = nullptr;
     BuildingsController* _buildingsController = nullptr;

@@ -187,14 +187,25 @@ bool OffScreenController::IsClear(const Rect& footprint) const {
 }
 
 void OffScreenController::KeepClear(OffScreenIndicator& marker) const {
-    const Rect footprint = Drawn(marker.Rectangle(), false);
+    Rect footprint = Drawn(marker.Rectangle(), false);
     if (IsEmpty(footprint)) return;
+    const Vec2 screen = Screen::Size();
+    // A target by the edge would leave part of its marker, such as a fighter's wide bar, off the screen.
+    Vec2 inside{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = footprint.Min()[axis], high = footprint.Max()[axis];
+        if (high - low > screen[axis]) continue;
+        inside[axis] = low < 0 ? -low : high > screen[axis] ? screen[axis] - high : 0;
+    }
+    if (inside != Vec2(0)) {
+        marker.Node().SetPosition(marker.Node().Position() + Vec3(inside, 0));
+        footprint = Moved(footprint, inside);
+    }
     const auto isFree = [&](Vec2 shift) {
         const Rect moved = Moved(footprint, shift);
         return std::ranges::none_of(_blocked, [&](const Rect& part) { return part.Overlaps(moved); });
     };
     if (isFree(Vec2(0))) return;
-    const Vec2 screen = Screen::Size();
     const auto isOnScreen = [&](Vec2 shift) {
         const Rect moved = Moved(footprint, shift);
         return moved.x >= 0 && moved.y >= 0 && moved.Max().x <= screen.x && moved.Max().y <= screen.y;

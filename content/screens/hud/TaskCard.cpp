@@ -21,8 +21,9 @@ constexpr int MostSteps = 6;
 
 GUITaskStepsPanel& AddSteps(RectTransform& card) {
     auto& steps = card.Node().Add<GUITaskStepsPanel>();
-    // Between the coloured head, which ends 78 down, and the steps: two lines are set smaller to stay there.
-    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -80}, {436, 66}), {}, 30, Ink, Anchor::Left);
+    // Between the teal band, which ends 78 from the top, and the steps, and clear of the reward chips: a long step
+    // shrinks a little to keep to it.
+    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -82}, {416, 72}), {}, 30, Ink, Anchor::Left);
     RectTransform& row = AddRow(card, At(Anchor::BottomLeft, {26, 16}, {436, 26}), 8, Anchor::Left);
     for (int i = 0; i < MostSteps; ++i) {
         RectTransform& pip = AddRect(row, "Step", Sized(58, 26));

@@ -61,6 +61,7 @@ GUIPrisonBuildingsPopover& BuildList(RectTransform& root) {
     popover.buildingViewPrefab = Template::Define("Building Card", BuildBuildingCard);
     popover.hint = Words("buildings_hint");
     popover.chosenHint = Words("building_chosen_hint");
+    popover.poorHint = Words("buildings_poor_hint");
     popover.hintLabel = AddText(panel, At(Anchor::Bottom, {0, 34}, {1500, 56}), popover.hint, 34, SoftInk);
     AddCloseButton(panel, popover);
     return popover;
