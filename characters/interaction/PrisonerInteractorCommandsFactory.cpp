@@ -41,6 +41,8 @@ Commands PrisonerInteractorCommandsFactory::Create(PlayerObjectsInteractor& play
 
 bool PrisonerInteractorCommandsFactory::CanBeSentToWork() const {
     const Prisoner& prisoner = _interactor.Prisoner();
+    // Work would wipe his waiting to be let out, and the release would wait for him for ever.
+    if (_interactor.CanBeReleased()) return false;
     return dynamic_cast<const PrisonerChillingState*>(prisoner.BehaviorController().GetCurrentState()) &&
            _factoryController.HaveFreeFactories() &&
            dynamic_cast<const YardRoomController*>(prisoner.MovementTracker().CurrentRoom());

@@ -142,6 +142,25 @@ TEST_F(PrisonerTest, AMarkerThatATaskLitOnADoorIsLeftToTheTask) {
     EXPECT_TRUE(door.OffScreenTarget()->IsVisible());
 }
 
+TEST_F(PrisonerTest, ATaskThatMarksADoorKeepsItsMarkerWhenTheOneWhoWaitedThereLeaves) {
+    Prisoner& prisoner = Inmate(0);
+    Door& door = Game().prisonController->KitchenRoomController().Door();
+    door.Close();
+    RunSeconds(1.5f);
+    {
+        StateMachine<IState> machine;
+        machine.ChangeState(Make<MovingState>(prisoner, Behind(door, prisoner), Callback<>()));
+        RunSeconds(1);
+        ASSERT_TRUE(door.OffScreenTarget()->IsVisible());
+        // The card's task asks for the same door while he waits, and he is then taken elsewhere.
+        door.OffScreenTarget()->SetVisible(true);
+        machine.Stop();
+    }
+    EXPECT_TRUE(door.OffScreenTarget()->IsVisible()) << "the task's marker went out with him";
+    door.OffScreenTarget()->SetVisible(false);
+    EXPECT_FALSE(door.OffScreenTarget()->IsVisible());
+}
+
 TEST_F(PrisonerTest, TwoFightUntilOneIsKnockedOutAndHeGetsUpWhole) {
     Prisoner& winner = Inmate(0);
     Prisoner& loser = Inmate(3);

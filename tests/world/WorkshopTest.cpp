@@ -1,11 +1,15 @@
 #include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/config/production/FactoryConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "platform/scene/Scene.h"
 #include "player/combat/PlayerCombatController.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
+#include "tests/playtest/player/AutoPlayer.h"
 #include "tests/world/WorldTest.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
 #include "world/doors/Door.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
@@ -87,6 +91,25 @@ TEST_F(WorkshopTest, FightOnTheWayBackLeavesTheNextWorkerAlone) {
     EXPECT_EQ(machine.Worker(), &Inmate(1));
     Inmate(0).BehaviorController().StopCombatBehavior();
     EXPECT_TRUE(RunUntilFull(machine));
+}
+
+TEST_F(WorkshopTest, OneDueForReleaseIsLetOutRatherThanSentToWork) {
+    Inmate(0).Data().rehabilitation = Game().dataProvider->MaxRehabilitationScore();
+    Game().dataProvider->SaveData();
+    RestartGame();
+    Game().prisonController->WorkShopController().Door().Open();
+    Prisoner& due = Inmate(0);
+    ASSERT_TRUE(
+        RunUntil([&] { return !due.Interactor().GetCommandsForInteractor(*Game().objectsInteractor).empty(); }, 30));
+    // Whatever he offers, the player presses it, as one who does not yet know what each does.
+    for (const auto& command : due.Interactor().GetCommandsForInteractor(*Game().objectsInteractor)) {
+        if (command->type == CommandType::Work) command->onExecute();
+    }
+    RunSeconds(20);
+    EXPECT_TRUE(due.Interactor().OffScreenTarget()->IsVisible()) << "nothing shows who is due to go";
+    Playtest::AutoPlayer player;
+    EXPECT_TRUE(player.PlayUntil([&] { return Game().dataProvider->GetPrisonersReleased() == 1; }, 900))
+        << player.Describe();
 }
 
 } // namespace

@@ -23,9 +23,19 @@ void OffScreenTarget::WhenDestroyed() {
 }
 
 void OffScreenTarget::SetVisible(bool isVisible) {
-    if (isVisible == _isVisible) return;
+    const bool wasVisible = IsVisible();
     _isVisible = isVisible;
-    TargetStateChanged(*this, isVisible);
+    Announce(wasVisible);
+}
+
+void OffScreenTarget::SetHeld(bool isHeld) {
+    const bool wasVisible = IsVisible();
+    _isHeld = isHeld;
+    Announce(wasVisible);
+}
+
+void OffScreenTarget::Announce(bool wasVisible) {
+    if (IsVisible() != wasVisible) TargetStateChanged(*this, IsVisible());
 }
 
 const OffScreenTargetConfig& OffScreenTarget::Config() const {

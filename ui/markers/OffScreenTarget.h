@@ -52,8 +52,11 @@ public:
     /// With the target and whether it is now active.
     static inline Event<OffScreenTarget&, bool> TargetStateChanged;
 
-    bool IsVisible() const { return _isVisible; }
+    bool IsVisible() const { return _isVisible || _isHeld; }
     void SetVisible(bool isVisible);
+    /// Keeps it shown whatever `SetVisible` says, for a reason of the holder's own, until released; so a door lit
+    /// for whoever waits behind it and by a task is put out by neither alone.
+    void SetHeld(bool isHeld);
     void Activate() { SetVisible(true); }
     void Deactivate() { SetVisible(false); }
 
@@ -76,6 +79,9 @@ private:
     Ref<IndicatorView> _offScreenView;
     std::optional<bool> _localShowOffscreenValue;
     bool _isVisible = false;
+    bool _isHeld = false;
+
+    void Announce(bool wasVisible);
 };
 
 class NPCOffScreenTarget final : public OffScreenTarget {

@@ -102,13 +102,7 @@ void Door::RemoveWaiter(const Object& waiter) {
 
 void Door::UpdateWaitersMarker() {
     std::erase_if(_waiters, [](const Lifetime& waiter) { return !waiter.IsAlive(); });
-    ::OffScreenTarget* marker = OffScreenTarget();
-    if (!marker) return;
-    const bool isWanted = !_waiters.empty() && !_isOpen && _isUnlocked && locker->CanOpen();
-    if (isWanted && !marker->IsVisible()) {
-        marker->SetVisible(true);
-        _isMarkedForWaiters = true;
-    } else if (!isWanted && std::exchange(_isMarkedForWaiters, false)) {
-        marker->SetVisible(false);
-    }
+    // Held apart from what a task asks of the marker, so that either can let go without putting out the other's.
+    if (::OffScreenTarget* marker = OffScreenTarget())
+        marker->SetHeld(!_waiters.empty() && !_isOpen && _isUnlocked && locker->CanOpen());
 }

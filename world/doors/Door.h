@@ -99,8 +99,6 @@ private:
     int _actionCount = 0;
     Sequence _currentChangeStatusTween;
     std::vector<Lifetime> _waiters;
-    /// The marker was lit for the waiters, not by a task, and is theirs to put out.
-    bool _isMarkedForWaiters = false;
 
     void UpdateWaitersMarker();
 };
