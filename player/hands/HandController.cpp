@@ -99,7 +99,13 @@ void HandController::TakeObject(PickableObject& object, Callback<> then) {
         handAnimator->PlayFillTray({&object, [this, &object] { _tray->PutObject(object); }}, {this, complete});
         _tray->AddObject(object);
     } else {
-        handAnimator->PlayTakeObject(object, {&object, [this, &object] { Hold(object); }}, {this, complete});
+        // Somebody else may take it while the hands reach for it, as the cook takes the top tray: it stays his, and
+        // the hands come back empty. What another held already, such as a parcel that is handed over, is taken.
+        const bool wasHeld = object.CurrentState() == CollectableObjectState::Picked;
+        const auto hold = [this, &object, wasHeld] {
+            if (wasHeld || object.CurrentState() != CollectableObjectState::Picked) Hold(object);
+        };
+        handAnimator->PlayTakeObject(object, {&object, hold}, {this, complete});
     }
 }
 

@@ -59,6 +59,8 @@ public:
     bool CanDoAction() const;
     /// A food is taken only onto a carried tray that wants it.
     bool CanTake(const PickableObject& object) const;
+    /// What the hands hold, the drawn weapon too; null while they are empty.
+    PickableObject* HeldObject() const { return _pickedObject; }
     /// From a defeat until `ShowIdleHands`.
     bool AreHidden() const { return _areHidden; }
 

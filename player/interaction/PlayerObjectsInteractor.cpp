@@ -259,7 +259,8 @@ bool PlayerObjectsInteractor::CanPickUp() const {
 bool PlayerObjectsInteractor::PickUpObject(PickableObject& object, Callback<> onComplete) {
     if (!CanPickUp() || !handController->CanTake(object)) return false;
     handController->TakeObject(object, {this, [this, taken = Ref(object), onComplete] {
-                                            OnObjectPicked(taken);
+                                            const bool isHeld = taken && handController->HeldObject() == taken.Get();
+                                            OnObjectPicked(isHeld ? taken.Get() : nullptr);
                                             ResetCurrentObjectIfExist(PlayerInteractionType::Regular);
                                             onComplete();
                                         }});
@@ -283,7 +284,7 @@ Routine PlayerObjectsInteractor::PickUpOnceFree(Ref<PickableObject> object, Call
 void PlayerObjectsInteractor::OnObjectPicked(PickableObject* object) {
     _pickedObject = object;
     _objectBeingTaken = nullptr;
-    // It may have gone with its owner while the hands reached for it.
+    // It may have gone with its owner, or to somebody else, while the hands reached for it.
     if (!object) return _stateMachine->StartEmptyHandState();
     StartCarryingState();
     _observator.Notify(&Observer::PlayerObjectsInteractorObjectPicked, *this, *object);

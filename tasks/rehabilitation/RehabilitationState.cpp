@@ -74,11 +74,33 @@ public:
 private:
     static constexpr float MaxNodDelay = 1.5f;
 
-    // Every confirmation has its nod, each after its own delay.
+    // Every confirmation has its nod, each after its own delay. A nod that falls due while he is nodding follows
+    // that one, so that two confirmations never merge into one nod, or cut one short.
     void OnMiniGameCompleteConfirmed(IRehabilitationSource&) override {
         std::erase_if(_nodTweens, [](const Tween& tween) { return !tween.IsActive(); });
-        const Callback<> nod{this, [this] { Play(Trigger::Nod, Then(&SittingState::SitStill)); }};
+        const Callback<> nod{this, [this] {
+                                 if (_isNodding) {
+                                     ++_nodsDue;
+                                 } else {
+                                     Nod();
+                                 }
+                             }};
         _nodTweens.push_back(Tweens::DelayedCall(Random::Range(0.0f, MaxNodDelay), nod).InRealTime());
+    }
+
+    void Nod() {
+        _isNodding = true;
+        Play(Trigger::Nod, Then(&SittingState::OnNodded));
+    }
+
+    void OnNodded() {
+        if (_nodsDue > 0) {
+            --_nodsDue;
+            Nod();
+        } else {
+            _isNodding = false;
+            SitStill();
+        }
     }
 
     void OnRehabilitationTaskCompleted(IRehabilitationSource&, const RehabilitationTaskData& data) override {
@@ -97,6 +119,8 @@ private:
 
     void StopListening() {
         for (Tween& tween : std::exchange(_nodTweens, {})) tween.Kill();
+        _nodsDue = 0;
+        _isNodding = false;
         if (std::exchange(_isListening, false)) _rehabilitationSource.RemoveObserver(this);
     }
 
@@ -109,6 +133,8 @@ private:
     Callback<> _onSittingComplete;
     Callback<> _onRehabilitationCompleted;
     std::vector<Tween> _nodTweens;
+    int _nodsDue = 0;
+    bool _isNodding = false;
     bool _isListening = false;
 };
 

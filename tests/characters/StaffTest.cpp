@@ -13,6 +13,7 @@
 #include "tests/fixtures/YardTest.h"
 #include "world/kitchen/KitchenWindow.h"
 #include "world/kitchen/KitchenWindowsController.h"
+#include "world/kitchen/TraysController.h"
 #include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/PrisonController.h"
 
@@ -57,6 +58,29 @@ TEST_F(StaffTest, AWithdrawnOrderMakesTheCookDropItsTray) {
     CookWindow().SetTask(nullptr);
     EXPECT_TRUE(Cook().FoodContainer().Children().empty());
     EXPECT_TRUE(Cook().trayContainer->Children().empty());
+}
+
+// The cook takes the top tray while the player's hands reach for it: it stays his, and he serves with it.
+TEST_F(StaffTest, ATrayThatTheCookTakesWhileThePlayerReachesForItStaysHis) {
+    TraysController& trays = Kitchen().TraysController();
+    Cook().Node().SetPosition(trays.CookTransform().Position());
+    RunFrames(2);
+    Tray& top = *trays.GetTray();
+    PlayerObjectsInteractor& hands = *Game().objectsInteractor;
+    ASSERT_TRUE(hands.PickUpObject(top));
+    Order(CookWindow(), Inmate(0));
+    ASSERT_TRUE(RunUntil([&] { return !Cook().trayContainer->Children().empty(); }, 0.15f));
+    ASSERT_EQ(hands.ObjectInHands(), &top) << "the hands are still reaching for it";
+
+    RunSeconds(1);
+    EXPECT_FALSE(hands.PickedObject());
+    EXPECT_EQ(top.Node().Parent(), Cook().trayContainer.Get());
+    EXPECT_TRUE(RunUntil([&] { return TrayOf(Inmate(0)) == &top; }, 40));
+    // The next tray is the player's to take.
+    Tray& next = *trays.GetTray();
+    ASSERT_NE(&next, &top);
+    ASSERT_TRUE(hands.PickUpObject(next));
+    EXPECT_TRUE(RunUntil([&] { return hands.PickedObject() == &next; }, 2));
 }
 
 TEST_F(StaffTest, BritWandersUntilSheHasAnOfferAndThePlayerComesNear) {

@@ -193,20 +193,26 @@ TEST_F(PrisonFlowsTest, SeatedPrisonersNodAfterEveryConfirmedMiniGame) {
     Game().RehabilitationController().NotifyMiniGameCompleteConfirmed();
     RunSeconds(0.1f);
     Game().RehabilitationController().NotifyMiniGameCompleteConfirmed();
+    // Two nods each, whatever their delays: neither merges into the other, nor cuts the other short.
     std::vector<int> nods(seated.size());
+    std::vector<int> cutShort(seated.size());
     std::vector<float> clipTimes(seated.size(), 1);
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    for (int frame = 0; frame < 5 * 60; ++frame) {
         RunFrames();
         for (std::size_t index = 0; index < seated.size(); ++index) {
             const PrisonerAnimatorController& animator = seated[index]->AnimatorController();
             const float time =
                 animator.CurrentTrigger() == PrisonerAnimatorTrigger::Nod ? animator.animator->NormalizedTime() : 1;
             // A nod begins, or begins again.
-            if (time < clipTimes[index]) ++nods[index];
+            if (time < clipTimes[index]) {
+                ++nods[index];
+                if (clipTimes[index] < 0.95f) ++cutShort[index];
+            }
             clipTimes[index] = time;
         }
     }
     EXPECT_THAT(nods, testing::Each(2));
+    EXPECT_THAT(cutShort, testing::Each(0));
 }
 
 TEST_F(PrisonFlowsTest, AReleaseGetsItsTaskAgainAfterARestartAndLeavesNoIdInTheQueue) {
