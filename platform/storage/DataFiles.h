@@ -18,5 +18,7 @@ std::string Read(const std::string& name);
 void Write(const std::string& name, const std::string& content);
 /// A missing file is no error.
 void Delete(const std::string& name);
+/// How many writes and deletions this process has made so far.
+long ChangeCount();
 
 } // namespace DataFiles
