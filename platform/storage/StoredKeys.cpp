@@ -8,22 +8,14 @@ namespace {
 
 const std::string FileName = "Keys.json";
 
+JsonReader Reader(const Json& json) {
+    return {json, FileName, JsonSource::Save};
+}
+
 struct Store {
     Store() {
-        if (!DataFiles::Exists(FileName)) return;
-        keys = ParseJsonFile(DataFiles::Read(FileName), FileName);
-        const JsonReader file = Reader(keys);
-        for (const Json::Member& key : file.Members()) {
-            const JsonReader value = file.Child(key.value, key.name);
-            if (key.value.GetKind() == Json::Kind::Integer) {
-                value.As<int>();
-            } else if (!key.value.IsString()) {
-                value.As<float>();
-            }
-        }
+        if (DataFiles::Exists(FileName)) keys = StoredKeys::Parse(DataFiles::Read(FileName));
     }
-
-    static JsonReader Reader(const Json& json) { return {json, FileName, JsonSource::Save}; }
 
     template <class T>
     T Get(const std::string& key, T fallback) const {
@@ -46,6 +38,20 @@ Store& TheStore() {
 }
 
 } // namespace
+
+Json StoredKeys::Parse(std::string_view content) {
+    Json keys = ParseJsonFile(content, FileName);
+    const JsonReader file = Reader(keys);
+    for (const Json::Member& key : file.Members()) {
+        const JsonReader value = file.Child(key.value, key.name);
+        if (key.value.GetKind() == Json::Kind::Integer) {
+            value.As<int>();
+        } else if (!key.value.IsString()) {
+            value.As<float>();
+        }
+    }
+    return keys;
+}
 
 void StoredKeys::Load() {
     TheStore();
