@@ -7,6 +7,7 @@
 #include "platform/debug/DebugPanel.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/DataFiles.h"
 #include "platform/storage/StoredKeys.h"
 
 namespace {
@@ -19,6 +20,8 @@ bool HasDisplay() {
 
 FrameLoop::FrameLoop(const Options& options) : _options(options), _engine({options.dataFolder, options.seed}) {
     Log::OnLine() += {this, &FrameLoop::OnLogLine};
+    // A start that is refused must leave the saves, the key store and the analytics as it found them.
+    DataFiles::HoldWrites();
     StoredKeys::Load();
     Screen::SetSize(options.width, options.height);
     _window.emplace(WindowOptions{.title = "Turnkey",
@@ -32,6 +35,7 @@ FrameLoop::FrameLoop(const Options& options) : _options(options), _engine({optio
     }
     Content::RegisterScenes();
     Scene::LoadNow(options.sceneName);
+    ReleaseWritesOnceStarted();
 }
 
 bool FrameLoop::Run() {
@@ -48,6 +52,7 @@ void FrameLoop::RunCountedFrames(int count) {
     for (int frame = 0; frame < count && !ShouldStop(); ++frame) {
         _window->PumpEvents();
         Engine::RunFrame();
+        ReleaseWritesOnceStarted();
         // Drawing only reads the scene, so frames that nobody could follow at this speed are left undrawn.
         if (frame % 60 != 0 && frame != count - 1) continue;
         _window->Draw();
@@ -61,6 +66,7 @@ void FrameLoop::RunInRealTime() {
         const Clock::time_point start = Clock::now();
         _window->PumpEvents();
         Engine::RunFrame(std::chrono::duration<float>(start - previous).count());
+        ReleaseWritesOnceStarted();
         speakers.Update();
         _window->Draw();
         _window->Present();
@@ -68,6 +74,15 @@ void FrameLoop::RunInRealTime() {
         std::this_thread::sleep_until(
             start + std::chrono::microseconds(1'000'000 / std::max(Application::TargetFrameRate(), 1)));
     }
+}
+
+// The loading screen only leads to the scene that reads the saves, and which may still refuse them.
+void FrameLoop::ReleaseWritesOnceStarted() {
+    if (!DataFiles::AreWritesHeld() || _hasStartUpFailed || Scene::IsStartingUp() ||
+        Scene::Name() == Content::SceneNames::Loading) {
+        return;
+    }
+    DataFiles::ReleaseWrites();
 }
 
 bool FrameLoop::ShouldStop() const {

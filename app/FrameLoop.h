@@ -22,6 +22,7 @@ private:
 
     void RunCountedFrames(int count);
     void RunInRealTime();
+    void ReleaseWritesOnceStarted();
     bool ShouldStop() const;
     void OnLogLine(LogLevel level, const std::string& text);
 

@@ -19,15 +19,20 @@ void ArmoryDataProvider::Repair() {
     for (ArmoryWeaponData& stored : std::exchange(_armoryData.weapons, {})) {
         if (armoryConfig->FindWeapon(stored.id) && !FindListed(stored.id)) _armoryData.weapons.push_back(stored);
     }
+    std::string firstUnlisted;
     for (const WeaponConfig& weapon : armoryConfig->weapons) {
-        if (!FindListed(weapon.id)) _armoryData.weapons.push_back({weapon.id, false});
+        if (FindListed(weapon.id)) continue;
+        if (firstUnlisted.empty()) firstUnlisted = weapon.id;
+        _armoryData.weapons.push_back({weapon.id, false});
     }
 
     std::string& current = _armoryData.currentWeaponId;
     if (!armoryConfig->FindWeapon(current)) {
         const auto* unlocked = ListExtensions::FindBy(_armoryData.weapons, &ArmoryWeaponData::isUnlocked, true);
-        if (!unlocked) Log::Error("Player has no unlocked weapons, setting first.");
-        current = unlocked ? unlocked->id : armoryConfig->weapons.at(0).id;
+        // Every weapon but the held one is listed, so with none unlocked the one missing from the list is the one that
+        // was held under a name now lost. A repaired armory plays on.
+        if (!unlocked) Log::Warning("Player has no unlocked weapons, setting first.");
+        current = unlocked ? unlocked->id : firstUnlisted.empty() ? armoryConfig->weapons.at(0).id : firstUnlisted;
     }
     std::erase_if(_armoryData.weapons, [&](const ArmoryWeaponData& weapon) { return weapon.id == current; });
 }

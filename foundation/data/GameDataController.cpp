@@ -1,5 +1,7 @@
 #include "foundation/data/GameDataController.h"
 
+#include <algorithm>
+
 #include "characters/suits/PrisonerSuit.h"
 #include "foundation/data/SaveFiles.h"
 #include "foundation/data/records/ArmoryData.h"
@@ -9,6 +11,7 @@
 #include "foundation/data/records/RehabilitationData.h"
 #include "foundation/data/records/ResourcesData.h"
 #include "foundation/logging/DTDebug.h"
+#include "foundation/settings/CookDataProvider.h"
 #include "foundation/settings/SettingsDataProvider.h"
 #include "platform/storage/StoredKeys.h"
 
@@ -29,7 +32,16 @@ void GameDataController::ClearAllData() {
 }
 
 void GameDataController::RefuseDamagedData() {
-    if (StoredKeys::GetInt(SettingsDataProvider::TutorialKey) == 0) return;
+    if (StoredKeys::GetInt(SettingsDataProvider::TutorialKey) == 0 && !ShowsPlay()) return;
+    // Some are read only in mid-play, where one of the wrong type would no longer stop the start.
+    for (const char* key : {SettingsDataProvider::SensitivityKey, SettingsDataProvider::MusicVolumeKey,
+                            SettingsDataProvider::SoundVolumeKey}) {
+        StoredKeys::GetFloat(key);
+    }
+    for (const char* key : {SettingsDataProvider::TargetFPSKey, SettingsDataProvider::TutorialPassedInitFightKey,
+                            CookDataProvider::CookAvailableDaysCountKey}) {
+        StoredKeys::GetInt(key);
+    }
     SaveFiles::Load<GameData>(SaveFiles::Game);
     SaveFiles::Load<PrisonProgressData>(SaveFiles::DayProgress);
     SaveFiles::Load<ArmoryData>(SaveFiles::Armory);
@@ -37,6 +49,15 @@ void GameDataController::RefuseDamagedData() {
     SaveFiles::Load<QuestsData>(SaveFiles::Quests);
     SaveFiles::Load<ResourcesData>(SaveFiles::Resources);
     SaveFiles::Load<PrisonersSuitData>(SaveFiles::Suits);
+}
+
+// The opening is the hand tutorial, and tasks start only after it: no money, token or unlock can come before.
+bool GameDataController::ShowsPlay() {
+    const GameData game = SaveFiles::Load<GameData>(SaveFiles::Game);
+    const ArmoryData armory = SaveFiles::Load<ArmoryData>(SaveFiles::Armory);
+    return game.money > 0 || game.currentTokens > 0 || game.levelNumber > 0 || game.prisonLevel > 0 ||
+           game.prisonersReleased > 0 || !game.builtIncomeObjectsData.empty() || !game.purchasedStatues.empty() ||
+           std::ranges::any_of(armory.weapons, &ArmoryWeaponData::isUnlocked);
 }
 
 void GameDataController::DeleteGameDataFile() {

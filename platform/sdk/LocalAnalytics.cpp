@@ -27,10 +27,12 @@ void DropOlderHalf() {
 LocalAnalytics::LocalAnalytics() {
     Engine::OnException() +=
         {this, [this](const std::exception& error) { RecordException(error, _areUncaughtExceptionsFatal); }};
+    DataFiles::OnWritesReleased() += {this, &LocalAnalytics::AppendHeld};
 }
 
 // Nothing depends on this file, so a full disk must not disturb the game here.
 void LocalAnalytics::Append(const char* service, const std::string& event, Json parameters) {
+    if (DataFiles::AreWritesHeld()) return _held.push_back({service, event, std::move(parameters)});
     const Json line = Json::Dictionary({{"service", service}, {"event", event}, {"parameters", std::move(parameters)}});
     std::ofstream file(DataFiles::PathOf(FileName), std::ios::app);
     file << line.Dump() << std::endl;
@@ -40,6 +42,10 @@ void LocalAnalytics::Append(const char* service, const std::string& event, Json 
     } catch (const StorageError& error) {
         ::Log::Warning("{}", error.what());
     }
+}
+
+void LocalAnalytics::AppendHeld() {
+    for (HeldLine& line : std::exchange(_held, {})) Append(line.service, line.event, std::move(line.parameters));
 }
 
 void LocalAnalytics::Activate(const std::string&, const Json& options) {

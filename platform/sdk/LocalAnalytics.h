@@ -1,6 +1,8 @@
 /// Analytics and crash services that only append what they are given to "analytics.jsonl" in the data folder.
 #pragma once
 
+#include <vector>
+
 #include "platform/sdk/AnalyticsSdks.h"
 
 namespace Sdk {
@@ -53,13 +55,22 @@ public:
     void UpdatePostbackConversionValue(int value, const std::optional<std::string>& coarseValue) override;
 
 private:
+    struct HeldLine {
+        const char* service;
+        std::string event;
+        Json parameters;
+    };
+
     void Append(const char* service, const std::string& event, Json parameters = Json::Dictionary());
+    /// The lines that came while the data folder's writes were held.
+    void AppendHeld();
     void RecordException(const std::exception& exception, bool isFatal);
 
     bool _isActivated = false;
     bool _isFacebookInitialized = false;
     bool _isCollecting = false;
     bool _areUncaughtExceptionsFatal = false;
+    std::vector<HeldLine> _held;
 };
 
 } // namespace Sdk

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/storage/WholeFile.h"
 
 /// Every failure throws `StorageError`.
 namespace DataFiles {
 
-/// Makes the folder if it is missing. The engine calls this.
+/// Makes the folder if it is missing, and keeps it to this process: one that another game is using is refused. The
+/// engine calls this.
 void UseFolder(const std::filesystem::path& folder);
 std::filesystem::path PathOf(const std::string& name);
 bool Exists(const std::string& name);
@@ -20,5 +22,14 @@ void Write(const std::string& name, const std::string& content);
 void Delete(const std::string& name);
 /// How many writes and deletions this process has made so far.
 long ChangeCount();
+
+/// From now on changes are kept in memory, where reads see them, until `ReleaseWrites`. So a start that is refused
+/// halfway leaves the folder as it found it.
+void HoldWrites();
+bool AreWritesHeld();
+/// Makes the held changes, in the order in which they were asked for, then raises `OnWritesReleased`.
+void ReleaseWrites();
+/// For those who keep their own changes while writes are held.
+Event<>& OnWritesReleased();
 
 } // namespace DataFiles

@@ -309,9 +309,14 @@ TEST_F(DataProviderTest, TheArmoryFollowsAChangedConfiguration) {
     ExpectSaved("ArmoryData.json", R"({"CurrentWeaponId": "W3", "Weapons": [{"Id": "W2", "IsUnlocked": false},
         {"Id": "W1", "IsUnlocked": false}, {"Id": "W4", "IsUnlocked": false}]})");
 
+    // An empty armory, or a held weapon whose name is lost: the weapon that is not listed is the one held.
     DataFiles::Write("ArmoryData.json", R"({"CurrentWeaponId": "W8"})");
     EXPECT_EQ(StartArmory().CurrentWeaponId(), "W1");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no unlocked weapons")));
+    DataFiles::Write("ArmoryData.json", R"({"CurrentWeaponId": "W8", "Weapons": [{"Id": "W1", "IsUnlocked": false},
+        {"Id": "W2", "IsUnlocked": false}, {"Id": "W4", "IsUnlocked": false}]})");
+    StartArmory();
+    ExpectSaved("ArmoryData.json", R"({"CurrentWeaponId": "W3", "Weapons": [{"Id": "W1", "IsUnlocked": false},
+        {"Id": "W2", "IsUnlocked": false}, {"Id": "W4", "IsUnlocked": false}]})");
 }
 
 } // namespace

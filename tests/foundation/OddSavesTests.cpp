@@ -1,6 +1,8 @@
 // Saves that are well formed but could not have come from play.
 #include <regex>
 
+#include <gmock/gmock.h>
+
 #include "foundation/data/DataProvider.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/Json.h"
@@ -35,7 +37,7 @@ TEST_P(OddSaveTest, IsRefusedByNameOrPlayedWith) {
     try {
         RestartGame();
         RunSeconds(3);
-        for (const std::string& error : TakeErrors()) EXPECT_TRUE(error.ends_with("Using default view.")) << error;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     } catch (const std::exception& refusal) {
         EXPECT_NE(std::string(refusal.what()).find(oddity.file), std::string::npos) << refusal.what();
         EXPECT_EQ(DataFiles::Read(oddity.file), odd);

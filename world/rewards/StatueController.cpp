@@ -26,7 +26,8 @@ StatueObject& StatueController::FindStatue(const std::string& name) const {
     if (name.empty()) return *defaultObject;
     const auto found = std::ranges::find(statueObjects, name, &StatueObject::id);
     if (found != statueObjects.end()) return **found;
-    Log::Error("Statue object with name {} not found. Using default view.", name);
+    // A save may name a statue that this build does not have; the default stands in, and play goes on.
+    Log::Warning("Statue object with name {} not found. Using default view.", name);
     return *defaultObject;
 }
 

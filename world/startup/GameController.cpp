@@ -27,7 +27,13 @@ void GameController::WhenCreated() {
     GUIController& gui = *gameInitialize->guiController;
     _loadingController = GUILoadingController::Instance();
     gui.hudView->viewAnimator->Init();
-    _isTutorialCompleted = gameInitialize->settingsDataProvider->IsTutorialCompleted();
+    SettingsDataProvider& settings = *gameInitialize->settingsDataProvider;
+    _isTutorialCompleted = settings.IsTutorialCompleted();
+    if (!_isTutorialCompleted && GameDataController::ShowsPlay()) {
+        // The key store was lost or reset, but the prison was played: the wipe of the first run would lose it.
+        settings.SetTutorialCompleted();
+        _isTutorialCompleted = true;
+    }
     gui.handTutorial->Node().SetActive(!_isTutorialCompleted);
     CheckIfNeedToClearData();
 }

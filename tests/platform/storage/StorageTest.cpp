@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "platform/sdk/LocalAnalytics.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/StoredKeys.h"
@@ -84,6 +85,51 @@ TEST_F(Storage, AWriteThatRunsOutOfRoomIsAnErrorAndLeavesTheOldFile) {
     std::signal(SIGXFSZ, handler);
     EXPECT_EQ(DataFiles::Read("Save"), "old");
     EXPECT_FALSE(DataFiles::Exists("Save.new"));
+}
+
+TEST_F(Storage, HeldWritesAreSeenByReadsButReachTheDiskOnlyWhenReleased) {
+    const auto onDisk = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            files[entry.path().filename()] = WholeFile::Read(entry.path());
+        }
+        return files;
+    };
+    using Files = std::map<std::string, std::string>;
+    DataFiles::Write("Kept", "old");
+    DataFiles::Write("Dropped", "old");
+
+    DataFiles::HoldWrites();
+    DataFiles::Write("Kept", "new");
+    DataFiles::Write("Added", "first");
+    DataFiles::Delete("Dropped");
+    DataFiles::Write("Added", "second");
+    Engine::Get<Sdk::LocalAnalytics>().ActivateApp();
+    EXPECT_EQ(DataFiles::Read("Kept"), "new");
+    EXPECT_EQ(DataFiles::Read("Added"), "second");
+    EXPECT_FALSE(DataFiles::Exists("Dropped"));
+    EXPECT_THROW(DataFiles::Read("Dropped"), StorageError);
+    EXPECT_EQ(onDisk(), (Files{{"Dropped", "old"}, {"Kept", "old"}}));
+
+    DataFiles::ReleaseWrites();
+    EXPECT_FALSE(DataFiles::AreWritesHeld());
+    const Files released = onDisk();
+    EXPECT_EQ(released.size(), 3);
+    EXPECT_EQ(released.at("Kept"), "new");
+    EXPECT_EQ(released.at("Added"), "second");
+    EXPECT_THAT(released.at(Sdk::LocalAnalytics::FileName), HasSubstr("activate_app"));
+}
+
+TEST_F(Storage, WritesHeldByAStartThatWasRefusedAreForgotten) {
+    DataFiles::HoldWrites();
+    DataFiles::Write("Save", "new");
+    StoredKeys::SetInt("Count", 3);
+    StoredKeys::Flush();
+    RestartEngine();
+
+    EXPECT_FALSE(DataFiles::AreWritesHeld());
+    EXPECT_FALSE(DataFiles::Exists("Save"));
+    EXPECT_FALSE(StoredKeys::Has("Count"));
 }
 
 TEST_F(Storage, StoredKeysOutlastTheProgramOnceFlushed) {
