@@ -1,5 +1,6 @@
 # killed-at-every-write.sh <build folder> <minutes> [<stride>]: a game of that many minutes is killed right after each of
-# its writes in turn (every <stride>th), and each time the next start plays on with all that had been saved.
+# its writes in turn (every <stride>th), and so is a minute more of it, and each time the next start plays on with all
+# that had been saved.
 source "$(dirname "$0")/common.sh"
 
 minutes=$2
@@ -31,27 +32,36 @@ keeps() {
     done <"$1"
 }
 
-# One kill point: the game from the start, killed at write N; then a minute of play on what it left.
+# killed_at <game> <N>: the game (new, a new game of <minutes>; played, a minute more of the played one) killed at its
+# Nth write; then a minute of play on what it left.
 killed_at() {
-    local n=$1 status=0 file
-    file=$(sed -n "${n}p" writes.log | cut -d' ' -f2)
+    local game=$1 n=$2 status=0 file dir=$1$2
+    file=$(sed -n "${n}p" "$game.log" | cut -d' ' -f2)
+    local what="a kill of the $game game at write $n ($file)"
+    [[ $game == new ]] || cp -r played "$dir"
     # The braces keep the shell's own word on the kill out of the output.
-    { TURNKEY_KILL_AT_WRITE=$n "$build/turnkey-playtest" --data-dir "k$n" --seed 1 --minutes "$minutes" \
-        >"k$n.out" 2>&1; } 2>/dev/null || status=$?
-    [[ $status == 137 ]] || fail "the game was to be killed at write $n ($file), but ended with $status: $(cat "k$n.out")"
-    kept "k$n" >"k$n.before"
-    "$build/turnkey-playtest" --data-dir "k$n" --seed "$n" --minutes 1 --report "k$n.json" >"k$n.out" 2>&1 ||
-        fail "after a kill at write $n ($file) the game did not play on: $(cat "k$n.out")"
-    kept "k$n" >"k$n.after"
-    keeps "k$n.before" "k$n.after" >"k$n.out" || fail "after a kill at write $n ($file): $(cat "k$n.out")"
-    rm -rf "k$n" "k$n".*
+    { TURNKEY_KILL_AT_WRITE=$n "$build/turnkey-playtest" --data-dir "$dir" --seed 1 \
+        --minutes "$([[ $game == new ]] && echo "$minutes" || echo 1)" >"$dir.out" 2>&1; } 2>/dev/null || status=$?
+    [[ $status == 137 ]] || fail "$what did not happen: the game ended with $status: $(cat "$dir.out")"
+    kept "$dir" >"$dir.before"
+    "$build/turnkey-playtest" --data-dir "$dir" --seed "$n" --minutes 1 --report "$dir.json" >"$dir.out" 2>&1 ||
+        fail "after $what the game did not play on: $(cat "$dir.out")"
+    kept "$dir" >"$dir.after"
+    keeps "$dir.before" "$dir.after" >"$dir.out" || fail "after $what: $(cat "$dir.out")"
+    rm -rf "$dir" "$dir".*
 }
 export -f killed_at kept keeps fail
 export build minutes counters
 
-TURNKEY_WRITE_LOG=$PWD/writes.log play full --seed 1 --minutes "$minutes"
-writes=$(wc -l <writes.log)
-((writes > 0)) || fail "the game wrote nothing"
-seq 1 "$stride" "$writes" | xargs -P "${KILL_JOBS:-4}" -I{} bash -c 'killed_at {}' ||
+# Every write of a new game, and of a played one from its start on, which has writes of its own.
+TURNKEY_WRITE_LOG=$PWD/new.log play played --seed 1 --minutes "$minutes"
+cp -r played again
+TURNKEY_WRITE_LOG=$PWD/played.log play again --seed 1 --minutes 1
+for game in new played; do
+    writes=$(wc -l <"$game.log")
+    ((writes > 0)) || fail "the $game game wrote nothing"
+    seq -f "$game %g" 1 "$stride" "$writes" >>points.txt
+    echo "$game game: killed at $(((writes + stride - 1) / stride)) of $writes writes"
+done
+xargs -P "${KILL_JOBS:-4}" -L 1 bash -c 'killed_at "$0" "$1"' <points.txt ||
     fail "a kill left a save that the next start did not play on"
-echo "killed at $(((writes + stride - 1) / stride)) of $writes writes"
