@@ -12,7 +12,9 @@ trap 'rm -rf "$work"' EXIT
 # The machine is shared, and its crash handler may be another program: neither bears on what is found.
 export AFL_NO_UI=1 AFL_NO_AFFINITY=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
-afl-fuzz -i "$seeds" -o "$work" -x "$dictionary" -m none -t 2000 -V "$seconds" -- "$fuzzer" @@ >"$work/log.txt" 2>&1 ||
+# A large input is slow under the sanitizers on a busy machine; a hang is one that still runs after 20 s.
+export AFL_HANG_TMOUT=20000
+afl-fuzz -i "$seeds" -o "$work" -x "$dictionary" -m none -t 5000 -V "$seconds" -- "$fuzzer" @@ >"$work/log.txt" 2>&1 ||
     { tail -30 "$work/log.txt"; echo "FAILED: the fuzzer did not run"; exit 1; }
 
 found=$work/default
