@@ -3,19 +3,18 @@
 #include "platform/core/Engine.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/JsonRecord.h"
+#include "platform/storage/KeysFile.h"
 
 namespace {
 
-const std::string FileName = "Keys.json";
-
-JsonReader Reader(const Json& json) {
-    return {json, FileName, JsonSource::Save};
-}
+const std::string FileName = KeysFile::Name;
 
 struct Store {
     Store() {
-        if (DataFiles::Exists(FileName)) keys = StoredKeys::Parse(DataFiles::Read(FileName));
+        if (DataFiles::Exists(FileName)) keys = KeysFile::Parse(DataFiles::Read(FileName));
     }
+
+    static JsonReader Reader(const Json& json) { return {json, FileName, JsonSource::Save}; }
 
     template <class T>
     T Get(const std::string& key, T fallback) const {
@@ -38,20 +37,6 @@ Store& TheStore() {
 }
 
 } // namespace
-
-Json StoredKeys::Parse(std::string_view content) {
-    Json keys = ParseJsonFile(content, FileName);
-    const JsonReader file = Reader(keys);
-    for (const Json::Member& key : file.Members()) {
-        const JsonReader value = file.Child(key.value, key.name);
-        if (key.value.GetKind() == Json::Kind::Integer) {
-            value.As<int>();
-        } else if (!key.value.IsString()) {
-            value.As<float>();
-        }
-    }
-    return keys;
-}
 
 void StoredKeys::Load() {
     TheStore();

@@ -2,9 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-
-#include "platform/storage/Json.h"
 
 /// A missing key reads as the fallback. One of another type throws, naming the file: taking it for missing could cost
 /// the player his saves. Changes reach the disk on `Flush`.
@@ -12,8 +9,6 @@ namespace StoredKeys {
 
 /// Reads the file now instead of on first use. Throws, naming it, if it exists but cannot be understood.
 void Load();
-/// The keys that the file's content holds. Throws `JsonError`, naming the file, if it cannot be understood.
-Json Parse(std::string_view content);
 
 bool Has(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);

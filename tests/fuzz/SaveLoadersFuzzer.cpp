@@ -16,7 +16,7 @@
 #include "foundation/data/records/QuestsData.h"
 #include "foundation/data/records/RehabilitationData.h"
 #include "foundation/data/records/ResourcesData.h"
-#include "platform/storage/StoredKeys.h"
+#include "platform/storage/KeysFile.h"
 
 namespace {
 
@@ -53,14 +53,14 @@ void Load(const Json& parsed, const char* file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        const std::string saved = StoredKeys::Parse(text).DumpIndented();
+        const std::string saved = KeysFile::Parse(text).DumpIndented();
         try {
-            StoredKeys::Parse(saved);
+            KeysFile::Parse(saved);
         } catch (const JsonError& error) {
-            Fault("Keys.json", std::string("what was saved is refused: ") + error.what() + "\n" + saved);
+            Fault(KeysFile::Name, std::string("what was saved is refused: ") + error.what() + "\n" + saved);
         }
     } catch (const JsonError& error) {
-        ExpectNamed(error, "Keys.json");
+        ExpectNamed(error, KeysFile::Name);
     }
 
     Json parsed;
