@@ -2,7 +2,6 @@
 
 #include "content/screens/kit/ScreenKit.h"
 #include "platform/canvas/Canvas.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Template.h"
 #include "platform/sdk/AdScreen.h"
 #include "platform/sdk/LocalAdMediation.h"
@@ -65,14 +64,18 @@ Label& AddCountdown(RectTransform& safeArea) {
 
 void BuildAdScreen(SceneObject& root) {
     RectTransform& screen = MakeCanvas(root, AdOrder);
-    // Chosen by the clock, so that watching an ad does not use up the game's random numbers.
-    AddPoster(screen, Adverts[Time::FrameCount() % std::size(Adverts)]);
+    // Each in turn, so that none comes twice running and watching one uses up none of the game's random numbers.
+    static std::size_t shown = 0;
+    AddPoster(screen, Adverts[shown++ % std::size(Adverts)]);
     RectTransform& safeArea = AddSafeArea(screen);
     auto& ad = root.Add<Sdk::AdScreen>();
     ad.countdownLabel = AddCountdown(safeArea);
     ad.closeButton = AddButton(safeArea, At(Anchor::BottomLeft, {60, 60}, {480, 124}), Text("skip"), Grey);
     ad.finishButton = AddButton(safeArea, At(Anchor::BottomRight, {-60, 60}, {520, 150}), Text("finish"), Green,
                                 Sprite::Named("hud/check"));
+    // The advert holds the input modal, so its own keys have to get through.
+    AddModalShortcut(ad.closeButton->Rectangle(), Key::Escape);
+    AddModalShortcut(ad.finishButton->Rectangle(), Key::Enter);
 }
 
 void BuildBanner(SceneObject& root) {
@@ -94,7 +97,10 @@ void BuildHouseAd(SceneObject& root) {
     ad.closeAdButton =
         AddButton(safeArea, At(Anchor::TopRight, {-50, -30}, {130, 130}), {}, Red, Sprite::Named("hud/cross"));
     ad.closeAdButton->OnClick += {&ad, &LocalAd::Hide};
-    AddButton(safeArea, At(Anchor::Bottom, {0, 60}, {560, 150}), Text("visit")).OnClick += {&ad, &LocalAd::GoToUrl};
+    AddModalShortcut(ad.closeAdButton->Rectangle(), Key::Escape, Anchor::Bottom);
+    Button& visit = AddButton(safeArea, At(Anchor::Bottom, {0, 60}, {560, 150}), Text("visit"));
+    visit.OnClick += {&ad, &LocalAd::GoToUrl};
+    AddModalShortcut(visit.Rectangle(), Key::Enter);
 }
 
 } // namespace

@@ -154,6 +154,7 @@ GUIChiefTutorialView& BuildChiefTutorial(RectTransform& root) {
     view.tapToContinueView = AddText(card, At(Anchor::BottomRight, {-50, 28}, {500, 50}),
                                      {"Tutorial", "tap_to_continue"}, 34, Teal, Anchor::Right)
                                  .Node();
+    AddKeyCap(card, "Enter", Anchor::BottomRight);
     view.stepTypingTextReveal = object.Add<AnimatedTextReveal>();
     view.stepTypingTextReveal->textMesh = view.stepText;
     view.chiefViewAnimator = object.Add<GUIChiefTutorialViewAnimator>();

@@ -58,6 +58,8 @@ GUIRehabTeachButton& AddTeachButton(RectTransform& panel) {
     teach.button = AddButton(holder, Fill(), Text("teach"), Green, Sprite::Named("hud/check"));
     teach.button->greysOut = false;
     teach.button->SetInteractable(false);
+    // The game holds the input modal, to keep the unseen player where he stands.
+    AddModalShortcut(teach.button->Rectangle(), Key::Enter);
     teach.animator = holder.Node().Add<Animator>("TeachButton");
     return teach;
 }
@@ -158,6 +160,7 @@ GUIRehabCompletePopover& AddCompletionScreen(RectTransform& root) {
     screen.punchAnimator = AddPunch(purse);
     screen.completeButton = AddButton(panel, At(Anchor::BottomRight, {-50, 45}, {420, 130}), Text("done"), Green,
                                       Sprite::Named("hud/check"));
+    AddModalShortcut(screen.completeButton->Rectangle(), Key::Enter);
     screen.resourcesAnimator = AddFlight(layer, PointIcon());
     return screen;
 }

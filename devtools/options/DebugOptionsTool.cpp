@@ -61,7 +61,7 @@ void DebugOptionsTool::WhenStarted() {
     add("Hide", "GUI", [this] { SetGuiVisible(false); });
     add("Show", "FPS Counter", [this] { SetFpsCounterVisible(true); });
     add("Hide", "FPS Counter", [this] { SetFpsCounterVisible(false); });
-    add("Clear All Data", "Data", &GameDataController::ClearAllData);
+    add("Clear All Data", "Data", &GameDataController::ClearAllDataForFirstRun);
     add("Get All Rewardable", "Data", &DebugOptionsTool::GetAllRewardable);
     add("Enable", "Tap Visualizer", &DebugOptionsTool::EnableTapVisualizer);
     add("Disable", "Tap Visualizer", &DebugOptionsTool::DisableTapVisualizer);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/data/Counts.h"
 #include "foundation/data/SaveFiles.h"
 #include "foundation/extensions/ListExtensions.h"
 #include "foundation/logging/DTDebug.h"
@@ -136,13 +137,23 @@ std::shared_ptr<GameDatas::PrisonerData> DataProvider::GetPrisonerData(int priso
     return found != _game.prisoners.end() ? *found : nullptr;
 }
 
+int DataProvider::NextPrisonerID() const {
+    if (_game.nextPrisonerId < Counts::Limit) return _game.nextPrisonerId;
+    // The ids have run out, so those of released prisoners are given again, lowest first.
+    std::set<int> taken;
+    for (const auto& prisoner : _game.prisoners) taken.insert(prisoner->id);
+    int id = 0;
+    while (taken.contains(id)) ++id;
+    return id;
+}
+
 GameDatas::PrisonerData& DataProvider::StoredPrisoner(int prisonerID) const {
     return Existing(GetPrisonerData(prisonerID).get(), fmt::format("prisoner with ID {}", prisonerID));
 }
 
 void DataProvider::AddPrisonerData(std::shared_ptr<GameDatas::PrisonerData> data) {
     _game.prisoners.push_back(std::move(data));
-    ++_game.nextPrisonerId;
+    _game.nextPrisonerId = Counts::Add(_game.nextPrisonerId, 1);
     SaveData();
 }
 
@@ -159,7 +170,7 @@ void DataProvider::ReleasePrisoner(int prisonerID) {
         break;
     }
     RemoveFirst(_game.prisoners, GetPrisonerData(prisonerID));
-    ++_game.prisonersReleased;
+    _game.prisonersReleased = Counts::Add(_game.prisonersReleased, 1);
     SaveData();
 }
 
@@ -235,15 +246,16 @@ int DataProvider::GetResourceCount(FactoryType factoryType) const {
 }
 
 void DataProvider::AddResource(FactoryType factoryType, int count) {
-    Existing(FindBy(_resources.resources, &ResourceData::factoryType, factoryType), "such resource").count += count;
+    int& stock = Existing(FindBy(_resources.resources, &ResourceData::factoryType, factoryType), "such resource").count;
+    stock = Counts::Add(stock, count);
     SaveResourcesData();
 }
 
 void DataProvider::AddResourcesToFactory(int id, int count) {
     if (FactoryData* factory = FindBy(_resources.factoriesData, &FactoryData::id, id)) {
-        factory->count += count;
+        factory->count = Counts::Add(factory->count, count);
     } else {
-        _resources.factoriesData.push_back({id, count});
+        _resources.factoriesData.push_back({id, Counts::Bounded(count)});
     }
     SaveResourcesData();
 }

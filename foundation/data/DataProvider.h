@@ -76,7 +76,8 @@ public:
 
     // Prisoners and cells.
 
-    int NextPrisonerID() const { return _game.nextPrisonerId; }
+    /// Not held by any stored prisoner.
+    int NextPrisonerID() const;
     const std::vector<std::shared_ptr<GameDatas::PrisonerData>>& GetPrisonersData() const { return _game.prisoners; }
     /// Null for an unknown id.
     std::shared_ptr<GameDatas::PrisonerData> GetPrisonerData(int prisonerID) const;

@@ -5,6 +5,7 @@
 
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/production/IncomeObjectConfig.h"
+#include "foundation/data/Counts.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/extensions/EnumerableExtensions.h"
 #include "foundation/logging/DTDebug.h"
@@ -13,7 +14,7 @@
 using ListExtensions::FindBy;
 
 void DataProvider::IncreaseMoney(int count) {
-    _game.money += count;
+    _game.money = Counts::Add(_game.money, count);
     SaveData();
 }
 
@@ -24,7 +25,7 @@ void DataProvider::DecreaseMoney(int count) {
 }
 
 void DataProvider::SetMoney(int count) {
-    _game.money = count;
+    _game.money = Counts::Bounded(count);
     UpdateReadyToBuild(true);
     SaveData();
 }
@@ -109,10 +110,11 @@ void DataProvider::UpdateReadyToBuild(bool notifyObservers) {
 
 RevieveTokensResult DataProvider::ReceiveTokens(int tokens) {
     RevieveTokensResult result;
-    _game.currentTokens += tokens;
+    _game.currentTokens = Counts::Add(_game.currentTokens, tokens);
     const int need = playerLevelConfig->GetLevelDataForLevel(_game.levelNumber).tokensNumber;
     if (_game.currentTokens >= need) {
-        ++_game.levelNumber;
+        // The last level is played again and again.
+        _game.levelNumber = Counts::Add(_game.levelNumber, 1);
         _game.currentTokens %= need;
         OnPlayerLevelUpdated(_game.levelNumber);
         result.isLevelUpdated = true;
@@ -170,16 +172,17 @@ int DataProvider::GetCurrentRehabilitationObjectId() const {
 
 void DataProvider::IncreaseRehabilitationPoints(int value) {
     ::RehabilitationResourceData& resources = _rehabilitation.resourceData;
-    resources.rehabilitationPoints += value;
+    resources.rehabilitationPoints = Counts::Add(resources.rehabilitationPoints, value);
     if (resources.rehabilitationPoints >= RehabilitationPointsToTicket()) {
         resources.rehabilitationPoints -= RehabilitationPointsToTicket();
-        ++resources.rehabilitationTickets;
+        resources.rehabilitationTickets = Counts::Add(resources.rehabilitationTickets, 1);
     }
     SaveRehabilitationData();
 }
 
 void DataProvider::IncreaseRehabilitationTickets(int value) {
-    _rehabilitation.resourceData.rehabilitationTickets += value;
+    int& tickets = _rehabilitation.resourceData.rehabilitationTickets;
+    tickets = Counts::Add(tickets, value);
     SaveRehabilitationData();
 }
 
@@ -192,7 +195,8 @@ void DataProvider::DecreaseRehabilitationTickets(int value) {
 void DataProvider::UpdatePrisonersRehabilitationPoints(
     const std::vector<std::shared_ptr<GameDatas::PrisonerData>>& datas) {
     for (const auto& data : datas) {
-        if (const auto stored = GetPrisonerData(data->id)) stored->rehabilitation = data->rehabilitation;
+        if (const auto stored = GetPrisonerData(data->id))
+            stored->rehabilitation = Counts::Bounded(data->rehabilitation);
     }
     SaveData();
 }
@@ -222,7 +226,7 @@ DataProvider::Cells DataProvider::GetFreeCellsForAccept(int maxCount) const {
 void DataProvider::BuiltIncomeObject(const IncomeObjectConfig& config) {
     if (Contains(GetBuiltIncomeObjectsId(), config.id))
         return DTDebug::LogError("Income object " + config.id + " is already built", DTLogLayers::Common);
-    _game.builtIncomeObjectsData.push_back({config.id, config.incomePerDay});
+    _game.builtIncomeObjectsData.push_back({config.id, Counts::Bounded(config.incomePerDay)});
     SaveData();
 }
 
@@ -248,7 +252,8 @@ std::vector<const IncomeObjectConfig*> DataProvider::GetNotBuiltIncomeObjectsCon
 }
 
 int DataProvider::GetDayReward() const {
-    int reward = Count(_game.prisoners) * DayRewardForPrisoner();
+    std::int64_t reward = std::int64_t{Count(_game.prisoners)} * DayRewardForPrisoner();
+    // Each term is a count, and there are few of them, so the sum cannot overflow before it is bounded.
     for (const IncomeObjectData& object : _game.builtIncomeObjectsData) reward += object.incomePerDay;
-    return reward;
+    return Counts::Bounded(reward);
 }

@@ -17,6 +17,9 @@
 
 namespace {
 
+/// Left by a clear for a first run, and wiped with every other key by the start that makes it.
+constexpr const char* ClearedForFirstRunKey = "ClearedForFirstRun";
+
 void DeleteFile(const char* name, const char* deletedText, const char* notFoundText) {
     const bool exists = DataFiles::Exists(name);
     DataFiles::Delete(name);
@@ -28,6 +31,12 @@ void DeleteFile(const char* name, const char* deletedText, const char* notFoundT
 void GameDataController::ClearAllData() {
     DeleteGameDataFile();
     StoredKeys::DeleteAll();
+    StoredKeys::Flush();
+}
+
+void GameDataController::ClearAllDataForFirstRun() {
+    ClearAllData();
+    StoredKeys::SetInt(ClearedForFirstRunKey, 1);
     StoredKeys::Flush();
 }
 
@@ -53,6 +62,8 @@ void GameDataController::RefuseDamagedData() {
 
 // The opening is the hand tutorial, and tasks start only after it: no money, token or unlock can come before.
 bool GameDataController::ShowsPlay() {
+    // The game plays on after a clear and saves as it goes, but what it saves then is what was to be wiped.
+    if (StoredKeys::Has(ClearedForFirstRunKey)) return false;
     const GameData game = SaveFiles::Load<GameData>(SaveFiles::Game);
     const ArmoryData armory = SaveFiles::Load<ArmoryData>(SaveFiles::Armory);
     return game.money > 0 || game.currentTokens > 0 || game.levelNumber > 0 || game.prisonLevel > 0 ||

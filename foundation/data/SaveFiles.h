@@ -1,6 +1,7 @@
 /// The seven save files, and how a record gets into and out of one. Include it in source files only.
 #pragma once
 
+#include "foundation/data/Counts.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/JsonRecord.h"
 
@@ -26,11 +27,10 @@ void Save(const char* name, const Record& record) {
     DataFiles::Write(name, ToJson(record).DumpIndented());
 }
 
-/// A saved count or id. One that play cannot reach is refused, so that no sum made with it overflows.
+/// A saved count or id, from 0 to `Counts::Limit`: play raises none of them further.
 inline void CountMember(JsonMembers& member, std::string_view name, int& count) {
-    constexpr int Limit = 1'000'000'000;
     member(name, count);
-    member.Check(name, count >= 0 && count <= Limit, "is out of range");
+    member.Check(name, count >= 0 && count <= Counts::Limit, "is out of range");
 }
 
 } // namespace SaveFiles

@@ -2,6 +2,7 @@
 
 #include "characters/combat/PrisonerCombatController.h"
 #include "foundation/sound/SFXAudioSource.h"
+#include "platform/physics/Collider.h"
 
 void Weapon::PlaySwing() {
     missAudioSource->Play();
@@ -13,10 +14,27 @@ void Weapon::TryHitTarget(AttackType attackType, IFighter* initSelectedFighter, 
     if (!target || target->CurrentHealth() <= 0) return;
     const auto* prisoner = dynamic_cast<PrisonerCombatController*>(target);
     if (prisoner && !prisoner->IsActive()) return;
-    if (glm::distance(target->Transform().Position(), _owner->Transform().Position()) > maxDistance) {
+    if (DistanceTo(*target) > maxDistance) {
         return missAudioSource->Play();
     }
     hitAudioSource->Play();
     if (handler) handler->WeaponHitTarget(*this, *target);
     target->TakeHit(*attackPoint, damage, attackType, *_owner);
+}
+
+bool Weapon::WouldHit(const IFighter& target) const {
+    const auto* prisoner = dynamic_cast<const PrisonerCombatController*>(&target);
+    return target.CurrentHealth() > 0 && (!prisoner || prisoner->IsActive()) && DistanceTo(target) <= maxDistance;
+}
+
+float Weapon::DistanceTo(const IFighter& target) const {
+    // A person is aimed at by his body from where one sees him: measuring from foot to foot would leave somebody
+    // under the crosshair out of reach at arm's length.
+    const Vec3 from = _reachOrigin ? _reachOrigin->Position() : _owner->Transform().Position();
+    float nearest = glm::distance(from, target.Transform().Position());
+    for (const Collider* body : target.Transform().FindAll<Collider>()) {
+        if (body->IsActiveAndEnabled())
+            nearest = std::min(nearest, glm::distance(from, body->WorldBounds().ClosestPoint(from)));
+    }
+    return nearest;
 }

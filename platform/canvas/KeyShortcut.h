@@ -11,4 +11,6 @@ public:
     explicit KeyShortcut(std::vector<Key> keys = {});
 
     std::vector<Key> keys;
+    /// For the controls of a screen that holds the input modal itself.
+    bool answersWhileModal = false;
 };

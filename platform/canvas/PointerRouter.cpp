@@ -71,27 +71,30 @@ void PointerRouter::Follow(const Touch& touch) {
 
 void PointerRouter::FollowKeys() {
     for (const Press& press : std::vector(_presses)) {
-        if (press.key == Key::None || Input::IsHeld(press.key)) continue;
-        End(press.event.fingerId, Input::WasReleased(press.key) && press.target && Pointers::PressPoint(*press.target));
+        const bool isHeld = press.answersWhileModal ? Input::IsHeldEvenIfModal(press.key) : Input::IsHeld(press.key);
+        if (press.key == Key::None || isHeld) continue;
+        const bool wasReleased =
+            press.answersWhileModal ? Input::WasReleasedEvenIfModal(press.key) : Input::WasReleased(press.key);
+        End(press.event.fingerId, wasReleased && press.target && Pointers::PressPoint(*press.target));
     }
     std::vector<Key> taken;
     for (KeyShortcut* shortcut : std::vector(_shortcuts)) {
         if (!shortcut || !shortcut->IsActiveAndEnabled()) continue;
         for (Key key : shortcut->keys) {
             const bool isPointing = key == Key::MouseLeft && !Input::IsPointerCaptured();
-            if (!Input::WasPressed(key) || isPointing || Contains(taken, key) ||
-                shortcut->Rectangle().ShownAlpha() <= 0)
-                continue;
+            const bool wasPressed =
+                shortcut->answersWhileModal ? Input::WasPressedEvenIfModal(key) : Input::WasPressed(key);
+            if (!wasPressed || isPointing || Contains(taken, key) || shortcut->Rectangle().ShownAlpha() <= 0) continue;
             const std::optional<Vec2> point = Pointers::PressPoint(shortcut->Node());
             if (!point) continue;
             taken.push_back(key);
-            Begin(shortcut->Node(), {FingerOf(key), *point, *point}, key);
+            Begin(shortcut->Node(), {FingerOf(key), *point, *point}, key, shortcut->answersWhileModal);
         }
     }
 }
 
-void PointerRouter::Begin(SceneObject& target, const PointerEvent& event, Key key) {
-    const Press press{event, target, HandlersOn(target), key};
+void PointerRouter::Begin(SceneObject& target, const PointerEvent& event, Key key, bool answersWhileModal) {
+    const Press press{event, target, HandlersOn(target), key, answersWhileModal};
     _presses.push_back(press);
     Tell(press, &IPointerHandler::OnPointerDown);
 }

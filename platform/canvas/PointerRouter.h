@@ -26,12 +26,13 @@ private:
         Ref<SceneObject> target;
         std::vector<Ref<IPointerHandler>> handlers;
         Key key = Key::None;
+        bool answersWhileModal = false;
     };
 
     void Route();
     void Follow(const Touch& touch);
     void FollowKeys();
-    void Begin(SceneObject& target, const PointerEvent& event, Key key = Key::None);
+    void Begin(SceneObject& target, const PointerEvent& event, Key key = Key::None, bool answersWhileModal = false);
     void End(int fingerId, bool mayClick);
     void OfferToScrollView(const Press& press);
     Press* Find(int fingerId);

@@ -76,8 +76,11 @@ void FirstPersonController::Look(Vec2 degrees) {
 
 void FirstPersonController::Move(const PlayerInput& input, float deltaTime) {
     const Vec3 wish = Math::Euler(0, Yaw(), 0) * Vec3(input.move.x, 0, input.move.y);
-    const Vec3 level =
-        Math::MoveTowards(Math::Flat(_velocity), wish * (input.run ? runSpeed : walkSpeed), acceleration * deltaTime);
+    // Letting go of the stick or the keys stops him on the spot; in the air he only slows down, at `acceleration`.
+    const bool stops = input.move == Vec2(0) && body->IsGrounded();
+    const Vec3 level = stops ? Vec3(0)
+                             : Math::MoveTowards(Math::Flat(_velocity), wish * (input.run ? runSpeed : walkSpeed),
+                                                 acceleration * deltaTime);
     _velocity = {level.x, _velocity.y + Physics::Gravity.y * deltaTime, level.z};
     const bool jumps = input.jump && jumpHeight > 0 && body->IsGrounded();
     if (jumps) _velocity.y = std::sqrt(-2 * Physics::Gravity.y * jumpHeight);

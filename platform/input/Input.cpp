@@ -176,6 +176,18 @@ bool Input::WasReleased(Key key) {
     return Reads(State().released, key);
 }
 
+bool Input::IsHeldEvenIfModal(Key key) {
+    return State().held[static_cast<int>(key)];
+}
+
+bool Input::WasPressedEvenIfModal(Key key) {
+    return State().pressed[static_cast<int>(key)];
+}
+
+bool Input::WasReleasedEvenIfModal(Key key) {
+    return State().released[static_cast<int>(key)];
+}
+
 Vec2 Input::MoveAxes() {
     const auto either = [](Key letter, Key arrow) { return IsHeld(letter) || IsHeld(arrow) ? 1.0f : 0.0f; };
     return {either(Key::D, Key::Right) - either(Key::A, Key::Left),

@@ -56,6 +56,10 @@ void SetCaptureWanted(const Object* owner, bool wanted);
 void SetPointerNeeded(const Object* owner, bool needed);
 /// For what covers the whole game: the pointer is free, and every key reads as released.
 void SetModal(const Object* owner, bool isModal);
+/// The keys as they are, for the controls of what covers the game.
+bool IsHeldEvenIfModal(Key key);
+bool WasPressedEvenIfModal(Key key);
+bool WasReleasedEvenIfModal(Key key);
 
 /// Where events enter, from the window and from tests alike. They take effect in the next frame; a press and its
 /// release sent together are spread over two frames.

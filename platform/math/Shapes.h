@@ -21,6 +21,10 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+    /// Only when they share some area: touching edges do not count.
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

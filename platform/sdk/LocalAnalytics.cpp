@@ -1,7 +1,5 @@
 #include "platform/sdk/LocalAnalytics.h"
 
-#include <fstream>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
@@ -30,13 +28,16 @@ LocalAnalytics::LocalAnalytics() {
     DataFiles::OnWritesReleased() += {this, &LocalAnalytics::AppendHeld};
 }
 
-// Nothing depends on this file, so a full disk must not disturb the game here.
+// Nothing depends on this file, so a full disk must not disturb the game here. A line that does not fit is left out
+// whole.
 void LocalAnalytics::Append(const char* service, const std::string& event, Json parameters) {
     if (DataFiles::AreWritesHeld()) return _held.push_back({service, event, std::move(parameters)});
     const Json line = Json::Dictionary({{"service", service}, {"event", event}, {"parameters", std::move(parameters)}});
-    std::ofstream file(DataFiles::PathOf(FileName), std::ios::app);
-    file << line.Dump() << std::endl;
-    if (!file || static_cast<std::size_t>(file.tellp()) <= MaxFileBytes) return;
+    try {
+        if (DataFiles::Append(FileName, line.Dump() + "\n") <= MaxFileBytes) return;
+    } catch (const StorageError&) {
+        return;
+    }
     try {
         DropOlderHalf();
     } catch (const StorageError& error) {

@@ -103,13 +103,17 @@ std::string DataFiles::Read(const std::string& name) {
         if (held->second) return *held->second;
         throw StorageError("read", PathOf(name), std::make_error_code(std::errc::no_such_file_or_directory));
     }
-    return WholeFile::Read(PathOf(name));
+    return WholeFile::Read(PathOf(name), MaxFileBytes);
 }
 
 void DataFiles::Write(const std::string& name, const std::string& content) {
     if (isHolding) return Hold(name, content);
     WholeFile::Replace(PathOf(name), content);
     CountChange(name);
+}
+
+std::size_t DataFiles::Append(const std::string& name, const std::string& content) {
+    return WholeFile::Append(PathOf(name), content);
 }
 
 void DataFiles::Delete(const std::string& name) {

@@ -12,6 +12,29 @@ using Parsed = nlohmann::ordered_json;
 // Deeper than any record, and shallow enough that converting it cannot overflow the stack.
 constexpr int DeepestNesting = 64;
 
+// The library builds and copies a tree recursively, so a deep one is refused before the library sees it. Text that
+// is not JSON is left for the library to name its fault.
+void RefuseDeepNesting(std::string_view text) {
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isInText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                isInText = false;
+            }
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > DeepestNesting) throw JsonError("it is nested too deeply");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 Json FromParsed(const Parsed& value, int depth = 0) {
     if (depth > DeepestNesting) throw JsonError("it is nested too deeply");
     if (value.is_boolean()) return value.get<bool>();
@@ -100,6 +123,7 @@ Json Json::Dictionary() {
 
 Json Json::Parse(std::string_view text) {
     try {
+        RefuseDeepNesting(text);
         return FromParsed(Parsed::parse(text));
     } catch (const Parsed::exception& error) {
         // The library's message opens with its own error code in brackets.

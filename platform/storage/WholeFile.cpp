@@ -2,44 +2,106 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-bool WriteAndFlush(const std::filesystem::path& path, const std::string& content) {
-    const File file(std::fopen(path.c_str(), "wb"), std::fclose);
-    return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+/// Closes the file when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+/// Refuses anything but a regular file, and returns its size. The file is opened with O_NONBLOCK, so that a pipe in its
+/// place does not stop the program until somebody writes to it.
+off_t SizeOfRegular(const Descriptor& file, const char* action, const std::filesystem::path& path) {
+    struct stat status {};
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0) throw StorageError(action, path, LastError());
+    if (!S_ISREG(status.st_mode)) throw StorageError(action, path, "it is not a regular file");
+    return status.st_size;
+}
+
+/// The error, or none when all of it was written.
+std::error_code WriteAll(int file, const std::string& content, std::size_t& written) {
+    while (written < content.size()) {
+        const ssize_t count = write(file, content.data() + written, content.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return LastError();
+        if (count == 0) return std::make_error_code(std::errc::no_space_on_device);
+        written += static_cast<std::size_t>(count);
+    }
+    return {};
+}
+
+std::error_code WriteAndFlush(const std::string& path, const std::string& content) {
+    // Whatever is in its place, a file left by an earlier failure or a link planted there, goes first, and the file is
+    // made anew, so that nothing outside the folder is ever written through it.
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.Get() < 0) return LastError();
+    std::size_t written = 0;
+    if (const std::error_code error = WriteAll(file.Get(), content, written)) return error;
+    return fdatasync(file.Get()) == 0 ? std::error_code() : LastError();
 }
 
 } // namespace
 
 StorageError::StorageError(const char* action, const std::filesystem::path& path, std::error_code cause)
-    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), cause.message())) {}
+    : StorageError(action, path, cause.message()) {}
 
-std::string WholeFile::Read(const std::filesystem::path& path) {
-    const File file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw StorageError("read", path, LastError());
+StorageError::StorageError(const char* action, const std::filesystem::path& path, std::string_view problem)
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), problem)) {}
+
+std::string WholeFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    SizeOfRegular(file, "read", path);
     std::string content;
     char block[16384];
-    while (const std::size_t count = std::fread(block, 1, sizeof(block), file.get())) content.append(block, count);
-    if (std::ferror(file.get())) throw StorageError("read", path, LastError());
-    return content;
+    for (;;) {
+        const ssize_t count = read(file.Get(), block, sizeof(block));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw StorageError("read", path, LastError());
+        if (count == 0) return content;
+        if (content.size() + static_cast<std::size_t>(count) > maxBytes)
+            throw StorageError("read", path, fmt::format("it is larger than {} bytes", maxBytes));
+        content.append(block, static_cast<std::size_t>(count));
+    }
 }
 
 void WholeFile::Replace(const std::filesystem::path& path, const std::string& content) {
     const std::string beside = path.string() + ".new";
-    if (WriteAndFlush(beside, content) && std::rename(beside.c_str(), path.c_str()) == 0) return;
-    const std::error_code cause = LastError();
+    std::error_code cause = WriteAndFlush(beside, content);
+    if (!cause && std::rename(beside.c_str(), path.c_str()) == 0) return;
+    if (!cause) cause = LastError();
     unlink(beside.c_str());
     throw StorageError("write", path, cause);
+}
+
+std::size_t WholeFile::Append(const std::filesystem::path& path, const std::string& content) {
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    const off_t before = SizeOfRegular(file, "append to", path);
+    std::size_t written = 0;
+    std::error_code cause = WriteAll(file.Get(), content, written);
+    if (!cause) return static_cast<std::size_t>(before) + written;
+    // What did fit goes again, so that the next addition does not continue a cut one.
+    if (written > 0 && ftruncate(file.Get(), before) != 0) cause = LastError();
+    throw StorageError("append to", path, cause);
 }

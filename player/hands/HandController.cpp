@@ -208,6 +208,7 @@ void HandController::WrongAction() {
 
 void HandController::SetWeapon(::Weapon& newWeapon, Vec3 weaponRotation, Vec3 position) {
     _weapon = newWeapon;
+    newWeapon.SetReachOrigin(player->cameraPivot.Get());
     SceneObject& node = newWeapon.Node();
     node.SetActive(false);
     Seat(node, *weaponContainer);
@@ -217,6 +218,7 @@ void HandController::SetWeapon(::Weapon& newWeapon, Vec3 weaponRotation, Vec3 po
 
 Weapon* HandController::RemoveWeapon() {
     if (_pickedObject == _weapon) LetGo();
+    if (_weapon) _weapon->SetReachOrigin(nullptr);
     return std::exchange(_weapon, nullptr);
 }
 

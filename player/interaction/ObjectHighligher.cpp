@@ -26,8 +26,13 @@ void ObjectHighligher::ApplyOutline() {
     outline->front.enabled = isFrontEnabled;
     outline->back.enabled = isBackEnabled;
     const bool isDanger = _currentColor == HighlighterColor::Danger;
-    for (OutlinePass* pass : {&outline->single, &outline->front, &outline->back}) {
-        pass->color = isDanger ? outlineDangerColor : outlineNormalColor;
-        pass->fillColor = isDanger ? fillDangerColor : fillNormalColor;
+    const auto paint = [&](OutlinePass& pass) {
+        pass.color = isDanger ? outlineDangerColor : outlineNormalColor;
+        pass.fillColor = isDanger ? fillDangerColor : fillNormalColor;
+    };
+    // Only the style that is drawn takes the colours.
+    switch (targetRenderStyle) {
+        case OutlineStyle::Single: return paint(outline->single);
+        case OutlineStyle::FrontBack: paint(outline->front); return paint(outline->back);
     }
 }

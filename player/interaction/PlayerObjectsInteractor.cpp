@@ -1,11 +1,14 @@
 #include "player/interaction/PlayerObjectsInteractor.h"
 
 #include "characters/combat/IFighter.h"
+#include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/components/TapInputTracker.h"
 #include "foundation/extensions/PhysicsExtensions.h"
 #include "foundation/logging/DTDebug.h"
+#include "foundation/weapons/Weapon.h"
+#include "platform/application/Application.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/input/Input.h"
@@ -29,6 +32,8 @@
 namespace {
 
 constexpr float RaycastDistance = 3;
+/// In pixels of a screen 1080 high: how far beside the crosshair a small thing still counts as aimed at.
+constexpr float AimTolerance = 26;
 
 using Observer = IPlayerObjectsInteractorObserver;
 
@@ -72,8 +77,7 @@ PlayerInteractionType PlayerObjectsInteractor::GetPlayerInteractionType() const 
 void PlayerObjectsInteractor::EachPhysicsStep(float) {
     if (!_isInitialized) return;
     const PlayerInteractionType type = GetPlayerInteractionType();
-    const Collider* aimed = FindAimedCollider(_hudView->interactionView->crossTransform->Node().Position());
-    const auto found = InteractablesOf(aimed);
+    const auto found = InteractablesOf(FindAimedNear(_hudView->interactionView->crossTransform->Node().Position()));
     if (found.size() != 1) {
         ResetCurrentObjectIfExist(type);
     } else if (found.front() != _currentObject) {
@@ -87,6 +91,23 @@ Collider* PlayerObjectsInteractor::FindAimedCollider(Vec2 screenPoint) const {
     if (hits.empty()) return nullptr;
     const RaycastHit closest = RaycastHitExtensions::GetClosestHit(hits);
     return interactableLayers.Contains(closest.Node().Layer()) ? closest.collider : nullptr;
+}
+
+Collider* PlayerObjectsInteractor::FindAimedNear(Vec2 screenPoint) const {
+    Collider* aimed = FindAimedCollider(screenPoint);
+    if (aimed) return aimed;
+    // A razor or a lock is hard to keep exactly under the crosshair: rays round it, nearest first, may find it. Each
+    // has to reach the thing unhidden, so what lies right under the crosshair always wins. The rings are close enough
+    // that of two things on either side the nearer is found first.
+    const float radius = AimTolerance * static_cast<float>(Screen::Height()) / 1080;
+    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        for (int step = 0; step < 8; ++step) {
+            const float angle = glm::radians(45.0f * static_cast<float>(step));
+            Collider* beside = FindAimedCollider(screenPoint + share * radius * Vec2(std::cos(angle), std::sin(angle)));
+            if (beside && InteractablesOf(beside).size() == 1) return beside;
+        }
+    }
+    return nullptr;
 }
 
 void PlayerObjectsInteractor::Select(IInteractableObject& object, PlayerInteractionType type) {
@@ -111,10 +132,19 @@ void PlayerObjectsInteractor::ResetCurrentObjectIfExist(PlayerInteractionType ty
 
 void PlayerObjectsInteractor::UpdateSelectedObject(PlayerInteractionType type) {
     GUIInteractionView& view = *_hudView->interactionView;
-    view.SetCrosshairState(_currentObject != nullptr, type == PlayerInteractionType::Combat);
+    const bool isCombat = type == PlayerInteractionType::Combat;
+    // In a fight the crosshair marks a prisoner only while a blow would land on him.
+    view.SetCrosshairState(_currentObject && !(isCombat && IsSparedByABlow(*_currentObject)), isCombat);
     if (!_currentObject) return view.Clear();
     if (const auto data = _currentObject->GetInteractionData()) return view.ShowInteractionData(data.get(), type);
     DTDebug::LogError("Current interactable object Interaction Data is null", DTLogLayers::PlayerInteractor);
+}
+
+bool PlayerObjectsInteractor::IsSparedByABlow(IInteractableObject& object) const {
+    const auto* prisoner = dynamic_cast<PrisonerInteractor*>(&object);
+    const Weapon* weapon = handController->Weapon();
+    if (!prisoner || !weapon) return false;
+    return !weapon->WouldHit(*prisoner->Prisoner().combatController);
 }
 
 void PlayerObjectsInteractor::UpdateCommands() {
@@ -127,7 +157,7 @@ void PlayerObjectsInteractor::UpdateCommands() {
 
 void PlayerObjectsInteractor::OnTapDetected(Vec2 screenPoint) {
     if (_combatActionsHandler->IsDefeat()) return;
-    const Collider* tapped = FindAimedCollider(screenPoint);
+    const Collider* tapped = FindAimedNear(screenPoint);
     const auto found = InteractablesOf(tapped);
     if (found.empty()) return;
     const IInteractableObject* object = found.front();
@@ -233,6 +263,7 @@ bool PlayerObjectsInteractor::PickUpObject(PickableObject& object, Callback<> on
                                             ResetCurrentObjectIfExist(PlayerInteractionType::Regular);
                                             onComplete();
                                         }});
+    _objectBeingTaken = object;
     _stateMachine->StartActionState();
     _observator.Notify(&Observer::PlayerObjectsInteractorStartedObjectPicking, *this, object);
     return true;
@@ -251,6 +282,7 @@ Routine PlayerObjectsInteractor::PickUpOnceFree(Ref<PickableObject> object, Call
 
 void PlayerObjectsInteractor::OnObjectPicked(PickableObject* object) {
     _pickedObject = object;
+    _objectBeingTaken = nullptr;
     // It may have gone with its owner while the hands reached for it.
     if (!object) return _stateMachine->StartEmptyHandState();
     StartCarryingState();
@@ -325,6 +357,7 @@ void PlayerObjectsInteractor::OnObjectTransferred(PickableObject& object, IInter
 }
 
 void PlayerObjectsInteractor::OnObjectDropped() {
+    _objectBeingTaken = nullptr;
     _stateMachine->StartEmptyHandState();
     if (PickableObject* object = _pickedObject) {
         _observator.Notify(&Observer::PlayerObjectsInteractorObjectDropped, *this, *object);
@@ -355,8 +388,16 @@ void PlayerObjectsInteractor::OnPlayerDefeated() {
 }
 
 void PlayerObjectsInteractor::EmptyHandsAfterDefeat() {
-    OnObjectDropped();
-    handController->DropObject();
+    if (_pickedObject) {
+        OnObjectDropped();
+        return handController->DropObject();
+    }
+    // The defeat ends the fight and puts the weapon away, so the fight stance goes too: kept, it would offer no
+    // commands after he gets up. Any other hand state, a parcel being handed over among them, is left as it is.
+    if (_stateMachine->IsIn<FightingState>()) {
+        _stateMachine->StartEmptyHandState();
+        UpdateButtonsState();
+    }
 }
 
 // What tasks tell the player.

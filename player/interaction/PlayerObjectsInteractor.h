@@ -52,6 +52,8 @@ public:
     /// The same, but from the start of the take.
     PickableObject* ObjectInHands() const { return _pickedObject ? _pickedObject : _objectBeingTaken; }
     PlayerInteractionType GetPlayerInteractionType() const;
+    /// The hand states.
+    const PlayerStateMachine& StateMachine() const { return *_stateMachine; }
 
     // The hands refuse a request while they are busy or the player is defeated; it then has no effect and gives false.
     // A command that changes something before making its request asks one of these two first.
@@ -99,9 +101,13 @@ private:
     void EachPhysicsStep(float deltaTime) override;
 
     Collider* FindAimedCollider(Vec2 screenPoint) const;
+    /// The same, with some tolerance round the point.
+    Collider* FindAimedNear(Vec2 screenPoint) const;
     void Select(IInteractableObject& object, PlayerInteractionType type);
     void ResetCurrentObjectIfExist(PlayerInteractionType type);
     void UpdateSelectedObject(PlayerInteractionType type);
+    /// A prisoner whom a blow would not touch: too far away, knocked out, or out of the fight where he sits.
+    bool IsSparedByABlow(IInteractableObject& object) const;
     bool RefusesAction(IInteractableObject& object) const;
     void OnTapDetected(Vec2 screenPoint);
     void RotateToTarget(Vec3 point);

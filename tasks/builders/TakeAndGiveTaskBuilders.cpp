@@ -46,20 +46,23 @@ Source AnyOn(const Shelf& shelf) {
 }
 
 template <class GiveStep = GivePickableObjectStep, class... Extras>
-BuiltTask TakeAndGive(const TaskConfig& config, Source source, Prisoner& prisoner, const TaskGeneratorDeps& deps,
-                      SubtaskType giveType = SubtaskType::Interact, Extras... extras) {
+BuiltTask TakeAndGive(const TaskConfig& config, Source source, const IPrisonerTaskBuilder::Prisoners& prisoners,
+                      const TaskGeneratorDeps& deps, SubtaskType giveType = SubtaskType::Interact, Extras... extras) {
+    // The first prisoner is the one served; the task holds them all, as every other task does.
+    Prisoner& prisoner = *prisoners.at(0);
     PlayerObjectsInteractor& player = *deps.playerObjectsInteractor;
     const PrisonTaskSteps steps{
         Make<GetPickableObjectStep>(config.subTasksTitles.at(0), SubtaskType::Take, source.marker, source.type, player),
         Make<GiveStep>(WithPrisonerName(config.subTasksTitles.at(1), prisoner), giveType,
                        prisoner.Interactor().objectsOffScreenTarget, prisoner, player, extras...)};
-    const auto task = Make<SteppedPrisonersTask>(config, IPrisonerTaskBuilder::Prisoners{&prisoner}, steps, 1);
+    const auto task = Make<SteppedPrisonersTask>(config, prisoners, steps, 1);
     task->SetTitle(WithPrisonerName(config.taskTitle, prisoner));
     return task;
 }
 
-BuiltTask HealUp(const TaskConfig& config, DiseaseType disease, Prisoner& prisoner, const TaskGeneratorDeps& deps) {
-    return TakeAndGive<GiveMedicineStep>(config, AnyOn<Medical>(deps.inventoryController->MedicineShelf()), prisoner,
+BuiltTask HealUp(const TaskConfig& config, DiseaseType disease, const IPrisonerTaskBuilder::Prisoners& prisoners,
+                 const TaskGeneratorDeps& deps) {
+    return TakeAndGive<GiveMedicineStep>(config, AnyOn<Medical>(deps.inventoryController->MedicineShelf()), prisoners,
                                          deps, SubtaskType::Interact, disease);
 }
 
@@ -67,56 +70,55 @@ BuiltTask HealUp(const TaskConfig& config, DiseaseType disease, Prisoner& prison
 
 BuiltTask PlayGuitarTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                          const TaskGeneratorDeps& deps) const {
-    return TakeAndGive(deps.tasksConfig->guitarTaskConfig, TheOne(deps.inventoryController->Guitar()), *prisoners[0],
-                       deps);
+    return TakeAndGive(deps.tasksConfig->guitarTaskConfig, TheOne(deps.inventoryController->Guitar()), prisoners, deps);
 }
 
 BuiltTask ReadBookTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                        const TaskGeneratorDeps& deps) const {
-    return TakeAndGive(deps.tasksConfig->bookTaskConfig, TheOne(deps.inventoryController->Book()), *prisoners[0], deps);
+    return TakeAndGive(deps.tasksConfig->bookTaskConfig, TheOne(deps.inventoryController->Book()), prisoners, deps);
 }
 
 BuiltTask PunchingBagTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                           const TaskGeneratorDeps& deps) const {
     return TakeAndGive(deps.tasksConfig->punchingBagTaskConfig, TheOne(deps.inventoryController->BoxingGloves()),
-                       *prisoners[0], deps);
+                       prisoners, deps);
 }
 
 BuiltTask BasketballTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                          const TaskGeneratorDeps& deps) const {
-    return TakeAndGive(deps.tasksConfig->basketballTaskConfig, TheOne(deps.inventoryController->Ball()), *prisoners[0],
+    return TakeAndGive(deps.tasksConfig->basketballTaskConfig, TheOne(deps.inventoryController->Ball()), prisoners,
                        deps, SubtaskType::Take);
 }
 
 BuiltTask TelephoneTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                         const TaskGeneratorDeps& deps) const {
     return TakeAndGive(deps.tasksConfig->telephoneTaskConfig, TheOne(deps.inventoryController->TelephoneCard()),
-                       *prisoners[0], deps, SubtaskType::Take);
+                       prisoners, deps, SubtaskType::Take);
 }
 
 BuiltTask DartsTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners, const TaskGeneratorDeps& deps) const {
-    return TakeAndGive(deps.tasksConfig->dartsTaskConfig, TheOne(deps.inventoryController->DartBox()), *prisoners[0],
-                       deps, SubtaskType::Take);
+    return TakeAndGive(deps.tasksConfig->dartsTaskConfig, TheOne(deps.inventoryController->DartBox()), prisoners, deps,
+                       SubtaskType::Take);
 }
 
 BuiltTask HorizontalBarTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                             const TaskGeneratorDeps& deps) const {
     return TakeAndGive(deps.tasksConfig->barsTaskConfig, AnyOn<Bandages>(deps.inventoryController->BandagesShelf()),
-                       *prisoners[0], deps);
+                       prisoners, deps);
 }
 
 BuiltTask BarbellsTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                        const TaskGeneratorDeps& deps) const {
     return TakeAndGive(deps.tasksConfig->barbellsTaskConfig, AnyOn<Bandages>(deps.inventoryController->BandagesShelf()),
-                       *prisoners[0], deps);
+                       prisoners, deps);
 }
 
 BuiltTask StomachHealUpTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                             const TaskGeneratorDeps& deps) const {
-    return HealUp(deps.tasksConfig->stomachHealUpTaskConfig, DiseaseType::Stomach, *prisoners[0], deps);
+    return HealUp(deps.tasksConfig->stomachHealUpTaskConfig, DiseaseType::Stomach, prisoners, deps);
 }
 
 BuiltTask HeadHealUpTaskBuilder::CreateTaskWithPrisoners(const Prisoners& prisoners,
                                                          const TaskGeneratorDeps& deps) const {
-    return HealUp(deps.tasksConfig->headHealUpTaskConfig, DiseaseType::Head, *prisoners[0], deps);
+    return HealUp(deps.tasksConfig->headHealUpTaskConfig, DiseaseType::Head, prisoners, deps);
 }

@@ -37,8 +37,9 @@ void TaskPanelController::OnTaskCompleted(PrisonTask& task) {
 
 void TaskPanelController::OnTaskFailed(PrisonTask& task) {
     if (&task != _currentTask.get()) return;
+    if (_currentTask == _shownTask) _endedOnCard = _currentTask;
     _currentTask = nullptr;
-    RunIfIdle({this, [this] { _taskPanel->HideTask({this, &TaskPanelController::ShowNext}); }});
+    RunIfIdle({this, &TaskPanelController::SayEndedThenShowNext});
 }
 
 void TaskPanelController::OnTaskUpdated(PrisonTask& task) {
@@ -52,7 +53,12 @@ void TaskPanelController::RunIfIdle(Callback<> action) {
 // Catches up with what happened during the animation, except for completions: those wait for the next one.
 void TaskPanelController::OnActionDone() {
     _isRunning = false;
-    if (_currentTask && _currentTask->IsFailed()) _currentTask = nullptr;
+    if (_currentTask && _currentTask->IsFailed()) {
+        if (_currentTask == _shownTask) _endedOnCard = _currentTask;
+        _currentTask = nullptr;
+    }
+    if (_endedOnCard != _shownTask) _endedOnCard = nullptr;
+    if (_endedOnCard) return RunIfIdle({this, &TaskPanelController::SayEndedThenShowNext});
     const PrisonTask* head = _tasksController->HeadTask();
     const bool isFightUnseen = head && head != _currentTask.get() && head->TaskCategory() == TaskCategory::Fighting;
     if (isFightUnseen || (!_currentTask && (head || _shownTask)))
@@ -66,6 +72,12 @@ void TaskPanelController::ShowWithHide(std::shared_ptr<PrisonTask> task) {
                               _taskPanel->SetTask(*task);
                               _taskPanel->ShowTask({this, &TaskPanelController::OnActionDone});
                           }});
+}
+
+// Nobody would know why the card changed, or that it paid nothing.
+void TaskPanelController::SayEndedThenShowNext() {
+    _endedOnCard = nullptr;
+    _taskPanel->ShowTaskEnded({this, &TaskPanelController::ShowNext});
 }
 
 void TaskPanelController::ShowNext() {

@@ -28,6 +28,7 @@ private:
 
     // An action is a chain of these, which ends in `OnActionDone`.
     void ShowWithHide(std::shared_ptr<PrisonTask> task);
+    void SayEndedThenShowNext();
     void ShowNext();
     void ProcessCompletedTasks();
     void PlayCompletion();
@@ -38,5 +39,7 @@ private:
     /// While completions are played, this can be another than the current one.
     std::shared_ptr<PrisonTask> _shownTask;
     std::deque<std::shared_ptr<PrisonTask>> _completedTasksQueue;
+    /// Failed while it was on the card, and not yet said.
+    std::shared_ptr<PrisonTask> _endedOnCard;
     bool _isRunning = false;
 };

@@ -74,10 +74,11 @@ public:
 private:
     static constexpr float MaxNodDelay = 1.5f;
 
+    // Every confirmation has its nod, each after its own delay.
     void OnMiniGameCompleteConfirmed(IRehabilitationSource&) override {
-        _nodTween.Kill();
+        std::erase_if(_nodTweens, [](const Tween& tween) { return !tween.IsActive(); });
         const Callback<> nod{this, [this] { Play(Trigger::Nod, Then(&SittingState::SitStill)); }};
-        _nodTween = Tweens::DelayedCall(Random::Range(0.0f, MaxNodDelay), nod).InRealTime();
+        _nodTweens.push_back(Tweens::DelayedCall(Random::Range(0.0f, MaxNodDelay), nod).InRealTime());
     }
 
     void OnRehabilitationTaskCompleted(IRehabilitationSource&, const RehabilitationTaskData& data) override {
@@ -95,7 +96,7 @@ private:
     void SitStill() { Play(Trigger::SitingInBench); }
 
     void StopListening() {
-        _nodTween.Kill();
+        for (Tween& tween : std::exchange(_nodTweens, {})) tween.Kill();
         if (std::exchange(_isListening, false)) _rehabilitationSource.RemoveObserver(this);
     }
 
@@ -107,7 +108,7 @@ private:
     IRehabilitationSource& _rehabilitationSource;
     Callback<> _onSittingComplete;
     Callback<> _onRehabilitationCompleted;
-    Tween _nodTween;
+    std::vector<Tween> _nodTweens;
     bool _isListening = false;
 };
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "content/scenes/Scenes.h"
 #include "foundation/data/DataProvider.h"
+#include "foundation/settings/SettingsDataProvider.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Label.h"
 #include "platform/debug/DebugPanel.h"
+#include "platform/storage/StoredKeys.h"
 #include "tests/fixtures/GameTest.h"
 #include "ui/GUIController.h"
 #include "ui/hud/GUIHUDView.h"
@@ -71,6 +74,24 @@ TEST_F(DebugOptionsTest, TheEntriesActOnTheSceneOfTheMomentEvenAfterARestart) {
 
     Run("Data", "Clear All Data");
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "GameData.json"));
+}
+
+// The running game plays on after the clear, and saves as it goes: what it saves shows play, yet the next start must
+// be a first run all the same.
+TEST_F(DebugOptionsTest, AfterClearAllDataTheNextStartHasTheDefaultsThoughTheGameSavedMeanwhile) {
+    Run("Data", "Clear All Data");
+    Game().dataProvider->IncreaseMoney(500);
+    ASSERT_TRUE(std::filesystem::exists(DataFolder() / "GameData.json"));
+
+    RestartEngine();
+    Content::RegisterScenes();
+    Scene::LoadNow(Content::SceneNames::Game);
+    RunFrames(2);
+    const GameInitializeController& game = *Scene::Find<GameInitializeController>();
+    EXPECT_EQ(game.dataProvider->GetMoneyCount(), 0);
+    EXPECT_FALSE(game.settingsDataProvider->IsTutorialCompleted());
+    // Nor does the clear outlive that start: a key store lost later still keeps the prison played after it.
+    EXPECT_FALSE(StoredKeys::Has("ClearedForFirstRun"));
 }
 
 } // namespace

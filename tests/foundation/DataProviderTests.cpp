@@ -254,6 +254,45 @@ TEST_F(DataProviderTest, TokensRaiseOneLevelAtMostAndWaitToBeSaved) {
     EXPECT_THAT(reached, ElementsAre(1, 2, 3));
 }
 
+TEST_F(DataProviderTest, CountsStopAtTheirLimitSoThatTheSaveLoadsAgain) {
+    constexpr int Limit = 1'000'000'000;
+    DataFiles::Write("GameData.json", fmt::format(R"({{"prisoners": [{{"ID": 0}}, {{"ID": 2}}], "money": {0},
+        "nextPrisonerId": {0}, "levelNumber": {0}, "currentTokens": {0}, "prisonersReleased": {0},
+        "builtIncomeObjectsData": [{{"ObjectId": "x", "IncomePerDay": {0}}}, {{"ObjectId": "y", "IncomePerDay": {0}}},
+            {{"ObjectId": "z", "IncomePerDay": {0}}}]}})",
+                                                  Limit));
+    DataFiles::Write(
+        "RehabilitationData.json",
+        fmt::format(R"({{"ResourceData": {{"RehabilitationPoints": {0}, "RehabilitationTickets": {0}}}}})", Limit - 1));
+    DataFiles::Write("ResourcesData.json", fmt::format(R"({{"Resources": [{{"FactoryType": 0, "Count": {0}}},
+        {{"FactoryType": 1}}, {{"FactoryType": 2}}, {{"FactoryType": 3}}], "FactoriesData": [{{"Id": 4, "Count": {0}}}]}})",
+                                                       Limit));
+    DataProvider& data = Start();
+
+    EXPECT_EQ(data.GetDayReward(), Limit);
+    data.IncreaseMoney(data.GetDayReward());
+    EXPECT_EQ(AddPrisoner(data), 1) << "the lowest id that nobody holds";
+    EXPECT_EQ(AddPrisoner(data), 3);
+    data.ReleasePrisoner(0);
+    EXPECT_TRUE(data.ReceiveTokens(Limit).isLevelUpdated);
+    data.BuiltIncomeObject({.id = "w", .incomePerDay = INT_MAX});
+    data.AddResource(FactoryType::Wood, Limit);
+    data.AddResourcesToFactory(4, 1);
+    data.AddResourcesToFactory(5, INT_MAX);
+    data.IncreaseRehabilitationPoints(Limit);
+    data.IncreaseRehabilitationTickets(Limit);
+
+    RestartEngine();
+    DataProvider& again = Start();
+    EXPECT_EQ(again.GetMoneyCount(), Limit);
+    EXPECT_EQ(again.GetPrisonersReleased(), Limit);
+    EXPECT_EQ(again.GetCurrentLevelData().level, Limit + 1);
+    EXPECT_EQ(again.GetResourceCount(FactoryType::Wood), Limit);
+    EXPECT_EQ(again.GetResourcesCountToFactory(5), Limit);
+    EXPECT_EQ(again.RehabilitationResourceData().rehabilitationTickets, Limit);
+    EXPECT_EQ(AddPrisoner(again), 0);
+}
+
 TEST_F(DataProviderTest, RehabilitationKeepsItsQueueAndGivesOneTicketAtATime) {
     DataProvider& data = Start();
     data.AddRehabilitationPrisoners({1, 2, 3, 1});

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/body/PrisonerAnimatorController.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/staff/NPC.h"
 #include "characters/staff/NPCInteractor.h"
@@ -6,12 +9,23 @@
 #include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/PrisonProgressData.h"
+#include "foundation/weapons/Weapon.h"
 #include "needs/fights/FightTaskService.h"
+#include "needs/rehabilitation/RehabilitationController.h"
 #include "needs/rehabilitation/game/RehabilitationObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/canvas/Label.h"
 #include "platform/core/Make.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "player/hands/HandController.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 #include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonersTask.h"
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIInteractionView.h"
 #include "world/doors/Door.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
@@ -118,6 +132,37 @@ TEST_F(PrisonFlowsTest, ARehabilitationStartsOverAfterARestartAndNeedsGoOnAfterI
     ExpectPlayGoesOn();
 }
 
+TEST_F(PrisonFlowsTest, SeatedPrisonersNodAfterEveryConfirmedMiniGame) {
+    ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
+    Game().AddRehabTicket();
+    ASSERT_TRUE(PlayIntoStep(Kinds().rehabilitationTaskConfig, 2));
+    const std::vector<Ref<Prisoner>> seated =
+        dynamic_cast<PrisonersTask&>(*Find(Kinds().rehabilitationTaskConfig)).GetPrisoners();
+    ASSERT_TRUE(RunUntil([&] {
+        return std::ranges::all_of(seated, [](const Prisoner* each) {
+            return each->AnimatorController().CurrentTrigger() == PrisonerAnimatorTrigger::SitingInBench;
+        });
+    }));
+
+    Game().RehabilitationController().NotifyMiniGameCompleteConfirmed();
+    RunSeconds(0.1f);
+    Game().RehabilitationController().NotifyMiniGameCompleteConfirmed();
+    std::vector<int> nods(seated.size());
+    std::vector<float> clipTimes(seated.size(), 1);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrames();
+        for (std::size_t index = 0; index < seated.size(); ++index) {
+            const PrisonerAnimatorController& animator = seated[index]->AnimatorController();
+            const float time =
+                animator.CurrentTrigger() == PrisonerAnimatorTrigger::Nod ? animator.animator->NormalizedTime() : 1;
+            // A nod begins, or begins again.
+            if (time < clipTimes[index]) ++nods[index];
+            clipTimes[index] = time;
+        }
+    }
+    EXPECT_THAT(nods, testing::Each(2));
+}
+
 TEST_F(PrisonFlowsTest, AReleaseGetsItsTaskAgainAfterARestartAndLeavesNoIdInTheQueue) {
     ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
     const int id = Prisoners().front()->ID();
@@ -189,6 +234,45 @@ TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
         RunSeconds(7);
         EXPECT_FALSE(IsFightShown() || IsAnybodyFighting()) << EnumName(type);
     }
+}
+
+TEST_F(FightsTest, AStrikeHitsTheFighterWhomTheLabelNamesFromTwoMetres) {
+    Provoke(FightTaskType::Duel);
+    ASSERT_TRUE(RunUntil([&] { return IsAnybodyFighting(); }, 15));
+    Prisoner* fighter = nullptr;
+    for (Prisoner* each : Game().prisonersGenerator->Prisoners()) {
+        if (each->Interactor().IsInCombat()) fighter = each;
+    }
+    PlayerObjectsInteractor& hands = *Game().objectsInteractor;
+    hands.OnFight();
+    ASSERT_TRUE(RunUntil([&] { return hands.CanUseHands(); }));
+    const int damage = hands.handController->Weapon()->damage;
+    const GUIInteractionView& view = *Game().guiController->hudView->interactionView;
+    FirstPersonController& player = *Game().player;
+    for (int strike = 0; strike < 3; ++strike) {
+        // Two metres from foot to foot, with the crosshair on his chest.
+        const Vec3 at = fighter->Node().Position();
+        const Vec3 away = glm::normalize(Math::Flat(player.Node().Position() - at));
+        player.SetPosition(at + away * 2.0f);
+        player.SetYaw(Math::YawOf(-away));
+        player.SetPitch(player.PitchTowards(at + Vec3(0, 1.2f, 0)));
+        RunFrames(2);
+        ASSERT_EQ(AsObject(hands.CurrentObject()), &fighter->Interactor());
+        EXPECT_EQ(view.objectTitle->Text(), fighter->Data().name.Resolve());
+        EXPECT_TRUE(view.combatTargetCross->IsActive());
+        const int health = fighter->combatController->CurrentHealth();
+        hands.OnAction();
+        ASSERT_TRUE(RunUntil([&] { return hands.CanUseHands(); }));
+        EXPECT_LE(fighter->combatController->CurrentHealth(), std::max(0, health - damage)) << "strike " << strike;
+    }
+
+    // Further off he is still named, but the crosshair no longer promises a blow.
+    const Vec3 at = fighter->Node().Position();
+    player.SetPosition(at + glm::normalize(Math::Flat(player.Node().Position() - at)) * 2.8f);
+    RunFrames(2);
+    EXPECT_EQ(AsObject(hands.CurrentObject()), &fighter->Interactor());
+    EXPECT_FALSE(view.combatTargetCross->IsActive());
+    EXPECT_TRUE(view.combatCross->IsActive());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Slider.h"
+#include "platform/input/Input.h"
 #include "platform/rendering/Camera.h"
 #include "tests/fixtures/YardTest.h"
 #include "ui/GUIController.h"
@@ -41,8 +42,15 @@ protected:
         RunFrames(2);
     }
 
+    /// With Enter, which must get through although the game holds the other keys.
+    void PressEnter() {
+        Input::Inject::KeyDown(Key::Enter);
+        Input::Inject::KeyUp(Key::Enter);
+        RunFrames(3);
+    }
+
     /// Also changes his mind about the last object, twice.
-    void Answer(bool isRight) {
+    void Answer(bool isRight, bool byKey = false) {
         ASSERT_TRUE(RunUntil([&] { return Controller().CurrentMiniGame(); }));
         const Ref<RehabilitationMiniGame> game = Controller().CurrentMiniGame();
         RunSeconds(0.6f);
@@ -56,12 +64,21 @@ protected:
         Touch(*chosen.back());
 
         RunSeconds(0.4f);
-        ASSERT_TRUE(Tap(TeachButton().Node()));
+        if (byKey) {
+            PressEnter();
+        } else {
+            ASSERT_TRUE(Tap(TeachButton().Node()));
+        }
         ASSERT_TRUE(RunUntil([&] { return !game; }));
     }
 
-    void Finish() {
-        ASSERT_TRUE(Tap(Cards().completeButton->Node()));
+    void Finish(bool byKey = false) {
+        if (byKey) {
+            ASSERT_TRUE(RunUntil([&] { return Cards().completeButton->IsInteractable(); }));
+            PressEnter();
+        } else {
+            ASSERT_TRUE(Tap(Cards().completeButton->Node()));
+        }
         ASSERT_TRUE(RunUntil([&] { return completions == 1; }));
         EXPECT_EQ(Camera::Current(), Game().playerCamera);
     }
@@ -95,12 +112,12 @@ TEST_F(RehabilitationGameTest, FlawlessAnswersToEveryMiniGameFillTheBarAndThePoi
     EXPECT_EQ(Game().dataProvider->GetPrisonerData(secondId)->rehabilitation, 3);
 }
 
-TEST_F(RehabilitationGameTest, AGameThatEarnsNothingCanStillBeFinished) {
+TEST_F(RehabilitationGameTest, AGameThatEarnsNothingCanStillBeFinishedAndByKeys) {
     Begin({Template("collect_toolbox"), Template("select_temper")});
     Answer(false);
-    Answer(false);
+    Answer(false, true);
     EXPECT_EQ(Cards().rehabilitationPoints->Text(), "0");
-    Finish();
+    Finish(true);
 }
 
 } // namespace

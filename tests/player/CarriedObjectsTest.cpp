@@ -171,7 +171,8 @@ TEST_F(CarriedObjectsTest, AFistHitsOnlyItsTargetWithinReach) {
 }
 
 TEST_F(CarriedObjectsTest, AWeaponHitsWhoIsAimedAtNowIfHeIsInReachAndOnHisFeet) {
-    Dummy &owner = Fighter({0, 0, 0}), &near = Fighter({0, 0, 2}), &far = Fighter({0, 0, 2.01f});
+    // The reach ends 2 m away, at the near side of the body, which is 0.3 m round.
+    Dummy &owner = Fighter({0, 0, 0}), &near = Fighter({0, 0, 2.3f}), &far = Fighter({0, 0, 2.32f});
     auto& weapon = Get<Weapon>("Baton");
     weapon.Init(owner);
     weapon.TryHitTarget(AttackType::RightHand, &near, &far, nullptr);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "characters/combat/PrisonerCombatController.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
 #include "characters/staff/NPC.h"
 #include "characters/staff/NPCInteractor.h"
@@ -17,6 +18,7 @@
 #include "ui/defeat/GUIDefeatPopover.h"
 #include "ui/hud/GUIActionButton.h"
 #include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIInteractionView.h"
 #include "ui/settings/GUISettingsPopover.h"
 
 namespace {
@@ -97,6 +99,30 @@ TEST_F(CombatTest, ASwingThatADefeatOvertakesHitsNobody) {
     GiveIn();
     EXPECT_EQ(prisoner.combatController->CurrentHealth(), 100);
     ExpectEmptyWorkingHands();
+}
+
+TEST_F(CombatTest, InAFightTheCrosshairMarksOnlyAPrisonerThatABlowWouldLandOn) {
+    Prisoner& prisoner = BringPrisoner();
+    Press(Key::T);
+    ASSERT_TRUE(WaitForHands());
+    prisoner.Node().SetPosition(Spot + Vec3(0, 0, 1.2f));
+    AimAt(prisoner);
+    const GUIInteractionView& view = *Gui().hudView->interactionView;
+    const IInteractableObject* aimed = &prisoner.Interactor();
+    ASSERT_EQ(Hands().CurrentObject(), aimed);
+    EXPECT_TRUE(view.combatTargetCross->IsActive());
+
+    // Seated out of the fight, as in a lesson or before a film, a blow passes him by.
+    prisoner.combatController->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Hands().CurrentObject(), aimed) << "he is still named";
+    EXPECT_FALSE(view.combatTargetCross->IsActive());
+    EXPECT_TRUE(view.combatCross->IsActive());
+    const int health = prisoner.combatController->CurrentHealth();
+    Press(Key::E);
+    ASSERT_TRUE(WaitForHands());
+    EXPECT_EQ(prisoner.combatController->CurrentHealth(), health);
+    EXPECT_FALSE(Combat().HasEnemies());
 }
 
 TEST_F(CombatTest, HealthReturnsAtFiveASecondOnlyWithoutEnemies) {

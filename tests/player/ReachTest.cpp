@@ -1,11 +1,15 @@
+#include "characters/interaction/PrisonerInteractor.h"
+#include "characters/prisoner/Prisoner.h"
 #include "content/items/Items.h"
 #include "content/prison/FloorPlan.h"
 #include "platform/core/Random.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavObstacle.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "tests/player/PlayerTest.h"
+#include "world/doors/Locker.h"
 
 namespace {
 
@@ -84,6 +88,30 @@ TEST_F(ReachTest, RunningAndJumpingAboutNeverLeavesThePrison) {
         EXPECT_TRUE(at.y > -0.01f && (CanWalkTo(at) || std::ranges::any_of(WalledRooms, isAround)))
             << at.x << ", " << at.y << ", " << at.z;
     }
+}
+
+TEST_F(ReachTest, LocksAndPrisonersAreAimedAtFromNearlyThreeMetresAway) {
+    FirstPersonController& player = *Game().player;
+    const auto standAndAim = [&](const Component& thing, Vec3 target, float distance) {
+        for (float yaw = 0; yaw < 360; yaw += 15) {
+            const auto feet =
+                NavMesh::SamplePosition(Math::Flat(target) + Math::Euler(0, yaw, 0) * Vec3(0, 0, distance), 0.1f);
+            if (!feet || std::abs(glm::distance(Math::Flat(*feet), Math::Flat(target)) - distance) > 0.1f) continue;
+            player.SetPosition(*feet);
+            player.SetYaw(Math::YawOf(target - *feet));
+            player.SetPitch(player.PitchTowards(target));
+            RunFrames(2);
+            if (AsObject(Hands().CurrentObject()) == &thing) return true;
+        }
+        return false;
+    };
+    for (Locker* lock : Scene::FindAll<Locker>()) {
+        const Vec3 center = lock->Node().FindInChildren<Collider>()->WorldCenter();
+        EXPECT_TRUE(standAndAim(*lock, center, 2.6f)) << lock->analyticsID;
+    }
+    Prisoner& prisoner = BringPrisoner();
+    prisoner.Node().SetPosition(Spot + Vec3(2.6f, 0, 0));
+    EXPECT_TRUE(standAndAim(prisoner.Interactor(), prisoner.Node().Position() + Vec3(0, 1.2f, 0), 2.6f));
 }
 
 } // namespace

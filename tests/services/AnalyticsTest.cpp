@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "platform/application/Application.h"
 #include "platform/sdk/LocalAnalytics.h"
@@ -176,6 +179,21 @@ TEST_F(AnalyticsTest, AMissingReferenceIsReportedByItsPlace) {
         _log.Take(),
         ElementsAre(R"(Crashlytics exception {"message":"nullables.MediaState.OnEnter._seat.id=3","fatal":false})"));
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(AnalyticsTest, ALineThatDoesNotFitOnTheDiskIsLeftOutWhole) {
+    Sdk::CrashReporter().Log("before");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{DataFiles::Read(Sdk::LocalAnalytics::FileName).size() + 20, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Sdk::CrashReporter().Log(std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    Sdk::CrashReporter().Log("after");
+    EXPECT_THAT(_log.Take(),
+                ElementsAre(R"(Crashlytics log {"message":"before"})", R"(Crashlytics log {"message":"after"})"));
 }
 
 TEST_F(AnalyticsTest, TheLocalFileKeepsItsNewestWholeLinesWithinItsCap) {

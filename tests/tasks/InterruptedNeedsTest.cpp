@@ -10,6 +10,7 @@
 #include "needs/bindings/PrisonTaskAdapter.h"
 #include "needs/bindings/PrisonTaskFactory.h"
 #include "needs/contracts/NeedsTypes.h"
+#include "platform/canvas/Label.h"
 #include "platform/core/Make.h"
 #include "platform/core/NamedEnum.h"
 #include "platform/scene/Scene.h"
@@ -168,7 +169,23 @@ TEST_F(InterruptedNeedsTest, TheCardDoesNotKeepATaskThatFailedWhileItWasComingIn
     ASSERT_FALSE(card.IsVisible());
     task->CurrentStep().SetStatus(Status::Failed);
     ASSERT_TRUE(RunUntil([&] { return card.IsVisible(); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return card.endedNote->IsActive(); }, 1));
     EXPECT_TRUE(RunUntil([&] { return !card.IsVisible(); }, 3));
+}
+
+TEST_F(InterruptedNeedsTest, ACardWhoseTaskEndsWithoutThePlayerSaysSoForAMomentAndPaysNothing) {
+    StartWith(NeedsTypes::Shave);
+    const GUITaskPanel& card = *Scene::FindAll<GUITaskPanel>().at(0);
+    ASSERT_TRUE(RunUntil([&] { return card.IsVisible(); }, 3));
+    const int money = Game().dataProvider->GetMoneyCount();
+    task->CurrentStep().SetStatus(Status::Failed);
+    RunFrames(2);
+    EXPECT_TRUE(card.endedNote->IsActive());
+    EXPECT_EQ(card.endedLabel->Text(), card.endedText.Resolve());
+    RunSeconds(1);
+    EXPECT_TRUE(card.IsVisible()) << "long enough to be read";
+    EXPECT_TRUE(RunUntil([&] { return !card.IsVisible(); }, 3));
+    EXPECT_EQ(Game().dataProvider->GetMoneyCount(), money);
 }
 
 TEST_F(InterruptedNeedsTest, OneWhoIsWalkingOutOfThePrisonStillHasHisName) {

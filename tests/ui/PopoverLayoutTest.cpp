@@ -10,9 +10,17 @@
 #include "foundation/config/production/IncomeObjectConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/AcceptingPrisonerData.h"
+#include "needs/fights/FightTaskService.h"
+#include "needs/rehabilitation/game/RehabilitationGameController.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
 #include "platform/application/Application.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/canvas/Label.h"
+#include "platform/core/Make.h"
+#include "platform/rendering/Camera.h"
+#include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonTask.h"
 #include "tests/fixtures/GameTest.h"
 #include "tests/support/Snapshot.h"
 #include "ui/GUIController.h"
@@ -24,13 +32,22 @@
 #include "ui/daysummary/DayCompletedViews.h"
 #include "ui/daysummary/GUIDayCompletedPopover.h"
 #include "ui/defeat/GUIDefeatPopover.h"
+#include "ui/hud/GUIActionButton.h"
+#include "ui/hud/GUICombatView.h"
+#include "ui/hud/GUIHUDView.h"
 #include "ui/loading/GUILobbyController.h"
+#include "ui/markers/IndicatorView.h"
+#include "ui/markers/ObjectOffScreenTarget.h"
+#include "ui/markers/OffScreenController.h"
+#include "ui/markers/OffScreenIndicator.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
 #include "ui/offers/GUIAdBreakPopover.h"
 #include "ui/offers/GUIGetRewardablePopover.h"
 #include "ui/offers/GUIShopPopover.h"
 #include "ui/offers/GUIStatuePopover.h"
 #include "ui/portraits/PrisonerSpriteProvider.h"
 #include "ui/quests/GUIQuestsPopover.h"
+#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 #include "ui/settings/GUISettingsPopover.h"
 #include "ui/tutorial/GUIChiefTutorialView.h"
 #include "world/population/PrisonersGenerator.h"
@@ -171,6 +188,123 @@ TEST_F(PopoverLayoutTest, DaySummary) {
     RunSeconds(5);
     Inspect(popover.Node());
 
+    const auto tiles = popover.builtIncomeObjectsContainer->FindAllInChildren<GUIIncomeObjectView>();
+    ASSERT_EQ(tiles.size(), income.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        EXPECT_EQ(tiles[i]->rewardLabel->Text(), std::to_string(income[i].reward)) << "each tile shows its income";
+
     const Rect list = RectTransform::Of(*popover.prisonersContainer).ScreenRect();
     EXPECT_TRUE(list.Contains(RectTransform::Of(*popover.prisonersContainer->Children().back()).ScreenRect().Min()));
+}
+
+TEST_F(PopoverLayoutTest, TheDisplayStaysAwayFromAMiniGameThatAFightAndAPopoverInterrupt) {
+    RehabilitationGameController& game = *Game().rehabilitationGameController;
+    std::vector<Ref<Prisoner>> pupils;
+    for (Prisoner* prisoner : Game().prisonersGenerator->Prisoners()) pupils.push_back(*prisoner);
+    const auto* room = Scene::Find<Rehabilitation::RehabilitationObject>();
+    // The player had the goals open as the session began.
+    Gui().PrisonTargetsPopover().Show();
+    game.StartMiniGame({pupils[0], pupils[1]}, room->GameContainer(), room->Player());
+    ASSERT_TRUE(RunUntil([&] { return game.CurrentMiniGame(); }));
+    Gui().PrisonTargetsPopover().Hide();
+    const auto fights = Make<FightTaskService>(Game().TaskController(), Game().TaskController().TaskFactory(),
+                                               *Game().fightGenerationConfig, 10);
+    ASSERT_TRUE(fights->GenerateCombatTask(UnitsOf<ICombatUnit>(pupils), FightTaskType::Duel));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const PrisonTask* head = Game().TaskController().HeadTask();
+            return head && head->TaskCategory() == TaskCategory::Fighting;
+        },
+        20));
+    RunSeconds(1);
+
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Label* label : Gui().HUDView().Node().FindAllInChildren<Label>()) {
+        const bool isSeen = label->Rectangle().ShownAlpha() > 0 && screen.Overlaps(label->Rectangle().ScreenRect());
+        EXPECT_FALSE(isSeen) << label->Node().Path() << ": " << label->Text();
+    }
+    GUIRehabilitationGamePopover& overlay = Gui().RehabilitationGamePopover();
+    Inspect(overlay.DescriptionPanel().Node());
+    Inspect(overlay.teachButton->Node());
+}
+
+namespace {
+
+std::vector<Rect> SeenAreas(const SceneObject& object) {
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    std::vector<Rect> areas;
+    for (const Graphic* graphic : object.FindAllInChildren<Graphic>()) {
+        const Rect area = graphic->Rectangle().ScreenRect();
+        if (graphic->IsEnabled() && graphic->Rectangle().ShownAlpha() > 0 && screen.Overlaps(area))
+            areas.push_back(area);
+    }
+    return areas;
+}
+
+} // namespace
+
+TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart) {
+    const auto& markers = *Scene::Find<OffScreenController>();
+    GUIHUDView& hud = Gui().HUDView();
+    hud.DropButton().ChangeStatus(true);
+    hud.CombatView().SetVisible(true, false);
+    const Camera& camera = *Camera::Main();
+    const SceneObject& eye = camera.Node();
+    // Arrows all round, some close together, and markers that would stand under the corners of the display.
+    std::vector<Vec3> places;
+    for (int yaw = 60; yaw < 300; yaw += 20) {
+        const float height = yaw % 40 == 0 ? -1.5f : 2.5f;
+        places.push_back(eye.TransformPoint(Math::Euler(0, static_cast<float>(yaw), 0) * Math::Forward * 8.0f) +
+                         Math::Up * height);
+    }
+    for (const Vec3& local : {Vec3(-2.2f, 1.2f, 3), Vec3(2.3f, 1.2f, 3), Vec3(2.3f, -0.9f, 3)})
+        places.push_back(eye.TransformPoint(local));
+    for (const Vec3& place : places) {
+        auto& target = Spawn<ObjectOffScreenTarget>();
+        target.Node().SetPosition(place);
+        target.Activate();
+    }
+    auto& fighter = Spawn<PrisonerOffScreenTarget>();
+    fighter.Node().SetPosition(eye.TransformPoint({0, 0.9f, 1.6f}));
+    fighter.Activate();
+    fighter.SetInCombat(true);
+
+    for (const InputKind kind : {InputKind::Touch, InputKind::KeyboardAndMouse}) {
+        Input::FixKind(kind);
+        for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1920, 1080), std::pair(2520, 1080)}) {
+            Screen::SetSize(width, height);
+            RunFrames(3);
+            std::vector<Rect> display;
+            for (const Ref<RectTransform>& part : markers.keepClearOf) {
+                for (const Rect& area : SeenAreas(part->Node())) display.push_back(area);
+            }
+            const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+            std::vector<Rect> arrows;
+            int shown = 0;
+            for (const auto* indicator : Scene::FindAll<OffScreenIndicator>()) {
+                if (!indicator->Node().IsActive()) continue;
+                ++shown;
+                const bool isArrow = indicator->Node().IsWithin(markers.offScreenContainer->Node());
+                const std::vector<Rect> own = SeenAreas(indicator->Node());
+                for (const Rect& area : own) {
+                    for (const Rect& part : display) {
+                        EXPECT_FALSE(area.Overlaps(part))
+                            << indicator->View().Node().Name() << " at " << width << "x" << height << ", "
+                            << EnumName(kind) << ": "
+                            << fmt::format("{} {} {} {} over {} {} {} {}", area.x, area.y, area.width, area.height,
+                                           part.x, part.y, part.width, part.height);
+                    }
+                }
+                if (!isArrow) continue;
+                const Rect arrow = indicator->View().Rectangle().ScreenRect();
+                EXPECT_TRUE(screen.Contains(arrow.Min()) && screen.Contains(arrow.Max())) << width;
+                for (const Rect& other : arrows) EXPECT_FALSE(arrow.Overlaps(other)) << "arrows at " << width;
+                arrows.push_back(arrow);
+            }
+            EXPECT_GE(shown, 16) << width;
+            EXPECT_GE(arrows.size(), 12u) << width;
+            if (const char* folder = std::getenv("TURNKEY_PICTURES"))
+                Snapshot::Take().Save(fmt::format("{}/markers-{}-{}.png", folder, width, EnumName(kind)));
+        }
+    }
 }

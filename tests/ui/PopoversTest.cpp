@@ -13,6 +13,9 @@
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Slider.h"
+#include "platform/core/NamedEnum.h"
+#include "platform/firstperson/PlayerInputTuner.h"
+#include "platform/input/Input.h"
 #include "platform/sdk/AdScreen.h"
 #include "services/game/ads/AdsController.h"
 #include "services/game/shop/ShopProductConfig.h"
@@ -61,6 +64,9 @@ protected:
     void WatchAd(bool toTheEnd) {
         ASSERT_TRUE(RunUntil([] { return Scene::Find<Sdk::AdScreen>(); }));
         const auto& screen = *Scene::Find<Sdk::AdScreen>();
+        for (const Label* label : screen.Node().FindAllInChildren<Label>()) {
+            if (label->Localized().Entry().ends_with("Name")) posters.push_back(label->Localized().Entry());
+        }
         Press(toTheEnd ? *screen.finishButton : *screen.closeButton);
         ASSERT_TRUE(RunUntil([this] { return Game().adsController->IsRewardedAdReady(); }));
         RunSeconds(0.5f);
@@ -70,6 +76,7 @@ protected:
     void DefeatPopoverSelectedDefeat() override { heard.push_back("defeat"); }
 
     std::vector<std::string> heard;
+    std::vector<std::string> posters;
 };
 
 } // namespace
@@ -92,7 +99,7 @@ TEST_F(PopoversTest, TheDisplaysButtonsOpenTheirPopoversAndComeBackAfterwards) {
     EXPECT_EQ(Gui().PrisonTargetsPopover().releasedPrisonersTargetValue->Text(), "0 / 10");
 }
 
-TEST_F(PopoversTest, OnlyAnAffordableBuildingCanBeSelected) {
+TEST_F(PopoversTest, OnlyAnAffordableBuildingCanBeSelectedAndTheChoiceIsSpelledOut) {
     const auto cards =
         Gui().PrisonBuildingsPopover().Node().FindAllInChildren<GUIPrisonBuildingView>(Search::IncludeInactive);
     Data().SetMoney(0);
@@ -106,6 +113,10 @@ TEST_F(PopoversTest, OnlyAnAffordableBuildingCanBeSelected) {
     EXPECT_EQ(Game().buildingsController->CurrentSelectedIndex(), 1);
     EXPECT_EQ(cards[1]->backgroundImage->GetSprite(), cards[1]->selectedBackgroundSprite);
     EXPECT_EQ(cards[0]->backgroundImage->GetSprite(), cards[0]->canBuildBackgroundSprite);
+    EXPECT_TRUE(cards[1]->selectedMark->IsActive());
+    EXPECT_FALSE(cards[0]->selectedMark->IsActive());
+    const std::string name = cards[1]->BuildingConfig().localizedName.Resolve();
+    EXPECT_THAT(Gui().PrisonBuildingsPopover().hintLabel->Text(), testing::HasSubstr(name));
 }
 
 TEST_F(PopoversTest, SettingsSaveAtOnceAndReportOnlyRealChanges) {
@@ -133,6 +144,16 @@ TEST_F(PopoversTest, SettingsSaveAtOnceAndReportOnlyRealChanges) {
 
     RestartGame();
     EXPECT_NEAR(Gui().SettingsPopover().sensitivitySlider->NormalizedValue(), 0.5f, 0.01f);
+}
+
+TEST_F(PopoversTest, AStoredSensitivityBeyondTheSliderIsBoundedToIt) {
+    const float lowest = Gui().SettingsPopover().minSensitivity, highest = Gui().SettingsPopover().maxSensitivity;
+    for (const auto& [stored, used] :
+         {std::pair(-5.0f, lowest), std::pair(1e-45f, lowest), std::pair(7.0f, highest), std::pair(0.3f, 0.3f)}) {
+        Game().settingsDataProvider->SaveSensitiveData(stored);
+        RestartGame();
+        EXPECT_FLOAT_EQ(Scene::Find<PlayerInputTuner>()->Sensitivity(), used) << stored;
+    }
 }
 
 TEST_F(PopoversTest, TheRestartButtonReloadsTheSceneFromItsOwnClick) {
@@ -205,7 +226,35 @@ TEST_F(PopoversTest, TheShopPaysOnlyForAnAdWatchedToItsEnd) {
     Close(Gui().ShopPopover());
     RunSeconds(3);
     EXPECT_EQ(Data().GetMoneyCount(), before + 2 * card.ProductConfig().values[0].moneyValue);
+    ASSERT_EQ(posters.size(), 3u);
+    EXPECT_NE(posters[0], posters[1]);
+    EXPECT_NE(posters[1], posters[2]);
     EXPECT_EQ(MoneyShown(), std::to_string(Data().GetMoneyCount()));
+}
+
+TEST_F(PopoversTest, AnAdvertAnswersItsOwnKeysThoughItHoldsTheOthers) {
+    const auto press = [this](Key key) {
+        Input::Inject::KeyDown(key);
+        Input::Inject::KeyUp(key);
+        RunFrames(3);
+    };
+    const int before = Data().GetMoneyCount();
+    Press(Hud().ShopButton());
+    for (const Key answer : {Key::Escape, Key::Enter}) {
+        press(Key::Enter);
+        ASSERT_TRUE(RunUntil([] { return Scene::Find<Sdk::AdScreen>(); }));
+        if (answer == Key::Enter) RunSeconds(0.2f);
+        const auto& screen = *Scene::Find<Sdk::AdScreen>();
+        ASSERT_TRUE(RunUntil([&] { return screen.closeButton->Node().IsActive() != (answer == Key::Enter); }, 5));
+        press(Key::B);
+        press(answer);
+        ASSERT_TRUE(RunUntil([] { return !Scene::Find<Sdk::AdScreen>(); }, 2)) << EnumName(answer);
+        ASSERT_TRUE(RunUntil([this] { return Game().adsController->IsRewardedAdReady(); }));
+    }
+    EXPECT_FALSE(Gui().PrisonBuildingsPopover().IsShown());
+    RunSeconds(3);
+    const auto& card = *Gui().ShopPopover().Node().FindInChildren<GUIMoneyProductCardView>();
+    EXPECT_EQ(Data().GetMoneyCount(), before + card.ProductConfig().values[0].moneyValue);
 }
 
 TEST_F(PopoversTest, AFailedRecoveryLeavesBothChoicesOpen) {

@@ -6,6 +6,7 @@
 #include "foundation/tracking/MovementTracker.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/rendering/Camera.h"
+#include "platform/rendering/MeshRenderer.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/world/WorldTest.h"
 #include "world/cells/Cell.h"
@@ -20,6 +21,7 @@
 #include "world/rooms/CellsRoomController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/SecurityRoomController.h"
+#include "world/rooms/WorkShopController.h"
 #include "world/rooms/YardRoomController.h"
 
 namespace {
@@ -112,6 +114,24 @@ TEST_F(ConstructionTest, LockerOffersItsCommandAgainAfterAPressThatMovedNothing)
     door.SetKeepOpen(false);
     EXPECT_TRUE(door.IsOpen());
     EXPECT_TRUE(Offers(door.Locker()));
+}
+
+TEST_F(ConstructionTest, TheBoughtWorkshopLooksAsItDoesAfterARestart) {
+    StartGameAtLevel(1);
+    const auto looks = [&] {
+        std::vector<Material> materials;
+        const WorkShopController& workshop = Prison().WorkShopController();
+        for (const auto* renderers : {&workshop.metalPartsRenderers, &workshop.wallPartsRenderers}) {
+            for (const MeshRenderer* renderer : *renderers) materials.push_back(renderer->GetMaterial());
+        }
+        return materials;
+    };
+    const std::vector<Material> unbuilt = looks();
+    BuyWithExactMoney("workshop");
+    const std::vector<Material> bought = looks();
+    EXPECT_NE(bought, unbuilt);
+    RestartGame();
+    EXPECT_EQ(looks(), bought);
 }
 
 } // namespace

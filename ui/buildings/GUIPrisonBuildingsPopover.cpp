@@ -47,6 +47,7 @@ void GUIPrisonBuildingView::OnSelected() {
 void GUIPrisonBuildingView::UpdateView() {
     moneyPanel->SetActive(!_isBuilt);
     builtPanel->SetActive(_isBuilt);
+    selectedMark->SetActive(_isSelected && !_isBuilt);
     backgroundImage->SetSprite(_isSelected ? selectedBackgroundSprite
                                : _isBuilt  ? builtBackgroundSprite
                                : _canBuild ? canBuildBackgroundSprite
@@ -105,5 +106,8 @@ void GUIPrisonBuildingsPopover::UpdateReadyToBuild() {
 }
 
 void GUIPrisonBuildingsPopover::UpdateSelection() {
-    for (int i = 0; i < Count(_views); ++i) _views[i]->SetIsSelected(i == _buildingsController->CurrentSelectedIndex());
+    const int selected = _buildingsController->CurrentSelectedIndex();
+    for (int i = 0; i < Count(_views); ++i) _views[i]->SetIsSelected(i == selected);
+    const bool isChosen = selected >= 0 && selected < Count(_views);
+    hintLabel->SetText(isChosen ? chosenHint.With(_views[selected]->BuildingConfig().localizedName) : hint);
 }

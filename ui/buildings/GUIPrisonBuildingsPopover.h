@@ -6,6 +6,7 @@
 #include "platform/pictures/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "platform/text/LocalizedString.h"
 #include "ui/GUIPopover.h"
 
 class BuildingsController;
@@ -27,6 +28,8 @@ public:
     Required<SceneObject> builtPanel{"builtPanel"};
     Required<Image> buildingImage{"buildingImage"};
     Required<Button> viewButton{"viewButton"};
+    /// Says that the way to this one's site is shown.
+    Required<SceneObject> selectedMark{"selectedMark"};
 
     void SetPopover(GUIPrisonBuildingsPopover& popover);
     const ::BuildingConfig& BuildingConfig() const { return *_buildingConfig; }
@@ -52,6 +55,9 @@ public:
     Required<SceneObject> buildingsContainer{"buildingsContainer"};
     Required<GUISegmentedProgressView> progressView{"progressView"};
     Template buildingViewPrefab;
+    /// Under the list: `hint` until a building is chosen, then `chosenHint` with its name.
+    Required<Label> hintLabel{"hintLabel"};
+    LocalizedString hint, chosenHint;
 
     using GUIPopover::Init;
     void Init(DataProvider& dataProvider, BuildingsController& buildingsController);

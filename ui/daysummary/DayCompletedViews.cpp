@@ -42,6 +42,10 @@ void GUIIncomeObjectView::Init(Sprite sprite) {
     incomeObjectImage->SetSprite(std::move(sprite));
 }
 
+void GUIIncomeObjectView::SetReward(int reward) {
+    rewardLabel->SetNumber(reward);
+}
+
 void GUIDayCompletedMoneyPanel::SetMoney(int count, bool animate) {
     moneyLabel->SetNumber(count);
     if (animate) animator->Play();

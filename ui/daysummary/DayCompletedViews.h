@@ -57,9 +57,12 @@ private:
 class GUIIncomeObjectView final : public GUIDayCompletedItem {
 public:
     Required<Image> incomeObjectImage{"incomeObjectImage"};
+    /// Its income of the day.
+    Required<Label> rewardLabel{"rewardLabel"};
 
     using GUIDayCompletedItem::Init;
     void Init(Sprite sprite);
+    void SetReward(int reward);
 };
 
 class GUIDayCompletedMoneyPanel final : public Component {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/config/views/DayCompletedAnimationConfig.h"
+#include "foundation/data/Counts.h"
 #include "foundation/patterns/GameObjectPool.h"
 #include "foundation/sound/SFXAudioSource.h"
 #include "platform/canvas/Button.h"
@@ -71,9 +72,10 @@ void GUIDayCompletedPopover::AddPrisoner(const PrisonerInfo& info) {
 }
 
 void GUIDayCompletedPopover::AddIncomeObject(const IncomeObjectInfo& info) {
-    AddView(incomeObjectViewPrefab, *builtIncomeObjectsContainer, Vec3(1), info.reward)
-        .Get<GUIIncomeObjectView>()
-        .Init(info.icon);
+    auto& view =
+        AddView(incomeObjectViewPrefab, *builtIncomeObjectsContainer, Vec3(1), info.reward).Get<GUIIncomeObjectView>();
+    view.Init(info.icon);
+    view.SetReward(info.reward);
 }
 
 SceneObject& GUIDayCompletedPopover::AddView(const Template& prefab, SceneObject& container, Vec3 scale, int reward) {
@@ -82,6 +84,7 @@ SceneObject& GUIDayCompletedPopover::AddView(const Template& prefab, SceneObject
     view.SetAsLastSibling();
     view.SetLocalScale(scale);
     _views.push_back(&view);
-    moneyPanel->SetMoney(_reward += reward, true);
+    _reward = Counts::Add(_reward, reward);
+    moneyPanel->SetMoney(_reward, true);
     return view;
 }

@@ -27,7 +27,12 @@ void GUIHUDViewAnimator::Init() {
 
 void GUIHUDViewAnimator::SetHUDHidden(bool isHidden, bool animate) {
     _isHidden = isHidden;
-    for (GUIFadeAnimator* animator : std::vector(_animators)) animator->SetVisible(!isHidden, animate);
+    for (GUIFadeAnimator* animator : std::vector(_animators)) animator->SetVisible(!IsHidden(), animate);
+}
+
+void GUIHUDViewAnimator::SetHUDHeldHidden(bool isHeld, bool animate) {
+    _isHeldHidden = isHeld;
+    SetHUDHidden(_isHidden, animate);
 }
 
 void GUIHUDViewAnimator::SetAnimatorEnabled(GUIFadeAnimator& animator, bool isEnabled, bool animated) {
@@ -36,6 +41,6 @@ void GUIHUDViewAnimator::SetAnimatorEnabled(GUIFadeAnimator& animator, bool isEn
         animator.SetVisible(false, animated);
     } else if (!Contains(_animators, &animator)) {
         _animators.push_back(&animator);
-        animator.SetVisible(!_isHidden, animated);
+        animator.SetVisible(!IsHidden(), animated);
     }
 }

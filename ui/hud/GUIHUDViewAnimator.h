@@ -44,8 +44,12 @@ public:
 
     void Init();
 
-    bool IsHidden() const { return _isHidden; }
+    /// Whether the display is out of sight, for whatever reason.
+    bool IsHidden() const { return _isHidden || _isHeldHidden; }
+    /// The last request wins, but it waits for a hold to end.
     void SetHUDHidden(bool isHidden, bool animate);
+    /// Keeps the display out of sight whatever else asks, for a screen that covers the player's view.
+    void SetHUDHeldHidden(bool isHeld, bool animate);
     void Toggle() { SetHUDHidden(!_isHidden, true); }
     /// A part that is not enabled stays hidden whatever the display does.
     void SetAnimatorEnabled(GUIFadeAnimator& animator, bool isEnabled, bool animated);
@@ -53,4 +57,5 @@ public:
 private:
     std::vector<GUIFadeAnimator*> _animators;
     bool _isHidden = false;
+    bool _isHeldHidden = false;
 };

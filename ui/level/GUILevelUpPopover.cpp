@@ -1,5 +1,6 @@
 #include "ui/level/GUILevelUpPopover.h"
 
+#include "foundation/data/Counts.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/sound/SFXAudioSource.h"
 #include "platform/canvas/Button.h"
@@ -30,7 +31,7 @@ void GUILevelUpPopover::SetData(const LevelData& levelData, Callback<> onHidden)
 }
 
 void GUILevelUpPopover::Credit(int money) {
-    _unclaimedMoney += money;
+    _unclaimedMoney = Counts::Add(_unclaimedMoney, money);
     _dataProvider->IncreaseMoney(money);
 }
 

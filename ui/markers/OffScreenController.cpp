@@ -1,9 +1,14 @@
 #include "ui/markers/OffScreenController.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/application/Application.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/rendering/Camera.h"
 #include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenControllerCore.h"
@@ -12,6 +17,85 @@
 #include "ui/markers/OffScreenTarget.h"
 
 namespace {
+
+bool IsEmpty(const Rect& rectangle) {
+    return rectangle.width <= 0 || rectangle.height <= 0;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min()), max = glm::min(a.Max(), b.Max());
+    return {min.x, min.y, std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)};
+}
+
+void Include(Rect& into, const Rect& rectangle) {
+    if (IsEmpty(rectangle)) return;
+    if (IsEmpty(into)) {
+        into = rectangle;
+        return;
+    }
+    const Vec2 min = glm::min(into.Min(), rectangle.Min()), max = glm::max(into.Max(), rectangle.Max());
+    into = {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+Rect Inflated(const Rect& rectangle, float by) {
+    return {rectangle.x - by, rectangle.y - by, rectangle.width + 2 * by, rectangle.height + 2 * by};
+}
+
+Rect Moved(const Rect& rectangle, Vec2 by) {
+    return {rectangle.x + by.x, rectangle.y + by.y, rectangle.width, rectangle.height};
+}
+
+// The alpha comes down from the parents, so that a walk over a part asks each object once.
+void AddDrawn(const RectTransform& rectangle, float alpha, Rect clip, Rect& drawn) {
+    if (!rectangle.Node().IsActive() || (rectangle.canvas && !rectangle.canvas->IsEnabled())) return;
+    if (rectangle.group && rectangle.group->IsEnabled()) alpha *= rectangle.group->Alpha();
+    if (alpha <= 0) return;
+    const Rect own = rectangle.ScreenRect();
+    if (rectangle.graphic && rectangle.graphic->IsEnabled()) Include(drawn, Intersection(own, clip));
+    if (rectangle.clipsChildren) clip = Intersection(clip, own);
+    if (IsEmpty(clip)) return;
+    for (const SceneObject* child : rectangle.Node().Children()) {
+        if (const auto* inner = child->Find<RectTransform>()) AddDrawn(*inner, alpha, clip, drawn);
+    }
+}
+
+/// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
+Rect Drawn(const RectTransform& rectangle, bool isOnlyOnScreen) {
+    Rect drawn;
+    constexpr float Everywhere = 1e6f;
+    Rect clip = isOnlyOnScreen ? Rect{0, 0, Screen::Size().x, Screen::Size().y}
+                               : Rect{-Everywhere, -Everywhere, 2 * Everywhere, 2 * Everywhere};
+    for (const RectTransform* parent = rectangle.Parent(); parent; parent = parent->Parent()) {
+        if (parent->clipsChildren) clip = Intersection(clip, parent->ScreenRect());
+    }
+    const RectTransform* parent = rectangle.Parent();
+    AddDrawn(rectangle, parent ? parent->ShownAlpha() : 1, clip, drawn);
+    return drawn;
+}
+
+/// Counted anticlockwise from the bottom left corner.
+Vec2 PointOnEdge(const Rect& band, float along) {
+    const float perimeter = 2 * (band.width + band.height);
+    along = std::fmod(along, perimeter);
+    if (along < 0) along += perimeter;
+    if (along < band.width) return {band.x + along, band.y};
+    along -= band.width;
+    if (along < band.height) return {band.Max().x, band.y + along};
+    along -= band.height;
+    if (along < band.width) return {band.Max().x - along, band.Max().y};
+    return {band.x, band.Max().y - (along - band.width)};
+}
+
+float DistanceAlongEdge(const Rect& band, Vec2 point) {
+    point = glm::clamp(point, band.Min(), band.Max());
+    const float bottom = point.y - band.y, right = band.Max().x - point.x, top = band.Max().y - point.y,
+                left = point.x - band.x;
+    const float nearest = std::min({bottom, right, top, left});
+    if (nearest == bottom) return point.x - band.x;
+    if (nearest == right) return band.width + point.y - band.y;
+    if (nearest == top) return band.width + band.height + band.Max().x - point.x;
+    return 2 * band.width + band.height + band.Max().y - point.y;
+}
 
 void Place(OffScreenIndicator& indicator, Vec2 screenPoint, const OffScreenTarget& target, const Camera& camera) {
     indicator.Node().SetActive(true);
@@ -81,8 +165,72 @@ void OffScreenController::AfterUpdates(float) {
 
     const Camera* camera = Camera::Main();
     if (!camera) return;
+    if (!_targets.empty()) FindClearParts();
     for (Marker& marker : _targets) Update(marker, *camera);
     SortByDistance();
+}
+
+void OffScreenController::FindClearParts() {
+    _blocked.clear();
+    _arrowsPlaced.clear();
+    const float gap = clearance * offScreenContainer->Node().WorldScale().x;
+    for (const Ref<RectTransform>& part : keepClearOf) {
+        if (!part) continue;
+        const Rect drawn = Drawn(*part, true);
+        if (!IsEmpty(drawn)) _blocked.push_back(Inflated(drawn, gap));
+    }
+}
+
+bool OffScreenController::IsClear(const Rect& footprint) const {
+    const auto covers = [&](const Rect& taken) { return taken.Overlaps(footprint); };
+    return std::ranges::none_of(_blocked, covers) && std::ranges::none_of(_arrowsPlaced, covers);
+}
+
+void OffScreenController::KeepClear(OffScreenIndicator& marker) const {
+    const Rect footprint = Drawn(marker.Rectangle(), false);
+    if (IsEmpty(footprint)) return;
+    const auto isFree = [&](Vec2 shift) {
+        const Rect moved = Moved(footprint, shift);
+        return std::ranges::none_of(_blocked, [&](const Rect& part) { return part.Overlaps(moved); });
+    };
+    if (isFree(Vec2(0))) return;
+    const Vec2 screen = Screen::Size();
+    const auto isOnScreen = [&](Vec2 shift) {
+        const Rect moved = Moved(footprint, shift);
+        return moved.x >= 0 && moved.y >= 0 && moved.Max().x <= screen.x && moved.Max().y <= screen.y;
+    };
+    // The nearest place that is clear, in rings around where it would be.
+    const float step = std::max(footprint.width, footprint.height) / 4;
+    for (int ring = 1; ring <= 40; ++ring) {
+        for (int ray = 0; ray < 16; ++ray) {
+            const float angle = glm::radians(22.5f * static_cast<float>(ray));
+            const Vec2 shift = Vec2(std::cos(angle), std::sin(angle)) * (step * static_cast<float>(ring));
+            if (!isOnScreen(shift) || !isFree(shift)) continue;
+            marker.Node().SetPosition(marker.Node().Position() + Vec3(shift, 0));
+            return;
+        }
+    }
+}
+
+void OffScreenController::KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 position) {
+    const Rect footprint = Drawn(arrow.Rectangle(), false);
+    if (IsEmpty(footprint)) return;
+    const Rect band = ArrowBounds();
+    const float start = DistanceAlongEdge(band, position), half = band.width + band.height;
+    Vec2 spot = position;
+    constexpr float Step = 10;
+    for (float distance = 0; distance <= half; distance += Step) {
+        const auto isClear = [&](float along) {
+            const Vec2 point = PointOnEdge(band, along);
+            if (!IsClear(Moved(footprint, point - position))) return false;
+            spot = point;
+            return true;
+        };
+        if (isClear(start + distance) || (distance > 0 && isClear(start - distance))) break;
+    }
+    if (spot != position) arrow.Node().SetPosition(Vec3(spot, 0));
+    const float gap = clearance * offScreenContainer->Node().WorldScale().x;
+    _arrowsPlaced.push_back(Inflated(Moved(footprint, spot - position), gap));
 }
 
 void OffScreenController::Update(Marker& marker, const Camera& camera) {
@@ -100,6 +248,7 @@ void OffScreenController::UpdateOnScreen(Marker& marker, const Camera& camera, V
     view.SetDistanceToCamera(glm::distance(camera.Node().Position(), marker.target->Node().Position()));
     view.SetIsInFrontOfCamera(screenPosition.z >= 0);
     if (marker.offScreen) marker.offScreen->Node().SetActive(false);
+    KeepClear(*marker.onScreen);
 }
 
 void OffScreenController::UpdateOnEdge(Marker& marker, const Camera& camera, Vec3 screenPosition) {
@@ -120,6 +269,7 @@ void OffScreenController::UpdateOnEdge(Marker& marker, const Camera& camera, Vec
     marker.offScreen->content->Node().SetLocalEulerAngles({0, 0, angle});
     if (auto* arrow = dynamic_cast<GUIBaseOffScreenIndicatorView*>(&marker.offScreen->View()))
         arrow->KeepContentUpright();
+    KeepClearOnEdge(*marker.offScreen, position);
 }
 
 void OffScreenController::SortByDistance() {

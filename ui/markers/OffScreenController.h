@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Shapes.h"
 #include "platform/scene/Component.h"
 
@@ -18,6 +19,10 @@ class OffScreenController final : public Component {
 public:
     /// The arrows' margins, in canvas units.
     float topOffset = 100, bottomOffset = 100, leftOffset = 100, rightOffset = 100;
+    /// Parts of the display that markers and arrows keep off while they can be seen.
+    std::vector<Ref<RectTransform>> keepClearOf;
+    /// Kept around those parts and between arrows, in canvas units.
+    float clearance = 12;
     Required<OffScreenFactory> factory{"factory"};
     Required<RectTransform> offScreenContainer{"offScreenContainer"};
     Required<RectTransform> onScreenContainer{"onScreenContainer"};
@@ -46,7 +51,16 @@ private:
     void UpdateOnEdge(Marker& marker, const Camera& camera, Vec3 screenPosition);
     void SortByDistance();
     Rect ArrowBounds() const;
+    void FindClearParts();
+    bool IsClear(const Rect& footprint) const;
+    /// Moves it off the parts of the display that it covers.
+    void KeepClear(OffScreenIndicator& marker) const;
+    /// Slides it along the band's edge to the nearest place that is clear, and keeps that place.
+    void KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 position);
 
     std::vector<Marker> _targets;
     std::vector<OffScreenIndicator*> _targetsToSort;
+    /// Both in this frame, in pixels.
+    std::vector<Rect> _blocked;
+    std::vector<Rect> _arrowsPlaced;
 };

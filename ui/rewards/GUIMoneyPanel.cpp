@@ -1,5 +1,6 @@
 #include "ui/rewards/GUIMoneyPanel.h"
 
+#include "foundation/data/Counts.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/sound/SFXAudioSource.h"
 #include "platform/canvas/Label.h"
@@ -21,7 +22,7 @@ void GUIMoneyPanel::Init(DataProvider& dataProvider, GameObjectPool& pool) {
 
 void GUIMoneyPanel::AcceptReward(bool showFirst, const RectTransform& container, int count,
                                  PlayerResourceAnimationParameters parameters, Callback<> onComplete) {
-    _targetMoneyCount += count;
+    _targetMoneyCount = Counts::Add(_targetMoneyCount, count);
     const auto fly = [this, origin = container.WorldCenter(), count, parameters, onComplete] {
         panelAnimator->playerResourceAnimator->Animate(origin, count, parameters, {this, &GUIMoneyPanel::OnCoinLanded},
                                                        onComplete, {this, &GUIMoneyPanel::UpdateMoneyCount});
@@ -35,7 +36,7 @@ void GUIMoneyPanel::AcceptReward(bool showFirst, const RectTransform& container,
 }
 
 void GUIMoneyPanel::SpendMoney(bool showFirst, int count, Callback<> onComplete) {
-    _targetMoneyCount -= count;
+    _targetMoneyCount = Counts::Add(_targetMoneyCount, -std::int64_t{count});
     // Coins that are still in the air count as landed: they may be what is being spent.
     const auto countDown = [this, from = _targetMoneyCount + count, count, onComplete] {
         panelAnimator->playerResourceDeductionAnimator->AnimateSpendMoney(
@@ -51,7 +52,7 @@ void GUIMoneyPanel::UpdateMoneyCount() {
 }
 
 void GUIMoneyPanel::AddMoney(int count) {
-    _targetMoneyCount += count;
+    _targetMoneyCount = Counts::Add(_targetMoneyCount, count);
     UpdateMoneyCount();
 }
 

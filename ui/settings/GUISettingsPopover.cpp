@@ -1,5 +1,6 @@
 #include "ui/settings/GUISettingsPopover.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/canvas/Slider.h"
@@ -21,7 +22,9 @@ void GUISettingsPopover::Init(PlayerInputTuner& playerInputTuner, SettingsDataPr
     _settingsDataProvider = &settingsDataProvider;
     _gameController = &gameController;
 
-    const SettingsData settings = settingsDataProvider.GetSettingsData();
+    SettingsData settings = settingsDataProvider.GetSettingsData();
+    // Only an edited store holds one beyond the slider, and near 0 the view could no longer be turned.
+    settings.sensitivity = std::clamp(settings.sensitivity, minSensitivity, maxSensitivity);
     playerInputTuner.SetSensitivity(settings.sensitivity);
     soundSlider->SetValueSilently(settings.soundVolume);
     musicSlider->SetValueSilently(settings.musicVolume);

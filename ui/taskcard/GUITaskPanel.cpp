@@ -45,6 +45,7 @@ void GUITaskPanel::UpdateStepsLabel(const PrisonTask& task) {
 
 void GUITaskPanel::ShowTask(Callback<> onComplete) {
     doneMarker->SetActive(false);
+    endedNote->SetActive(false);
     panelAnimator->PlayShow(ThenSetVisible(true, onComplete));
 }
 
@@ -75,6 +76,18 @@ void GUITaskPanel::CompleteTask(Callback<> onComplete) {
     if (!_isVisible) return;
     _onRewardReceived = std::move(onComplete);
     panelAnimator->PlayComplete({this, &GUITaskPanel::PayReward});
+}
+
+void GUITaskPanel::ShowTaskEnded(Callback<> onComplete) {
+    if (!_isVisible) return onComplete();
+    endedLabel->SetText(_currentTaskCategory == TaskCategory::Fighting ? fightEndedText : endedText);
+    endedNote->SetActive(true);
+    HoldEndedNote(std::move(onComplete));
+}
+
+Routine GUITaskPanel::HoldEndedNote(Callback<> onComplete) {
+    co_await Seconds(endedNoteSeconds);
+    onComplete();
 }
 
 void GUITaskPanel::PayReward() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/pictures/Sprite.h"
+#include "platform/routines/Routine.h"
+#include "platform/text/LocalizedString.h"
 #include "tasks/model/PrisonTask.h"
 #include "ui/hud/GUITapButton.h"
 
@@ -30,6 +32,12 @@ public:
     Required<Image> backgroundImage{"backgroundImage"};
     Sprite regularBackground, fightingBackground, rehabilitationBackground;
     Required<GUIRehabTicketsPanel> ticketsPanel{"ticketsPanel"};
+    /// Over the card while it says that its task ended without the player.
+    Required<SceneObject> endedNote{"endedNote"};
+    Required<Label> endedLabel{"endedLabel"};
+    LocalizedString endedText, fightEndedText;
+    /// Of game time.
+    float endedNoteSeconds = 1.8f;
 
     void Init(GUIMoneyPanel& moneyPanel, GUILevelPanel& levelPanel, DataProvider& dataProvider);
 
@@ -46,12 +54,15 @@ public:
     void ChangeTask(PrisonTask& task, Callback<> onComplete);
     /// Does nothing on a card that is not visible. `onComplete` does not wait for the flights to land.
     void CompleteTask(Callback<> onComplete);
+    /// Says for a moment that the task on the card is over and pays nothing; at once on a card that is not visible.
+    void ShowTaskEnded(Callback<> onComplete);
 
     void OnPointerUp(const PointerEvent& event) override;
     bool TakesTouches() const override { return _isVisible; }
 
 private:
     Callback<> ThenSetVisible(bool isVisible, Callback<> onComplete);
+    Routine HoldEndedNote(Callback<> onComplete);
     void PayReward();
     void OnRewardAccepted();
 

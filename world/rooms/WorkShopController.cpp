@@ -21,6 +21,8 @@ void WorkShopController::SetupAreas() {
 
 void WorkShopController::CompleteBuilding() {
     animator->OnBuiltComplete -= {this, &WorkShopController::CompleteBuilding};
+    // After a purchase too: the machines and the floor lines would otherwise keep their site look until the next
+    // start, when the restore gives them their own.
     RendererArrayExtension::SetMaterial(metalPartsRenderers, metalMaterial);
     RendererArrayExtension::SetMaterial(wallPartsRenderers, wallMaterial);
     for (SceneObject* object : notBuiltObjects) object->SetActive(false);

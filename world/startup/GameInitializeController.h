@@ -132,6 +132,7 @@ public:
 
     TasksController& TaskController() const { return *_taskController; }
     ::DayCompletedController& DayCompletedController() const { return *_dayCompletedController; }
+    ::RehabilitationController& RehabilitationController() const { return *_rehabilitationController; }
 
     /// Once, when the scene starts.
     void Init(GameController& gameController);
@@ -157,7 +158,7 @@ private:
     std::shared_ptr<PlayerStateMachine> _playerStateMachine;
     std::shared_ptr<GUIGetRewardableController> _rewardableController;
     std::shared_ptr<::DayCompletedController> _dayCompletedController;
-    std::shared_ptr<RehabilitationController> _rehabilitationController;
+    std::shared_ptr<::RehabilitationController> _rehabilitationController;
     std::shared_ptr<FightController> _fightController;
     std::shared_ptr<ReleaseController> _releaseController;
     std::shared_ptr<AcceptController> _acceptController;

@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/KeyShortcut.h"
+#include "platform/firstperson/Joystick.h"
 #include "platform/firstperson/MobilePlayerInputHandler.h"
 #include "ui/animators/GUIFadeAnimatorWithInputBlock.h"
 #include "ui/animators/GUIFadeMoveAnimator.h"
@@ -20,12 +21,14 @@
 #include "ui/hud/GUIInteractionView.h"
 #include "ui/hud/GUIRegularButton.h"
 #include "ui/level/GUILevelPanel.h"
+#include "ui/markers/OffScreenController.h"
 #include "ui/notifications/GUINotificationPanel.h"
 #include "ui/notifications/GUINotificationView.h"
 #include "ui/notifications/GUITaskCompletedPanel.h"
 #include "ui/rewards/GUIMoneyPanel.h"
 #include "ui/rewards/GUIMoneyPanelAnimator.h"
 #include "ui/rewards/GUIPlayerResourceItemView.h"
+#include "ui/taskcard/GUIRehabTicketsPanel.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "ui/widgets/GUITooltipView.h"
 
@@ -183,6 +186,28 @@ void BuildNotifications(RectTransform& screen, GUIHUDView& hud) {
     hud.notificationPanel = messages;
 }
 
+/// Whatever of these shows, markers and arrows move off it.
+void KeepMarkersClear(OffScreenController& markers, GUIHUDView& hud, GUITooltipView& tooltip) {
+    const auto add = [&](Component& part) { markers.keepClearOf.emplace_back(RectTransform::Of(part.Node())); };
+    add(hud.TaskPanel());
+    add(hud.TaskPanel().TicketsPanel());
+    add(hud.FoodsPanel());
+    add(hud.MoneyPanel());
+    add(hud.LevelPanel());
+    add(hud.CombatView());
+    add(hud.SettingsButton());
+    add(hud.ShopButton());
+    add(hud.TargetButton());
+    add(hud.BuildingsButton());
+    add(tooltip);
+    add(hud.ActionButton());
+    add(hud.DropButton());
+    add(hud.FightButton());
+    add(hud.NotificationPanel());
+    markers.keepClearOf.emplace_back(*hud.MobilePlayerInputHandler().joystick->background);
+    for (RectTransform* slot : hud.CommandPanel().commandContainers) markers.keepClearOf.emplace_back(*slot);
+}
+
 } // namespace
 
 GUIFadeMaskMoveAnimator& Ui::AddDrawer(RectTransform& parent, const Spot& spot) {
@@ -229,6 +254,8 @@ HudParts BuildHud(DataProvider& dataProvider) {
     hud.levelPanel = BuildLevelBadge(player, dataProvider);
     hud.moneyPanel = BuildMoneyCounter(addLayer(safe, "Money", parts.moneyPanel));
     hud.moneyPanel->panelAnimator->panelAnimator = parts.moneyPanel;
+
+    KeepMarkersClear(markers.Node().Get<OffScreenController>(), hud, tooltip);
 
     hud.fpsCounter = AddTitle(safe, At(Anchor::BottomLeft, {Margin, 8}, {160, 48}), {}, 36, Gold, Anchor::Left);
     hud.fpsCounter->Node().Add<Brackenwhistle::DebugComponents::FPSText>();

@@ -29,12 +29,13 @@ GUILevelUpPopover& BuildLevelUpPopover(RectTransform& root) {
     const Spot claim = At(Anchor::Bottom, {0, 130}, {480, 136});
     popover.claim2xButton = AddButton(panel, claim, HudText("claim_double"), Orange, Sprite::Named("hud/ad"));
     popover.claimButton = AddButton(panel, claim, HudText("claim"));
-    RectTransform& quiet = AddRect(panel, "Plain Claim", At(Anchor::Bottom, {0, 4}, {400, 120}));
-    AddTitle(quiet, Fill(), HudText("claim_single"), 42);
-    popover.claimTransparentButton = MakeButton(quiet);
+    // Beside the offer of twice as much, the plain claim is a button too, only quieter.
+    popover.claimTransparentButton = AddButton(panel, At(Anchor::Bottom, {0, 0}, {420, 120}), HudText("claim_single"),
+                                               Blue, Sprite::Named("hud/coin"));
+    popover.claimTransparentButton->Node().SetName("Plain Claim");
 
     AddShortcut(popover.claimButton->Rectangle(), Key::Enter, Anchor::Bottom);
-    AddShortcut(quiet, Key::Enter, Anchor::Bottom);
+    AddShortcut(popover.claimTransparentButton->Rectangle(), Key::Enter, Anchor::Bottom);
     for (Button* button :
          {popover.claim2xButton.Get(), popover.claimButton.Get(), popover.claimTransparentButton.Get()})
         button->Node().SetActive(false);

@@ -149,6 +149,8 @@ Canvas& BuildMarkers() {
     controller.leftOffset = controller.rightOffset = 190;
     controller.topOffset = 170;
     controller.bottomOffset = 170;
+    // More than a pin bobs.
+    controller.clearance = 20;
     return canvas;
 }
 

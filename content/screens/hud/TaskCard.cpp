@@ -21,8 +21,10 @@ constexpr int MostSteps = 6;
 
 GUITaskStepsPanel& AddSteps(RectTransform& card) {
     auto& steps = card.Node().Add<GUITaskStepsPanel>();
-    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -82}, {436, 70}), {}, 30, Ink, Anchor::Left);
-    RectTransform& row = AddRow(card, At(Anchor::BottomLeft, {26, 22}, {436, 26}), 8, Anchor::Left);
+    // Two lines shrink a little rather than reach the steps.
+    steps.stepLabel = AddText(card, At(Anchor::TopLeft, {26, -76}, {436, 66}), {}, 30, Ink, Anchor::Left);
+    steps.stepLabel->SetFit(TextFit::Height);
+    RectTransform& row = AddRow(card, At(Anchor::BottomLeft, {26, 16}, {436, 26}), 8, Anchor::Left);
     for (int i = 0; i < MostSteps; ++i) {
         RectTransform& pip = AddRect(row, "Step", Sized(58, 26));
         auto& view = pip.Node().Add<GUITaskStepView>();
@@ -90,6 +92,15 @@ GUITaskPanel& BuildTaskCard(RectTransform& screen) {
 
     panel.doneMarker = AddPicture(well, Sized(108, 108), Sprite::Named("hud/check")).Node();
     panel.doneMarker->SetName("Done");
+
+    RectTransform& ended = AddShape(card, Fill(Insets::All(6)), Ink.WithAlpha(0.94f), 26).Rectangle();
+    ended.Node().SetName("Ended");
+    AddPicture(ended, At(Anchor::Left, {26, 0}, {92, 92}), Sprite::Emoji("⌛"));
+    panel.endedLabel = AddTitle(ended, Fill({136, 16, 28, 22}), {}, 40, Color::White(), Anchor::Left);
+    panel.endedText = HudText("task_ended");
+    panel.fightEndedText = HudText("task_ended_fight");
+    panel.endedNote = ended.Node();
+    panel.endedNote->SetActive(false);
     return panel;
 }
 

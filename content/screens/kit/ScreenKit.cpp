@@ -159,9 +159,16 @@ Label& AddKeyCap(RectTransform& parent, const std::string& name, Vec2 anchor) {
     return label;
 }
 
-void AddShortcut(RectTransform& element, Key key, Vec2 anchor) {
-    element.Node().Add<KeyShortcut>(std::vector{key});
+KeyShortcut& AddShortcut(RectTransform& element, Key key, Vec2 anchor) {
+    auto& shortcut = element.Node().Add<KeyShortcut>(std::vector{key});
     AddKeyCap(element, CapOf(key), anchor);
+    return shortcut;
+}
+
+KeyShortcut& AddModalShortcut(RectTransform& element, Key key, Vec2 anchor) {
+    KeyShortcut& shortcut = AddShortcut(element, key, anchor);
+    shortcut.answersWhileModal = true;
+    return shortcut;
 }
 
 Button& AddButton(RectTransform& parent, const Spot& spot, const LocalizedString& text, Color color,

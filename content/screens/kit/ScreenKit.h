@@ -12,6 +12,7 @@
 #include "platform/input/Key.h"
 
 class CanvasGroup;
+class KeyShortcut;
 class GUIFadeAnimatorWithInputBlock;
 class GUIPlayerResourceAnimator;
 class GUIPlayerResourceItemView;
@@ -86,7 +87,9 @@ Label& AddTitle(RectTransform& parent, const Spot& spot, const LocalizedString& 
 /// A key's name, shown only with keyboard and mouse, on that point of the parent's edge.
 Label& AddKeyCap(RectTransform& parent, const std::string& name, Vec2 anchor = Anchor::TopLeft);
 /// Lets the key press what is on `element`, and shows its cap.
-void AddShortcut(RectTransform& element, Key key, Vec2 anchor = Anchor::TopLeft);
+KeyShortcut& AddShortcut(RectTransform& element, Key key, Vec2 anchor = Anchor::TopLeft);
+/// The same on a screen that holds the input modal, where other keys read as released.
+KeyShortcut& AddModalShortcut(RectTransform& element, Key key, Vec2 anchor = Anchor::TopLeft);
 
 /// It shrinks and clicks when pressed. Text or icon may be empty. Make it 120 high or more.
 Button& AddButton(RectTransform& parent, const Spot& spot, const LocalizedString& text, Color color = Green,

@@ -39,6 +39,13 @@ void BuildBuildingCard(SceneObject& root) {
 
     view.viewButton = MakeButton(card);
     view.viewButton->greysOut = false;
+
+    RectTransform& mark = AddCard(card, At(Anchor::Top, {0, 34}, {244, 64}), Navy, 32);
+    mark.Node().SetName("Chosen");
+    AddPicture(mark, At(Anchor::Left, {14, 4}, {44, 44}), Sprite::Emoji("📍"));
+    AddTitle(mark, Fill({.left = 58, .right = 12, .bottom = 6}), Words("building_chosen"), 30).SetFit(TextFit::Width);
+    view.selectedMark = mark.Node();
+    view.selectedMark->SetActive(false);
 }
 
 GUIPrisonBuildingsPopover& BuildList(RectTransform& root) {
@@ -52,7 +59,9 @@ GUIPrisonBuildingsPopover& BuildList(RectTransform& root) {
     RectTransform& well = AddShape(panel, Fill({40, 258, 40, 104}), Sand, 32).Rectangle();
     popover.buildingsContainer = AddRow(well, Fill(), 22).Node();
     popover.buildingViewPrefab = Template::Define("Building Card", BuildBuildingCard);
-    AddText(panel, At(Anchor::Bottom, {0, 34}, {1500, 56}), Words("buildings_hint"), 34, SoftInk);
+    popover.hint = Words("buildings_hint");
+    popover.chosenHint = Words("building_chosen_hint");
+    popover.hintLabel = AddText(panel, At(Anchor::Bottom, {0, 34}, {1500, 56}), popover.hint, 34, SoftInk);
     AddCloseButton(panel, popover);
     return popover;
 }

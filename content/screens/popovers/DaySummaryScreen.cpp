@@ -47,7 +47,9 @@ void BuildPrisonerRow(SceneObject& root) {
 
 void BuildIncomeTile(SceneObject& root) {
     RectTransform& card = AddEntry(root, TileSize);
-    root.Add<GUIIncomeObjectView>().incomeObjectImage = AddPicture(card, Fill(Insets::All(24)));
+    auto& view = root.Add<GUIIncomeObjectView>();
+    view.incomeObjectImage = AddPicture(card, Fill({30, 12, 30, 52}));
+    view.rewardLabel = AddAmount(card, At(Anchor::Bottom, {0, 8}, {150, 40}));
 }
 
 /// Gives the grid.

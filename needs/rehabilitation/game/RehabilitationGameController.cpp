@@ -2,6 +2,7 @@
 
 #include "characters/prisoner/Prisoner.h"
 #include "characters/staff/PlayerNPC.h"
+#include "foundation/data/Counts.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/extensions/TransformExtensions.h"
 #include "foundation/sound/SFXAudioSource.h"
@@ -14,6 +15,7 @@
 #include "ui/GUIController.h"
 #include "ui/animators/GUIFadeAnimatorWithInputBlock.h"
 #include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIHUDViewAnimator.h"
 #include "ui/rehabilitation/GUIRehabCompletePopover.h"
 #include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 #include "ui/rehabilitation/GUIRehabilitationProgressSlider.h"
@@ -85,6 +87,8 @@ void RehabilitationGameController::SetOnStage(bool isOnStage) {
     _player->Node().SetActive(isOnStage);
     _playerCamera->Node().SetActive(!isOnStage);
     gameCamera->Node().SetActive(isOnStage);
+    // Nothing that closes meanwhile, a popover or a fight's end, may bring the display back over the stage.
+    _guiController->HUDView().ViewAnimator().SetHUDHeldHidden(isOnStage, false);
     _guiController->HUDView().SetHUDHidden(isOnStage, false);
     _guiController->offscreenCanvas->SetEnabled(!isOnStage);
 }
@@ -156,7 +160,7 @@ void RehabilitationGameController::ShowCompletionScreen() {
 
     int reward = 0;
     for (const RewardPoint& point : _rewardPoints) {
-        if (point.absProgress <= _currentProgress) reward += point.reward;
+        if (point.absProgress <= _currentProgress) reward = Counts::Add(reward, point.reward);
     }
     _completedPopover->CollectResources(_progressSlider->ResourcesContainer(), reward,
                                         {this, [this] { _progressSlider->SetVisible(false, true); }});
@@ -164,14 +168,16 @@ void RehabilitationGameController::ShowCompletionScreen() {
 
 void RehabilitationGameController::OnRehabilitationPointAssigned(GUIRehabCard& card, Prisoner& prisoner) {
     card.AddPoints(1);
-    if (++prisoner.Data().rehabilitation >= _dataProvider->MaxRehabilitationScore()) card.SetReadyForRelease(true);
+    int& points = prisoner.Data().rehabilitation;
+    points = Counts::Add(points, 1);
+    if (points >= _dataProvider->MaxRehabilitationScore()) card.SetReadyForRelease(true);
     if (_completedPopover->IsPointsAssigned()) _completedPopover->SetDoneButtonActive(true);
 }
 
 void RehabilitationGameController::OnRehabilitationPointsReset(GUIRehabCard& card, Prisoner& prisoner, int points) {
     if (points <= 0) return;
     _completedPopover->SetDoneButtonActive(false);
-    prisoner.Data().rehabilitation -= points;
+    prisoner.Data().rehabilitation = Counts::Add(prisoner.Data().rehabilitation, -std::int64_t{points});
     card.SetReadyForRelease(false);
     card.ResetPoints(points);
 }

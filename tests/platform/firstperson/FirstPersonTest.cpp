@@ -1,9 +1,12 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/application/Application.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/firstperson/MobilePlayerInputHandler.h"
 #include "platform/firstperson/PlayerInputTuner.h"
+#include "platform/input/SdlInput.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/tweens/Tweens.h"
 #include "tests/support/EngineTest.h"
@@ -75,6 +78,66 @@ TEST_F(FirstPersonTest, TwoFingersWalkAndLookAtOnceUntilTheInputIsReset) {
     EXPECT_FALSE(controls->joystick->IsDragging() || controls->lookArea->IsPressed());
     EXPECT_NEAR(player->Yaw(), 90, 0.1f);
     EXPECT_THAT(conditions, testing::ElementsAre(Walk, Idle));
+}
+
+TEST_F(FirstPersonTest, ADragTurnsByItsLengthWhateverItsSpeed) {
+    tuner->SetKind(InputKind::Touch);
+    tuner->SetSensitivity(0.2f);
+    for (const int frames : {1, 3, 40}) {
+        const float yaw = player->Yaw();
+        FingerDown(2, OnLookArea);
+        RunFrames();
+        for (int frame = 1; frame <= frames; ++frame) {
+            FingerMove(2, OnLookArea + Vec2(450.0f * frame / frames, 0));
+            // A slow finger is seen in long frames and short ones alike.
+            Engine::RunFrame(frame % 2 ? 1.0f / 60 : 1.0f / 15);
+        }
+        FingerUp(2, OnLookArea + Vec2(450, 0));
+        RunFrames(2);
+        // 0.2 degrees for each pixel of a screen 1080 high.
+        EXPECT_NEAR(Math::DeltaAngle(yaw, player->Yaw()), 450 * 0.2f * 1080 / Screen::Height(), 0.1f)
+            << frames << " frames";
+    }
+}
+
+TEST_F(FirstPersonTest, TheWindowsFingerEventsTurnByTheDragsLengthWhateverItsSpeed) {
+    tuner->SetKind(InputKind::Touch);
+    tuner->SetSensitivity(0.2f);
+    // The window gives a finger's place as shares of its size, from the top left.
+    const auto send = [](Uint32 type, Vec2 point) {
+        SDL_Event event{};
+        event.tfinger.type = type;
+        event.tfinger.touchId = 3;
+        event.tfinger.fingerId = 11;
+        event.tfinger.x = point.x / Screen::Size().x;
+        event.tfinger.y = 1 - point.y / Screen::Size().y;
+        InjectSdlEvent(event);
+    };
+    // From a flick that is over before the next frame to a slow drag seen in 40 frames of uneven length.
+    for (const int frames : {0, 1, 5, 40}) {
+        const float yaw = player->Yaw();
+        send(SDL_FINGERDOWN, OnLookArea);
+        for (int move = 1; move <= 40; ++move) {
+            send(SDL_FINGERMOTION, OnLookArea + Vec2(450.0f * move / 40, 0));
+            if (frames > 0 && move % (40 / frames) == 0) Engine::RunFrame(move % 2 ? 1.0f / 60 : 1.0f / 15);
+        }
+        send(SDL_FINGERUP, OnLookArea + Vec2(450, 0));
+        RunFrames(3);
+        EXPECT_NEAR(Math::DeltaAngle(yaw, player->Yaw()), 450 * 0.2f * 1080 / Screen::Height(), 0.1f)
+            << frames << " frames";
+    }
+}
+
+TEST_F(FirstPersonTest, HeStopsAsSoonAsTheStickIsLetGo) {
+    tuner->SetKind(InputKind::Touch);
+    Drag(1, OnStick, {0, 150});
+    RunSeconds(1);
+    FingerUp(1, OnStick + Vec2(0, 150));
+    RunFrames(2);
+    const Vec3 letGo = player->Node().Position();
+    RunSeconds(0.5f);
+    EXPECT_LT(glm::distance(player->Node().Position(), letGo), 0.01f);
+    EXPECT_EQ(player->CurrentMoveCondition(), Idle);
 }
 
 TEST_F(FirstPersonTest, KeysAndMouseCountAsTheTouchControls) {

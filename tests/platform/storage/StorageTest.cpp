@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/sdk/LocalAnalytics.h"
@@ -50,6 +51,8 @@ TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
         {R"([{"Weight": 1)", "Coins.json: parse error"},
         {"", "Coins.json: parse error"},
         {std::string(500, '[') + std::string(500, ']'), "nested too deeply"},
+        {R"({"a": )" + std::string(60'000, '[') + std::string(60'000, ']') + R"(, "b": 1})", "nested too deeply"},
+        {R"([{"Metal": "\")" + std::string(100, '[') + R"("}])", "is not one of its values"},
     };
     for (const auto& [text, message] : cases) {
         const auto read = [&text = text] {
@@ -130,6 +133,28 @@ TEST_F(Storage, WritesHeldByAStartThatWasRefusedAreForgotten) {
     EXPECT_FALSE(DataFiles::AreWritesHeld());
     EXPECT_FALSE(DataFiles::Exists("Save"));
     EXPECT_FALSE(StoredKeys::Has("Count"));
+}
+
+TEST_F(Storage, AWriteNeverGoesThroughALinkInPlaceOfItsTemporaryFile) {
+    DataFiles::Write("Other", "kept");
+    std::filesystem::create_symlink(DataFiles::PathOf("Other"), DataFiles::PathOf("Save.new"));
+    DataFiles::Write("Save", "new");
+    EXPECT_EQ(DataFiles::Read("Other"), "kept");
+    EXPECT_EQ(DataFiles::Read("Save"), "new");
+    EXPECT_FALSE(DataFiles::Exists("Save.new"));
+}
+
+TEST_F(Storage, OnlyARegularFileOfBoundedSizeIsRead) {
+    ASSERT_EQ(mkfifo(DataFiles::PathOf("Pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", DataFiles::PathOf("Zeros"));
+    DataFiles::Write("Large", std::string(DataFiles::MaxFileBytes + 1, 'x'));
+    for (const char* name : {"Pipe", "Zeros", "Large"}) {
+        EXPECT_THAT([name] { DataFiles::Read(name); },
+                    ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf(name).string())));
+    }
+    DataFiles::Write("Fits", std::string(DataFiles::MaxFileBytes, 'x'));
+    std::filesystem::create_symlink(DataFiles::PathOf("Fits"), DataFiles::PathOf("Link"));
+    EXPECT_EQ(DataFiles::Read("Link").size(), DataFiles::MaxFileBytes);
 }
 
 TEST_F(Storage, StoredKeysOutlastTheProgramOnceFlushed) {
