@@ -10,6 +10,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_QUICK "-O0 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
+# Only the platform and the fuzzed loaders, instrumented by the fuzzer's compiler.
+set(CMAKE_CXX_FLAGS_FUZZ "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
 
 # The platform holds the hot loops, so it is optimised even where the rest is not.
 set(TURNKEY_PLATFORM_OPTIMISATION $<$<CONFIG:Quick,Sanitize>:-O1>)

@@ -82,27 +82,54 @@ void DataProvider::ForgetUnknownPrisoners() {
 }
 
 void DataProvider::SaveData() {
-    SaveFiles::Save(SaveFiles::Game, _game);
+    Write(SaveFiles::Game);
 }
 
 void DataProvider::SaveDayProgress() {
-    SaveFiles::Save(SaveFiles::DayProgress, _dayProgress);
+    Write(SaveFiles::DayProgress);
 }
 
 void DataProvider::SaveRehabilitationData() {
-    SaveFiles::Save(SaveFiles::Rehabilitation, _rehabilitation);
+    Write(SaveFiles::Rehabilitation);
 }
 
 void DataProvider::SaveQuestsData() {
-    SaveFiles::Save(SaveFiles::Quests, _quests);
+    Write(SaveFiles::Quests);
 }
 
 void DataProvider::SaveResourcesData() {
-    SaveFiles::Save(SaveFiles::Resources, _resources);
+    Write(SaveFiles::Resources);
 }
 
 void DataProvider::SaveSuits() {
-    SaveFiles::Save(SaveFiles::Suits, _suits);
+    Write(SaveFiles::Suits);
+}
+
+void DataProvider::Write(std::string_view file) {
+    if (_openChanges > 0) {
+        if (!Contains(_unwritten, file)) _unwritten.push_back(file);
+    } else if (file == SaveFiles::Game) {
+        SaveFiles::Save(SaveFiles::Game, _game);
+    } else if (file == SaveFiles::DayProgress) {
+        SaveFiles::Save(SaveFiles::DayProgress, _dayProgress);
+    } else if (file == SaveFiles::Rehabilitation) {
+        SaveFiles::Save(SaveFiles::Rehabilitation, _rehabilitation);
+    } else if (file == SaveFiles::Quests) {
+        SaveFiles::Save(SaveFiles::Quests, _quests);
+    } else if (file == SaveFiles::Resources) {
+        SaveFiles::Save(SaveFiles::Resources, _resources);
+    } else {
+        SaveFiles::Save(SaveFiles::Suits, _suits);
+    }
+}
+
+void DataProvider::CloseChange() {
+    if (--_openChanges > 0) return;
+    // A file that fails to be written stays listed, so that the next change writes it.
+    while (!_unwritten.empty()) {
+        Write(_unwritten.front());
+        _unwritten.erase(_unwritten.begin());
+    }
 }
 
 std::shared_ptr<GameDatas::PrisonerData> DataProvider::GetPrisonerData(int prisonerID) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "characters/suits/PrisonerSuit.h"
 #include "foundation/config/prison/PrisonData.h"
@@ -58,6 +59,20 @@ public:
     void SaveQuestsData();
     void SaveResourcesData();
     void SaveSuits();
+
+    /// Runs `change`, which may call several operations, and then writes each file that it changed once. What changes
+    /// one file in several operations goes through here: a game killed in between would keep only half of it.
+    template <class Change>
+    void InOneWrite(Change&& change) {
+        ++_openChanges;
+        try {
+            change();
+        } catch (...) {
+            CloseChange();
+            throw;
+        }
+        CloseChange();
+    }
 
     // Prisoners and cells.
 
@@ -173,6 +188,9 @@ public:
     std::vector<int> GetReadyToReleasePrisonersFromList(const std::vector<int>& id) const;
 
 private:
+    /// Writes the file at once, or at the end of the change in progress.
+    void Write(std::string_view file);
+    void CloseChange();
     void RefuseImpossibleContent() const;
     void ForgetUnknownPrisoners();
     bool IsCurrentLevelBuilt() const;
@@ -188,4 +206,7 @@ private:
     ResourcesData _resources;
     PrisonersSuitData _suits;
     std::vector<const BuildingConfig*> _readyToBuild;
+    int _openChanges = 0;
+    /// In the order of their first change.
+    std::vector<std::string_view> _unwritten;
 };

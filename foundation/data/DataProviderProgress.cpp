@@ -54,17 +54,20 @@ BuildingBuildResult DataProvider::Build(const BuildingConfig& config) {
         DTDebug::LogError("Not enough money to build " + config.name, DTLogLayers::Common);
         return {};
     }
-    if (!SetBuildingBuilt(config)) return {};
-    DecreaseMoney(config.price);
-
-    BuildingBuildResult result{.isBuilt = true, .isLevelCompleted = IsCurrentLevelBuilt()};
-    if (result.isLevelCompleted && HasNextPrisonLevel()) {
-        ++_game.prisonLevel;
-        OnPrisonLevelUpdated();
-        SaveData();
-        result.isLevelUpdatedToNext = true;
-    }
-    UpdateReadyToBuild(true);
+    BuildingBuildResult result;
+    // A game killed between the building and the payment would keep the building for nothing.
+    InOneWrite([&] {
+        if (!SetBuildingBuilt(config)) return;
+        DecreaseMoney(config.price);
+        result = {.isBuilt = true, .isLevelCompleted = IsCurrentLevelBuilt()};
+        if (result.isLevelCompleted && HasNextPrisonLevel()) {
+            ++_game.prisonLevel;
+            OnPrisonLevelUpdated();
+            SaveData();
+            result.isLevelUpdatedToNext = true;
+        }
+    });
+    if (result.isBuilt) UpdateReadyToBuild(true);
     return result;
 }
 

@@ -26,6 +26,8 @@ int RehabilitationDataProvider::GetCurrentRehabilitationObjectId() const {
 }
 
 void RehabilitationDataProvider::OnRehabilitationCompleted(const std::vector<int>& unitsId) {
-    _dataProvider.RemovePrisonersFromRehabilitation(_dataProvider.GetReadyToReleasePrisonersFromList(unitsId));
-    _dataProvider.DecreaseRehabilitationTickets(1);
+    _dataProvider.InOneWrite([&] {
+        _dataProvider.RemovePrisonersFromRehabilitation(_dataProvider.GetReadyToReleasePrisonersFromList(unitsId));
+        _dataProvider.DecreaseRehabilitationTickets(1);
+    });
 }

@@ -8,15 +8,17 @@
 #include "ui/taskcard/GUIRehabTicketsPanel.h"
 
 void RehabilitationTaskHandler::OnTaskCreated(ITask& task, IRehabilitationObject& object) {
-    _dataProvider.RemoveRehabilitationObject(object.ID());
-    _dataProvider.AddRehabilitationObject(object.ID());
-
-    if (const auto* adapter = dynamic_cast<PrisonTaskAdapter*>(&task)) {
+    const auto* adapter = dynamic_cast<PrisonTaskAdapter*>(&task);
+    // Between the removal and the addition the save holds no room at all, and no later start would take it.
+    _dataProvider.InOneWrite([&] {
+        _dataProvider.RemoveRehabilitationObject(object.ID());
+        _dataProvider.AddRehabilitationObject(object.ID());
+        if (!adapter) return;
         std::vector<int> ids;
         for (const Prisoner* prisoner : adapter->GetWrappedTask()->GetPrisoners()) ids.push_back(prisoner->ID());
         _dataProvider.ReplaceRehabilitationPrisonersId(ids);
-        task.OnCompleted += {this, &RehabilitationTaskHandler::OnRehabilitationEnded};
-    }
+    });
+    if (adapter) task.OnCompleted += {this, &RehabilitationTaskHandler::OnRehabilitationEnded};
     if (auto* room = dynamic_cast<Rehabilitation::RehabilitationObject*>(&object)) {
         room->ActivateObject();
         _waitingTask = task;

@@ -1,6 +1,9 @@
 #include "platform/storage/DataFiles.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
@@ -44,6 +47,28 @@ void LockFolder(const std::filesystem::path& folder) {
     folderLock = lock;
 }
 
+long changes = 0;
+
+/// For the tests of kills: TURNKEY_WRITE_LOG names a file that gets a line for each change to the data folder, and
+/// TURNKEY_KILL_AT_WRITE=N has the process killed as soon as its Nth change is on disk, as a phone's system or a flat
+/// battery would kill it.
+void CountChange(const std::string& name) {
+    static const long killAt = [] {
+        const char* setting = std::getenv("TURNKEY_KILL_AT_WRITE");
+        return setting ? std::strtol(setting, nullptr, 10) : 0L;
+    }();
+    static std::FILE* const log = [] {
+        const char* path = std::getenv("TURNKEY_WRITE_LOG");
+        return path ? std::fopen(path, "a") : nullptr;
+    }();
+    ++changes;
+    if (log) {
+        std::fprintf(log, "%ld %s\n", changes, name.c_str());
+        std::fflush(log);
+    }
+    if (changes == killAt) std::raise(SIGKILL);
+}
+
 } // namespace
 
 void DataFiles::UseFolder(const std::filesystem::path& folder) {
@@ -56,6 +81,10 @@ void DataFiles::UseFolder(const std::filesystem::path& folder) {
     isHolding = false;
     heldChanges.clear();
     heldFiles.clear();
+}
+
+long DataFiles::ChangeCount() {
+    return changes;
 }
 
 std::filesystem::path DataFiles::PathOf(const std::string& name) {
@@ -84,6 +113,7 @@ void DataFiles::Write(const std::string& name, const std::string& content) {
         throw StorageError("write", PathOf(name), fmt::format("it would be larger than {} bytes", MaxFileBytes));
     if (isHolding) return Hold(name, content);
     WholeFile::Replace(PathOf(name), content);
+    CountChange(name);
 }
 
 std::size_t DataFiles::Append(const std::string& name, const std::string& content) {
@@ -93,8 +123,9 @@ std::size_t DataFiles::Append(const std::string& name, const std::string& conten
 void DataFiles::Delete(const std::string& name) {
     if (isHolding) return Hold(name, std::nullopt);
     std::error_code error;
-    std::filesystem::remove(PathOf(name), error);
+    const bool isRemoved = std::filesystem::remove(PathOf(name), error);
     if (error) throw StorageError("delete", PathOf(name), error);
+    if (isRemoved) CountChange(name);
 }
 
 void DataFiles::HoldWrites() {

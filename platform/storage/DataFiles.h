@@ -27,6 +27,8 @@ void Write(const std::string& name, const std::string& content);
 std::size_t Append(const std::string& name, const std::string& content);
 /// A missing file is no error.
 void Delete(const std::string& name);
+/// How many writes and deletions this process has made so far.
+long ChangeCount();
 
 /// From now on changes are kept in memory, where reads see them, until `ReleaseWrites`. So a start that is refused
 /// halfway leaves the folder as it found it.

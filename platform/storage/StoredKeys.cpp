@@ -3,24 +3,15 @@
 #include "platform/core/Engine.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/JsonRecord.h"
+#include "platform/storage/KeysFile.h"
 
 namespace {
 
-const std::string FileName = "Keys.json";
+const std::string FileName = KeysFile::Name;
 
 struct Store {
     Store() {
-        if (!DataFiles::Exists(FileName)) return;
-        keys = ParseJsonFile(DataFiles::Read(FileName), FileName);
-        const JsonReader file = Reader(keys);
-        for (const Json::Member& key : file.Members()) {
-            const JsonReader value = file.Child(key.value, key.name);
-            if (key.value.GetKind() == Json::Kind::Integer) {
-                value.As<int>();
-            } else if (!key.value.IsString()) {
-                value.As<float>();
-            }
-        }
+        if (DataFiles::Exists(FileName)) keys = KeysFile::Parse(DataFiles::Read(FileName));
     }
 
     static JsonReader Reader(const Json& json) { return {json, FileName, JsonSource::Save}; }

@@ -196,6 +196,46 @@ TEST_F(DataProviderTest, BuildingPaysAndTheLastOfALevelRaisesIt) {
     EXPECT_EQ(Saved("GameData.json").At("money"), Json(10));
 }
 
+TEST_F(DataProviderTest, AChangeOfSeveralOperationsWritesEachFileOnce) {
+    DataProvider& data = Start();
+    data.IncreaseMoney(100);
+    const auto writesOf = [&](auto change) {
+        const long before = DataFiles::ChangeCount();
+        change();
+        return DataFiles::ChangeCount() - before;
+    };
+
+    EXPECT_EQ(writesOf([&] { data.Build(cellB); }), 1) << "a kill in between would keep the cell unpaid";
+    EXPECT_EQ(writesOf([&] { data.Build(court); }), 1) << "the level rises in the same write";
+    EXPECT_EQ(Saved("GameData.json").At("prisonLevel"), Json(1));
+    EXPECT_EQ(Saved("GameData.json").At("money"), Json(20));
+
+    data.AddRehabilitationObject(1);
+    data.AddRehabilitationPrisoners({4, 5});
+    EXPECT_EQ(writesOf([&] {
+                  data.InOneWrite([&] {
+                      data.RemoveRehabilitationObject(0);
+                      data.AddRehabilitationObject(0);
+                      data.InOneWrite([&] { data.ReplaceRehabilitationPrisonersId({4}); });
+                      EXPECT_EQ(Saved("RehabilitationData.json").At("RehabilitationsObjectsId").Dump(), "[0,1]");
+                      data.AddResource(FactoryType::Wood, 1);
+                  });
+              }),
+              2);
+    EXPECT_EQ(Saved("RehabilitationData.json").At("RehabilitationsObjectsId").Dump(), "[1,0]");
+    EXPECT_EQ(Saved("RehabilitationData.json").At("PrisonersIdForRehabilitation").Dump(), "[5,4]");
+
+    const auto failing = [&] {
+        data.InOneWrite([&] {
+            data.IncreaseRehabilitationTickets(1);
+            throw std::runtime_error("refused");
+        });
+    };
+    EXPECT_THROW(failing(), std::runtime_error);
+    EXPECT_EQ(Saved("RehabilitationData.json").At("ResourceData").At("RehabilitationTickets"), Json(1));
+    EXPECT_EQ(writesOf([&] { data.SaveData(); }), 1) << "nothing is left open";
+}
+
 TEST_F(DataProviderTest, TokensRaiseOneLevelAtMostAndWaitToBeSaved) {
     DataProvider& data = Start();
     std::vector<int> reached;

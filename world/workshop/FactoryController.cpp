@@ -51,7 +51,10 @@ void FactoryController::OnProductsAdded(int id, int count) {
 }
 
 void FactoryController::OnResourcesCollected(FactoryMachine& machine, int count, RectTransform* from) {
-    _dataProvider->RemoveResourceFromFactory(machine.ID(), count);
-    _dataProvider->AddResource(machine.FactoryType(), count);
+    // Taken from the machine and not yet given to the player, the products would be lost.
+    _dataProvider->InOneWrite([&] {
+        _dataProvider->RemoveResourceFromFactory(machine.ID(), count);
+        _dataProvider->AddResource(machine.FactoryType(), count);
+    });
     if (from) _receivingResourcesPanel->AcceptReward(machine.FactoryType(), *from, count);
 }
