@@ -186,6 +186,8 @@ Door& AddDoor(SceneObject& parent, Vec3 position, float yaw, const DoorOptions& 
     door.isUnlockedOnStart = options.lock != DoorLock::Locked;
     if (options.lock == DoorLock::Locked) {
         door.lockDoorObject = AddPart(object, "Padlock", {0, 1.1f, -0.21f}, 0, PadlockModel);
+        // The chains stand out of the gate at head height: keep the camera out of them. It goes with the padlock.
+        AddSolid(*door.lockDoorObject, Bounds::Around({0, 0.24f, 0.01f}, {1.64f, 0.95f, 0.16f}), GameLayers::Door);
         door.animator = object.Add<Animator>("Door");
     }
     return door;

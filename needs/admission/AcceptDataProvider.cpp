@@ -17,11 +17,14 @@ AcceptDataProvider::AcceptDataProvider(DataProvider& dataProvider, PrisonersGene
 AcceptDataProvider::Candidates AcceptDataProvider::GenerateCandidateData() {
     _candidates.clear();
     _candidateSkins.clear();
+    // Two on one offer, or one who shares a name with a prisoner already here, could not be told apart.
+    std::vector<LocalizedString> offered;
     for (int i = 0; i < DisplayCandidateCount; ++i) {
         const PrisonerSkin& skin = _candidateSkins.emplace_back(PrisonerSkin::RandomStyle());
         const auto& candidate = _candidates.emplace_back(Make<AcceptingPrisonerData>());
         candidate->icon = _prisonerSpriteProvider.GetPrisonerSprite(skin);
-        candidate->name = _prisonersGenerator.GetRandomPrisonerName();
+        candidate->name = _prisonersGenerator.GetRandomFreePrisonerName(offered);
+        offered.push_back(candidate->name);
     }
     return _candidates;
 }

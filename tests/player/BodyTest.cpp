@@ -1,6 +1,14 @@
+#include <cmath>
+
 #include "characters/prisoner/Prisoner.h"
 #include "platform/firstperson/FirstPersonController.h"
+#include "platform/rendering/Camera.h"
+#include "platform/rendering/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "player/devices/MainGatesLever.h"
 #include "tests/player/PlayerTest.h"
+#include "world/cells/Cell.h"
+#include "world/doors/Door.h"
 
 namespace {
 
@@ -56,6 +64,40 @@ TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
         const float along = c.yaw == 90 || c.yaw == 270 ? end.x : end.z;
         EXPECT_NEAR(std::abs(along - c.face), c.clearance, 0.03f) << c.what;
         EXPECT_NEAR(end.y, 0, 0.01f) << c.what;
+    }
+}
+
+// What sticks out of a wall or a gate at head height: the cell-gates lever and a locked cell's chains.
+TEST_F(BodyTest, KeepsTheEyesOutOfTheGatesLeverAndACellsChains) {
+    const MainGatesLever* lever = Scene::Find<MainGatesLever>();
+    ASSERT_NE(lever, nullptr);
+    const Door* lockedGate = nullptr;
+    for (const Cell* cell : Scene::FindAll<Cell>()) {
+        if (cell->cellDoor->lockDoorObject && cell->cellDoor->lockDoorObject->IsActive()) lockedGate = &*cell->cellDoor;
+    }
+    ASSERT_NE(lockedGate, nullptr);
+
+    struct Case {
+        const char* what;
+        const SceneObject* thing;
+        /// Along which it is walked up to.
+        Vec3 way;
+    };
+    for (const Case& c : {Case{"lever", &lever->Node(), -Math::Flat(lever->Node().Forward())},
+                          Case{"chains", &*lockedGate->lockDoorObject, Math::Flat(lockedGate->Node().Forward())}}) {
+        Bounds drawn{Vec3(1e9f), Vec3(-1e9f)};
+        for (const MeshRenderer* mesh : c.thing->FindAllInChildren<MeshRenderer>()) {
+            drawn.Include(mesh->WorldBounds().min);
+            drawn.Include(mesh->WorldBounds().max);
+        }
+        for (const float turn : {0.0f, 35.0f, -35.0f}) {
+            const Vec3 way = Math::Euler(0, turn, 0) * Math::Normalized(c.way);
+            Vec3 start = drawn.Center() - way * 2.5f;
+            start.y = 0;
+            WalkFrom(start, glm::degrees(std::atan2(way.x, way.z)));
+            const Vec3 eye = Camera::Main()->Node().Position();
+            EXPECT_GT(glm::distance(drawn.ClosestPoint(eye), eye), 0.2f) << c.what << " at " << turn;
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "tasks/controller/TasksController.h"
 #include "tasks/model/PrisonTask.h"
 #include "tests/support/Snapshot.h"
+#include "world/doors/Door.h"
 #include "world/rooms/PrisonRoom.h"
 
 namespace Playtest {
@@ -57,13 +58,38 @@ void Shots::LookAround() {
     if (!game || !game->IsPlayerFree() || _player.IsScreenShown()) return;
     if (const PrisonRoom* room = game->Room()) {
         const std::string name = "room-" + room->Node().Name();
-        if (IsDue(name, 0.6f)) Take(name);
+        if (IsDue(name, 0.6f) && _taken.insert(name).second) TakeRoom(*room, name);
     }
     if (const PrisonTask* task = game->tasks.HeadTask()) {
         const std::string name = fmt::format("task-{}-{}", KindOf(*task), task->CurrentStepIndex());
         if (IsDue(name, 2.5f)) Take(name);
     }
     WatchPrisoners(*game);
+}
+
+// He may stand facing a wall or in the doorway, or a screen may be coming up over the view: turn the camera where the
+// room is.
+void Shots::TakeRoom(const PrisonRoom& room, const std::string& name) {
+    const Camera* camera = Camera::Current();
+    if (!camera) return;
+    const Vec3 eye = camera->Node().Position();
+    const Vec3 toDoor = Math::Flat(room.Door().Node().Position() - eye);
+    const bool isByTheDoor = glm::length(toDoor) < 4;
+    Vec3 best = Math::Forward;
+    float farthest = -1;
+    for (int step = 0; step < 12; ++step) {
+        const Vec3 direction = Math::Euler(0, 30.0f * static_cast<float>(step), 0) * Math::Forward;
+        if (isByTheDoor && glm::dot(direction, Math::Normalized(toDoor)) > 0.5f) continue;
+        const auto wall =
+            Physics::Raycast({eye, direction}, 40, LayerMask::Of({GameLayers::Default, GameLayers::Door}));
+        const float free = wall ? wall->distance : 40;
+        if (free > farthest) {
+            farthest = free;
+            best = direction;
+        }
+    }
+    // A little down, so that the floor and what stands on it are seen.
+    WithoutInterface(eye, eye + best * 8.0f - Math::Up * 1.2f).Save(FileFor(name));
 }
 
 // He is seldom there to see what a prisoner does with what he was given, so these come from a camera of their own.

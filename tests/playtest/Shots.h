@@ -10,6 +10,8 @@
 #include "tests/playtest/player/AutoPlayer.h"
 #include "tests/playtest/player/PlayedGame.h"
 
+class PrisonRoom;
+
 namespace Playtest {
 
 class Shots final : public Object {
@@ -21,6 +23,8 @@ public:
 
 private:
     void LookAround();
+    /// From where he stands, the longest way into the room that nothing blocks, without the display.
+    void TakeRoom(const PrisonRoom& room, const std::string& name);
     void WatchPrisoners(const PlayedGame& game);
     /// True once, when the subject has been on view for that long.
     bool IsDue(const std::string& name, float seconds);

@@ -96,6 +96,26 @@ TEST_F(DisplayTest, TheAimShowsOnePanelAndNoneForAFighter) {
     EXPECT_EQ(aim.objectTitle->GetColor(), aim.fightingColor);
 }
 
+// A lock is small and hangs below or above where it is aimed at: nothing written about it may cover the column
+// through the crosshair.
+TEST_F(DisplayTest, TheAimedThingsNameAndPanelLeaveWhatIsUnderTheCrosshairInView) {
+    GUIInteractionView& aim = Hud().InteractionView();
+    const LockerInteractionData locker(LocalizedString("Prison", "gateLock"), {}, "3");
+    for (const int width : {1440, 1920, 2520}) {
+        Screen::SetSize(width, 1080);
+        aim.ShowInteractionData(&locker, PlayerInteractionType::Regular);
+        RunFrames(2);
+        ASSERT_TRUE(aim.lockerPanel->IsActive());
+        const Vec2 cross = aim.CrossTransform().ScreenRect().Center();
+        const Rect column{cross.x - 40, cross.y - 320, 80, 640};
+        EXPECT_FALSE(aim.objectTitle->Rectangle().ScreenRect().Overlaps(column)) << width;
+        EXPECT_FALSE(RectTransform::Of(*aim.lockerPanel).ScreenRect().Overlaps(column)) << width;
+        // Still beside it, where the eye is.
+        EXPECT_LT(glm::distance(aim.objectTitle->Rectangle().ScreenRect().Min(), cross), 120) << width;
+        aim.Clear();
+    }
+}
+
 TEST_F(DisplayTest, APopoverShownDuringItsHideComesBack) {
     UI::GUIPopover& popover = static_cast<UI::GUIPopover&>(parts.gui->LevelUpPopover());
     popover.Init(Hud());

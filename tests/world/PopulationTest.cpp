@@ -1,10 +1,14 @@
 #include <filesystem>
 
 #include "characters/prisoner/Prisoner.h"
+#include "foundation/config/Configs.h"
+#include "foundation/config/prisoners/PrisonerNamesConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/AcceptingPrisonerData.h"
+#include "needs/admission/AcceptDataProvider.h"
 #include "platform/storage/DataFiles.h"
 #include "tests/fixtures/GameTest.h"
+#include "ui/portraits/PrisonerSpriteProvider.h"
 #include "world/population/PrisonersGenerator.h"
 
 namespace {
@@ -34,6 +38,36 @@ TEST_F(PopulationTest, ArrivalWhoseSavingWasCutShortIsInTheHoldingCellAfterARest
 
     EXPECT_EQ(Game().prisonersGenerator->Prisoners().size(), Game().dataProvider->GetPrisonersData().size());
     EXPECT_EQ(Game().prisonersGenerator->GetWaitingForAcceptPrisoners().size(), 1u);
+}
+
+// Two of the same name on one offer, or beside one already here, could not be told apart.
+TEST_F(PopulationTest, NamesOnAnOfferDifferFromEachOtherAndFromThePrisonersHere) {
+    StartGame();
+    std::vector<LocalizedString> here;
+    for (const Ref<Prisoner>& prisoner : Game().prisonersGenerator->Prisoners()) here.push_back(prisoner->Name());
+    ASSERT_FALSE(here.empty());
+    const auto count = [](const std::vector<LocalizedString>& names, const LocalizedString& name) {
+        return std::ranges::count(names, name);
+    };
+    for (const LocalizedString& name : here) EXPECT_EQ(count(here, name), 1) << name.Resolve();
+
+    AcceptDataProvider offers(*Game().dataProvider, *Game().prisonersGenerator, *Game().prisonerSpriteProvider, 4);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<LocalizedString> offered;
+        for (const auto& candidate : offers.GenerateCandidateData()) offered.push_back(candidate->name);
+        ASSERT_EQ(offered.size(), std::size_t{AcceptDataProvider::DisplayCandidateCount});
+        for (const LocalizedString& name : offered) {
+            EXPECT_EQ(count(offered, name), 1) << name.Resolve();
+            EXPECT_EQ(count(here, name), 0) << name.Resolve();
+        }
+    }
+}
+
+TEST_F(PopulationTest, WhenEveryNameIsTakenOneIsStillGiven) {
+    StartGame();
+    const std::vector<LocalizedString>& all = Configs::Get<PrisonerNamesConfig>().names;
+    const LocalizedString name = Game().prisonersGenerator->GetRandomFreePrisonerName(all);
+    EXPECT_NE(std::ranges::find(all, name), all.end());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "world/population/PrisonersGenerator.h"
 
+#include <algorithm>
+
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
@@ -7,6 +9,7 @@
 #include "foundation/config/prisoners/PrisonerNamesConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/AcceptingPrisonerData.h"
+#include "foundation/extensions/EnumerableExtensions.h"
 #include "foundation/logging/DTDebug.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "needs/rehabilitation/RehabilitationController.h"
@@ -119,6 +122,16 @@ LocalizedString PrisonersGenerator::GetRandomPrisonerName() const {
     return prisonerNamesConfig->GetRandomName();
 }
 
+LocalizedString PrisonersGenerator::GetRandomFreePrisonerName(const std::vector<LocalizedString>& taken) const {
+    std::vector<LocalizedString> free = prisonerNamesConfig->names;
+    std::erase_if(free, [&](const LocalizedString& name) {
+        return std::ranges::find(taken, name) != taken.end() ||
+               std::ranges::any_of(_prisoners,
+                                   [&](const Ref<Prisoner>& prisoner) { return prisoner && prisoner->Name() == name; });
+    });
+    return free.empty() ? GetRandomPrisonerName() : EnumerableExtensions::RandomObject(free);
+}
+
 std::vector<Ref<IRehabilitationUnit>> PrisonersGenerator::GetUnits(const std::vector<int>& ids) const {
     std::vector<Ref<IRehabilitationUnit>> units;
     for (int id : ids) {
@@ -164,7 +177,7 @@ void PrisonersGenerator::GenerateStartPopulation(const std::vector<std::shared_p
 void PrisonersGenerator::PlaceStartPrisoner(const std::shared_ptr<CellData>& cellData, int bed) {
     Cell& cell = BuiltCell(*cellData);
     Prisoner& prisoner = Create(cell);
-    const LocalizedString name = GetRandomPrisonerName();
+    const LocalizedString name = GetRandomFreePrisonerName();
     const Record record = SaveNewRecord(name, PrisonerSkin::RandomStyle(), true, SlotOf(*cellData, bed));
     prisoner.Node().SetPosition(cell.layingTransforms[bed]->Position());
     prisoner.Node().SetRotation(cell.layingTransforms[bed]->Rotation());

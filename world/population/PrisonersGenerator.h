@@ -78,6 +78,8 @@ public:
     std::vector<Ref<Prisoner>> GetAvailablePrisonersForStateType(StateType stateType) const;
     std::vector<Ref<Prisoner>> GetAcceptedPrisoners() const;
     LocalizedString GetRandomPrisonerName() const;
+    /// One that no prisoner here bears and that is not in `taken`, while the names last; then any.
+    LocalizedString GetRandomFreePrisonerName(const std::vector<LocalizedString>& taken = {}) const;
 
     std::vector<Ref<IRehabilitationUnit>> GetUnits(const std::vector<int>& ids) const override;
     void OnPlayerEnemyAdded(PlayerCombatController& combatController, IFighter& enemy) override;

@@ -85,6 +85,9 @@ MainGatesLever& AddGatesLever(SceneObject& parent, Vec3 position, float yaw) {
     lever.openLabel = LocalizedString("Prison", "openCells");
     lever.closeLabel = LocalizedString("Prison", "closeCells");
     lever.highlighter = MakeAimable(box, {0.9f, 1.2f, 0.5f}, {0, 0, 0.25f});
+    // The box and the handle at its furthest, inside the aim's box so that it never takes the aim: the handle is at
+    // head height and would otherwise come into the camera.
+    AddSolid(box, Bounds::Around({0, 0, 0.22f}, {0.66f, 0.98f, 0.44f}), GameLayers::Door);
     AddBell(lever, wall);
     return lever;
 }

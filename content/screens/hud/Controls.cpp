@@ -62,9 +62,15 @@ void AddCrosshairs(GUIInteractionView& view, RectTransform& cross) {
     view.SetCrosshairState(false, false);
 }
 
-/// A dark pill under the title, as wide as what is put in it. It starts hidden.
+/// Where the aimed thing's name starts: right of the crosshair, level with it, so that neither it nor the pill under
+/// it covers what is being aimed at, however small.
+constexpr float AimTextLeft = 62;
+
+/// A dark pill under the title, as wide as what is put in it and growing to the right. It starts hidden.
 RectTransform& AddInfoPanel(RectTransform& screen, const char* name) {
-    Image& pill = AddShape(screen, At(Anchor::Center, {0, -146}, {300, 68}), Ink.WithAlpha(0.72f), 34);
+    Image& pill = AddShape(screen, At(Anchor::Center, {}, {300, 68}), Ink.WithAlpha(0.72f), 34);
+    pill.Rectangle().SetPivot(Anchor::Left);
+    pill.Rectangle().SetAnchoredPosition({AimTextLeft, -74});
     auto& row = pill.Node().Add<Layout>(LayoutKind::Row, 12);
     row.padding = Insets::Sides(26, 0);
     row.fitsWidth = true;
@@ -156,7 +162,9 @@ GUIInteractionView& BuildAimView(RectTransform& screen) {
     auto& view = screen.Node().Add<GUIInteractionView>();
     view.rewardableColor = Gold;
     view.fightingColor = Color::Hex(0xFF6B6F);
-    view.objectTitle = AddTitle(screen, At(Anchor::Center, {0, -76}, {700, 64}), {}, 46);
+    constexpr Vec2 titleSize{700, 64};
+    view.objectTitle = AddTitle(screen, At(Anchor::Center, {AimTextLeft + 12 + titleSize.x / 2, 0}, titleSize), {}, 46,
+                                Color::White(), Anchor::Left);
     AddCrosshairs(view, AddRect(screen, "Crosshair", Sized(84, 84)));
 
     RectTransform& prisoner = AddInfoPanel(screen, "Prisoner");
