@@ -6,6 +6,7 @@
 #include "world/collection/CollectableObject.h"
 
 void DiscDevice::Open() {
+    if (HasDisc()) return;
     animator->PlayOpen({this, &DiscDevice::OnOpened});
 }
 
@@ -43,5 +44,6 @@ void DiscDevice::OnClosed() {
 
 void DiscDevice::OnMediaCompleted() {
     tvObject->OnMediaFinished -= {this, &DiscDevice::OnMediaCompleted};
+    _config = nullptr;
     ChangeState(DiscDeviceState::Off);
 }

@@ -19,6 +19,9 @@ public:
     Event<DiscDeviceState> OnStateChanged;
 
     DiscDeviceState State() const { return _state; }
+    /// From the moment a disc goes in until its media ends: it plays, or will once the drawer has closed.
+    bool HasDisc() const { return _config; }
+    /// Does nothing while it has a disc: opening would cut the closing drawer short, and the disc would never play.
     void Open();
 
     /// Empty hands can do nothing with it; hands that carry something ask it all the same.
@@ -34,5 +37,6 @@ private:
     void OnMediaCompleted();
 
     DiscDeviceState _state = DiscDeviceState::Off;
+    /// Set while it has a disc.
     const MediaConfig* _config = nullptr;
 };

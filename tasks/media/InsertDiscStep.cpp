@@ -14,7 +14,8 @@ InsertDiscStep::InsertDiscStep(LocalizedString title, SubtaskType taskType, Play
     : PrisonTaskStep(std::move(title), taskType), _interactor(interactor), _device(device), _shelf(shelf) {}
 
 void InsertDiscStep::StartStep() {
-    if (_device.State() == DiscDeviceState::Playing) return Finish();
+    // Whoever sits down while a disc is going in or playing watches that one.
+    if (_device.HasDisc()) return Finish();
     _device.Open();
     _subscriptions.Observe(_interactor, this);
     SetOffscreenTarget(Fits(_interactor.PickedObject()) ? _device.offScreenTarget.Get() : _shelf.OffScreenTarget());

@@ -16,11 +16,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "player/combat/PlayerCombatController.h"
+#include "player/devices/DiscDevice.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/Book.h"
 #include "player/objects/Supplies.h"
 #include "player/objects/Tray.h"
 #include "tasks/controller/TasksController.h"
+#include "tasks/media/InsertDiscStep.h"
 #include "tasks/model/GetPickableObjectStep.h"
 #include "tasks/model/PrisonTaskStep.h"
 #include "tasks/transit/TransitionStep.h"
@@ -90,6 +92,25 @@ TEST_F(InterruptedNeedsTest, OneWhoIsInTheTargetRoomAlreadyArrivesAfterTheStart)
     EXPECT_EQ(step->Status(), Status::InProgress);
     RunFrames(2);
     EXPECT_EQ(step->Status(), Status::Completed);
+}
+
+TEST_F(InterruptedNeedsTest, ADiscGoingInIsWatchedByEveryGroupThatAsksForItMeanwhile) {
+    StartWith(NeedsTypes::Film);
+    DiscDevice& player = *Game().inventoryController->dvdPlayer;
+    std::vector<DiscDeviceState> states;
+    player.OnStateChanged += {this, [&](DiscDeviceState state) { states.push_back(state); }};
+    ASSERT_TRUE(PlayToTheEndOfTheTask());
+    ASSERT_TRUE(task->IsCompleted());
+    ASSERT_EQ(player.State(), DiscDeviceState::Opened) << "the drawer closes before the disc plays";
+
+    // The next group sits down while the drawer is still closing on the first group's disc.
+    const auto next = Make<InsertDiscStep>(LocalizedString(), SubtaskType::Interact, *Game().objectsInteractor, player,
+                                           Game().inventoryController->DvdDiscsShelf());
+    next->StartStep();
+    EXPECT_EQ(next->Status(), Status::Completed);
+    ASSERT_TRUE(Play([this] { return !Subject().CurrentNeed(); }));
+    EXPECT_EQ(states, (std::vector{DiscDeviceState::Opened, DiscDeviceState::Playing, DiscDeviceState::Off}));
+    ExpectLifeToGoOn();
 }
 
 TEST_F(InterruptedNeedsTest, PaperLostInAFightFailsTheTask) {
