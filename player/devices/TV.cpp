@@ -11,6 +11,10 @@ void TV::PlayNoise() {
 }
 
 void TV::PlayMedia(const MediaConfig& config, DiscType discType) {
+    // What comes on while something else plays starts from its own first picture, with its own sound alone.
+    for (SFXAudioSource* source : _audioSources) source->Stop();
+    _timer = 0;
+    _currentIndex = 0;
     _config = &config;
     _audioSources = discType == DiscType::Game ? gameAudioSources : filmAudioSources;
     for (SFXAudioSource* source : _audioSources) source->PlayLoop();

@@ -367,6 +367,20 @@ TEST_F(HandsTest, TheRightDiscPlaysItsPicturesOnTheTV) {
     }
 }
 
+TEST_F(HandsTest, AGameThatComesOnDuringALongerFilmStartsFromItsFirstPicture) {
+    TV& tv = *Game().inventoryController->dvdPlayer->tvObject;
+    const MediaConfig& film = Configs::Get<MediaConfig>("film");
+    const MediaConfig& game = Configs::Get<MediaConfig>("game");
+    ASSERT_GT(film.materials.size(), game.materials.size());
+    tv.PlayMedia(film, DiscType::Film);
+    RunSeconds(tv.switchInterval * (static_cast<float>(film.materials.size() - 1) + 0.5f));
+    EXPECT_EQ(tv.mesh->GetMaterial(), film.materials.back());
+    tv.PlayMedia(game, DiscType::Game);
+    EXPECT_EQ(tv.mesh->GetMaterial(), game.materials.front());
+    RunSeconds(tv.switchInterval + 0.5f);
+    EXPECT_EQ(tv.mesh->GetMaterial(), game.materials[1]);
+}
+
 TEST_F(HandsTest, NoOrderOfButtonsLeavesTheHandsStuck) {
     RandomStream random(5);
     Prisoner& prisoner = BringPrisoner();
