@@ -177,6 +177,13 @@ bool Chores::WorkOnCard() {
     if (card.stepKind == StepKind::FillTrays && FillTray()) return true;
     std::vector<Ref<OffScreenTarget>> lit;
     for (OffScreenTarget* marker : _sight.LitMarkers()) lit.emplace_back(marker);
+    // With something in his hands he first takes it to whoever has a marker over him, rather than drop it for the
+    // next thing marked: two wanted things lying side by side would have him swap one for the other for ever.
+    if (_game.hands.PickedObject()) {
+        std::ranges::stable_partition(lit, [this](const Ref<OffScreenTarget>& marker) {
+            return marker && MarkedPrisoner(*marker) != nullptr;
+        });
+    }
     return std::ranges::any_of(lit, [&](const Ref<OffScreenTarget>& marker) {
         return marker && _sight.IsLit(marker) && FollowMarker(card, *marker);
     });
