@@ -33,6 +33,7 @@
 #include "ui/hud/GUIHUDView.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "ui/markers/PrisonerOffScreenTarget.h"
+#include "world/construction/BuildPin.h"
 #include "world/doors/Door.h"
 #include "world/facilities/PostBox.h"
 #include "world/inventory/InventoryController.h"
@@ -177,6 +178,12 @@ bool Chores::WorkOnCard() {
     if (card.stepKind == StepKind::FillTrays && FillTray()) return true;
     std::vector<Ref<OffScreenTarget>> lit;
     for (OffScreenTarget* marker : _sight.LitMarkers()) lit.emplace_back(marker);
+    // With something in his hands he first takes it to whoever has a marker over him, rather than drop it for the
+    // next thing marked: two wanted things lying side by side would have him swap one for the other for ever.
+    if (_game.hands.PickedObject()) {
+        std::ranges::stable_partition(
+            lit, [this](const Ref<OffScreenTarget>& marker) { return marker && MarkedPrisoner(*marker) != nullptr; });
+    }
     return std::ranges::any_of(lit, [&](const Ref<OffScreenTarget>& marker) {
         return marker && _sight.IsLit(marker) && FollowMarker(card, *marker);
     });
@@ -268,6 +275,8 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     if (const auto* pulpit = place.FindInParents<Pulpit>())
         return pulpit->IsInteractable() && _walker.EmptyHands() &&
                _walker.Use(*pulpit, CommandType::StartRehabilitation);
+    // The post box's pin floats over it; pins are for building, which no card asks for.
+    if (place.FindInParents<BuildPin>()) return false;
     if (const auto* postBox = place.FindInParents<PostBox>()) {
         if (card.stepKind != StepKind::PostParcel) return Take(postBox);
         return carried && _walker.Use(*postBox, CommandType::Give);
