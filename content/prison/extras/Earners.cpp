@@ -174,8 +174,8 @@ void AddMoneyPlaces(PrisonParts& prison) {
         return spots;
     };
     auto& money = prison.root->Add<RewardableMoneyController>();
-    // Clear of the mop corner, whose tools a bundle in front of them would hide, and of the cells' doorways: a bundle is
-    // solid, and one before a cell door can shut the player in.
+    // Clear of the mop corner, whose tools a bundle in front of them would hide, and of the cells' doorways: a bundle
+    // is solid, and one before a cell door can shut the player in.
     money.cellsRoomContainers = places(FloorPlan::Hall, {{2.5f, 0, 2.8f}, {-2.5f, 0, 18.8f}, {2.5f, 0, 18.8f}});
     money.yardRoomContainers = places(FloorPlan::Yard, {{-5.4f, 0, -7.9f}, {14.4f, 0, -9}, {-14.3f, 0, -1}});
     money.kitchenRoomContainers = places(FloorPlan::Kitchen, {{17, 0, -2.6f}});
