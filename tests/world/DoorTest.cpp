@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "content/kit/Doors.h"
-#include "foundation/components/DoorContainer.h"
 #include "foundation/GameLayers.h"
+#include "foundation/components/DoorContainer.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/rendering/OcclusionPortal.h"
