@@ -51,16 +51,17 @@ void TaskPanelController::RunIfIdle(Callback<> action) {
 }
 
 // Catches up with what happened during the animation. A completion heard meanwhile is played now: waiting for the next
-// one could leave a finished task on the card for as long as nothing else ends.
+// one could leave a finished task on the card for as long as nothing else ends. The card's own task that ended is said
+// first, while the card still shows it: the completions put other tasks on the card, and the note would be lost.
 void TaskPanelController::OnActionDone() {
     _isRunning = false;
-    if (!_completedTasksQueue.empty()) return RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
     if (_currentTask && _currentTask->IsFailed()) {
         if (_currentTask == _shownTask) _endedOnCard = _currentTask;
         _currentTask = nullptr;
     }
     if (_endedOnCard != _shownTask) _endedOnCard = nullptr;
     if (_endedOnCard) return RunIfIdle({this, &TaskPanelController::SayEndedThenShowNext});
+    if (!_completedTasksQueue.empty()) return RunIfIdle({this, &TaskPanelController::ProcessCompletedTasks});
     const PrisonTask* head = _tasksController->HeadTask();
     // A task can be put at the head while the card is busy, and its turn to be shown would otherwise never come.
     const bool isHeadUnseen = head && head != _currentTask.get();

@@ -1,5 +1,7 @@
-# The whole campaign, from an empty folder to the finished prison.
+# campaign.sh <build folder> <seed> <touch|keyboard>: the whole campaign, from an empty folder to the finished prison.
 source "$(dirname "$0")/common.sh"
+seed=$2
+input=$3
 
 # saved <file> <jq condition>
 saved() {
@@ -13,13 +15,13 @@ includes() {
     [[ -z $missing ]] || fail "$1 lacks $missing"
 }
 
-play start --seed 1 --minutes 0.2
+play start --seed "$seed" --input "$input" --minutes 0.2
 saved start/GameData.json '(.prisoners | length) == 4 and (.cells | length) == 3'
 buildings=$(jq .buildings_left report.json)
-play opening --seed 1 --minutes 5
+play opening --seed "$seed" --input "$input" --minutes 5
 expect ".buildings_left < $buildings"
 
-play data --seed 1 --minutes 180
+play data --seed "$seed" --input "$input" --minutes 180
 jq -c . report.json
 expect '.buildings_left == 0 and .prison_level == 5 and .max_prisoners == 20'
 expect '.prisoners_admitted > 0 and .prisoners_released > 0 and .products_collected > 0'

@@ -1,4 +1,5 @@
-# chaos.sh <build folder> <minutes> <seed...>: careless play must never stall the game or log an error.
+# chaos.sh <build folder> <minutes> <seed...>: careless play must never stall the game or log an error. Even seeds
+# play by touch, odd ones by keyboard.
 source "$(dirname "$0")/common.sh"
 
 inputs=(touch keyboard)

@@ -199,6 +199,27 @@ TEST_F(InterruptedNeedsTest, TheCardDoesNotKeepATaskThatFailedWhileItWasComingIn
     EXPECT_TRUE(RunUntil([&] { return !card.IsVisible(); }, 3));
 }
 
+TEST_F(InterruptedNeedsTest, ACardWhoseTaskEndsAsAnotherIsDoneSaysSoBeforeItPlaysTheOther) {
+    StartWith(NeedsTypes::Shave);
+    const GUITaskPanel& card = *Scene::FindAll<GUITaskPanel>().at(0);
+    ASSERT_FALSE(card.IsVisible());
+    Ref<Prisoner> other;
+    for (const Ref<Prisoner>& prisoner : Game().prisonersGenerator->Prisoners()) {
+        if (prisoner != &Subject()) other = prisoner;
+    }
+    const auto done = Game().TaskController().GenerateReleaseTask({other});
+    ASSERT_TRUE(done);
+    // Both while the card is still coming in: the completion waits for the animation's end, as the note does.
+    for (int step = 0; step < 10 && !done->IsCompleted(); ++step) done->CurrentStep().SetStatus(Status::Completed);
+    ASSERT_TRUE(done->IsCompleted());
+    task->CurrentStep().SetStatus(Status::Failed);
+    ASSERT_TRUE(RunUntil([&] { return card.IsVisible(); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return card.endedNote->IsActive(); }, 2));
+    EXPECT_EQ(card.titleLabel->Text(), task->Title().Resolve());
+    EXPECT_TRUE(RunUntil([&] { return card.titleLabel->Text() == done->Title().Resolve(); }, 5))
+        << "the other's completion is played after the note";
+}
+
 TEST_F(InterruptedNeedsTest, ACardWhoseTaskEndsWithoutThePlayerSaysSoForAMomentAndPaysNothing) {
     StartWith(NeedsTypes::Shave);
     const GUITaskPanel& card = *Scene::FindAll<GUITaskPanel>().at(0);

@@ -1,11 +1,15 @@
+#include <algorithm>
+
 #include "content/kit/Doors.h"
 #include "foundation/GameLayers.h"
+#include "foundation/components/DoorContainer.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/rendering/OcclusionPortal.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
+#include "tests/fixtures/GameTest.h"
 #include "tests/support/EngineTest.h"
 #include "world/doors/Door.h"
 #include "world/doors/DoorAutoOpen.h"
@@ -155,6 +159,19 @@ TEST_F(DoorTest, CameraOpensForAPlayerWhoIsAlreadyThereWhenItIsSwitchedOn) {
     EXPECT_FALSE(door.IsOpen());
     opener->SetActive(true);
     EXPECT_TRUE(door.IsOpen());
+}
+
+class GameDoorsTest : public GameTest {};
+
+// Prisoners find the door in their way among the container's doors, and only those are set up.
+TEST_F(GameDoorsTest, TheContainerHoldsEveryDoorOfTheGame) {
+    StartGame();
+    std::vector<Door*> inScene = Scene::FindAll<Door>(Search::IncludeInactive);
+    std::vector<Door*> contained = Game().doorContainer->doors;
+    std::ranges::sort(inScene);
+    std::ranges::sort(contained);
+    EXPECT_FALSE(contained.empty());
+    EXPECT_EQ(inScene, contained);
 }
 
 } // namespace

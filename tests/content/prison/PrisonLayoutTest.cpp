@@ -24,6 +24,7 @@
 #include "world/construction/Building.h"
 #include "world/construction/BuildingsController.h"
 #include "world/doors/Door.h"
+#include "world/doors/DoorInTheWay.h"
 #include "world/facilities/BarbellsCourt.h"
 #include "world/facilities/BasketballCourt.h"
 #include "world/facilities/DartsObject.h"
@@ -196,6 +197,29 @@ TEST_F(PrisonLayoutTest, ClosedDoorsCutEveryRoomAndCellOffAndOpenOnesJoinThemAll
             for (std::size_t to = 0; to < from; ++to)
                 EXPECT_EQ(CanWalk(places[from], places[to]), isOpen) << from << " to " << to;
         }
+    }
+}
+
+TEST_F(PrisonLayoutTest, TheDoorInTheWayLeadsIntoEveryShutRoomThatHisHandsCanOpen) {
+    BuildEverything();
+    // The hall is where he starts; the other two are opened by the lessons and by the sign-out, not by a hand.
+    const std::array notOpenedByHand{&FloorPlan::Hall, &FloorPlan::Rehabilitation, &FloorPlan::Exit};
+    for (const FloorPlan::Room* room : FloorPlan::WalledRooms) {
+        const FloorPlan::Doorway& doorway = room->entrance;
+        const Vec3 inside = doorway.position + Math::Euler(0, doorway.yaw, 0) * Math::Forward;
+        std::vector<Door*> opened;
+        while (Door* door = DoorInTheWay::Find(Start(), inside)) {
+            ASSERT_FALSE(door->IsOpen()) << room->name;
+            ASSERT_LT(opened.size(), 3U) << room->name << " is still shut off behind " << door->Node().Path();
+            door->Open();
+            RunSeconds(1.5f);
+            opened.push_back(door);
+        }
+        const bool isOpenedByHand = !Contains(notOpenedByHand, room);
+        EXPECT_EQ(opened.empty(), !isOpenedByHand) << room->name;
+        EXPECT_EQ(CanWalk(Start(), inside), room == &FloorPlan::Hall || isOpenedByHand) << room->name;
+        for (Door* door : opened) door->Close();
+        RunSeconds(1.5f);
     }
 }
 

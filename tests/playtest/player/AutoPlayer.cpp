@@ -35,7 +35,7 @@ struct SceneGone {};
 
 /// Real seconds that a person takes to read a screen.
 constexpr float ReadingTime = 0.7f;
-/// Game seconds without progress after which even a careless player puts the tasks first.
+/// Game seconds with the card unchanged after which even a careless player puts the tasks first.
 constexpr float LongestDawdle = 60;
 
 std::string ClassNameOf(const Component& component) {
@@ -70,6 +70,9 @@ struct AutoPlayer::Session {
     /// When the present move began.
     bool wasFightOn = false;
     Ref<const Component> lastScreen;
+    /// The card's words as last read, and since when they have read so.
+    std::string cardWords;
+    double cardReadSince = Time::Now();
 };
 
 AutoPlayer::AutoPlayer(PlayOptions options)
@@ -174,7 +177,12 @@ void AutoPlayer::MakeMove() {
     session.sight.Look();
     session.wasFightOn = session.chores.IsFightOn();
     // Pranks and errands can fill minutes on end, which would pass for a stall.
-    const bool hasDawdled = _options.isChaotic && _record.SecondsWithoutProgress() > LongestDawdle;
+    const TaskCard card = session.sight.Card();
+    if (std::string words = card.isShown ? card.title + "\n" + card.step : ""; words != session.cardWords) {
+        session.cardWords = std::move(words);
+        session.cardReadSince = Time::Now();
+    }
+    const bool hasDawdled = _options.isChaotic && Time::Now() - session.cardReadSince > LongestDawdle;
     if (_options.isChaotic && !hasDawdled && session.mischief.Run()) return _controls.Frame();
     if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
     if (hasDawdled && session.chores.WorkOnCard()) return _controls.Wait(0.01f);

@@ -35,6 +35,7 @@
 #include "ui/markers/PrisonerOffScreenTarget.h"
 #include "world/construction/BuildPin.h"
 #include "world/doors/Door.h"
+#include "world/doors/Locker.h"
 #include "world/facilities/PostBox.h"
 #include "world/inventory/InventoryController.h"
 #include "world/inventory/Shelf.h"
@@ -57,6 +58,8 @@ namespace Playtest {
 namespace {
 
 constexpr float StrikingDistance = 1.1f;
+/// Metres. Near enough to a shelf to see what lies on it.
+constexpr float ShelfReadingDistance = 3;
 
 /// What a person knows of medicine: the card names the ache, and the box says what it cures.
 bool IsRightFor(const PickableObject& object, const TaskCard& card) {
@@ -255,7 +258,9 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     for (const Door* door : _game.doors) {
         if (door->OffScreenTarget() != &marker) continue;
         const bool isToOpen = card.stepKind != StepKind::CloseDoor;
-        return door->IsOpen() != isToOpen && _walker.SetDoor(*door, isToOpen);
+        // Whether it stands open he learns only by looking at it.
+        if (door->IsOpen() == isToOpen) return !_sight.Sees(door->Node()) && _walker.Approach(door->Locker(), 2.5f);
+        return _walker.SetDoor(*door, isToOpen);
     }
     for (const Shelf* shelf : _shelves) {
         if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(card, *shelf);
@@ -327,6 +332,14 @@ bool Chores::Take(const Component* thing) {
 }
 
 bool Chores::TakeFromShelf(const TaskCard& card, const Shelf& shelf) {
+    // What lies on it he learns only by going over and looking at it.
+    const Vec3 middle = shelf.Node().Position();
+    if (glm::distance(Math::Flat(middle), _game.Feet()) > ShelfReadingDistance) {
+        if (const std::optional<Vec3> before = NavMesh::SamplePosition(middle, ShelfReadingDistance / 2))
+            return _walker.WalkTo(*before);
+    }
+    for (const double end = Time::Real() + 1; Time::Real() < end && _controls.TurnTowards(_game, middle) > 6;)
+        _controls.Frame();
     for (const SceneObject* slot : shelf.containers) {
         const auto* object = slot->FindInChildren<PickableObject>();
         if (object && IsLyingAbout(*object) && IsRightFor(*object, card)) return Take(object);

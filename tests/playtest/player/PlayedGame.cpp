@@ -1,5 +1,6 @@
 #include "tests/playtest/player/PlayedGame.h"
 
+#include "foundation/components/DoorContainer.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "platform/firstperson/FirstPersonController.h"
@@ -11,7 +12,6 @@
 #include "ui/GUIController.h"
 #include "ui/hud/GUIHUDView.h"
 #include "world/construction/BuildingsController.h"
-#include "world/doors/Door.h"
 #include "world/inventory/InventoryController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/PrisonRoom.h"
@@ -34,7 +34,7 @@ std::optional<PlayedGame> PlayedGame::Find() {
                       *root->inventoryController,
                       *root->buildingsController,
                       *root->dataProvider,
-                      Scene::FindAll<Door>(Search::IncludeInactive)};
+                      root->doorContainer->doors};
 }
 
 bool PlayedGame::IsPlayerFree() const {

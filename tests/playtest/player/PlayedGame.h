@@ -48,6 +48,7 @@ struct PlayedGame {
     InventoryController& inventory;
     BuildingsController& buildings;
     DataProvider& data;
+    /// Every door of the prison, as the game holds them.
     std::vector<Door*> doors;
 };
 

@@ -1,7 +1,6 @@
 #include "tests/playtest/player/Routes.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/states/MovingState.h"
@@ -14,20 +13,12 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "player/interaction/IInteractableObject.h"
-#include "world/doors/Door.h"
-#include "world/doors/Locker.h"
 
 namespace Playtest {
 
 namespace {
 
-/// How far before and behind a door's middle the floor of its two rooms certainly is.
-constexpr float DoorSideDistance = 0.9f;
 constexpr int StandingDirections = 12;
-
-bool IsReachable(Vec3 from, Vec3 to) {
-    return NavMesh::CalculatePath(from, to).IsComplete();
-}
 
 /// The colliders by which the crosshair finds it.
 std::vector<Collider*> AimTargets(const SceneObject& object) {
@@ -52,32 +43,6 @@ std::optional<Vec3> AimPoint(const Collider& collider, Vec3 eyes, float reach) {
 }
 
 } // namespace
-
-Door* DoorInTheWay(const PlayedGame& game, Vec3 from, Vec3 to) {
-    struct Region {
-        Vec3 place;
-        Door* firstDoor;
-    };
-    std::vector<Door*> closed = game.doors;
-    std::erase_if(closed, [](const Door* door) {
-        return door->IsOpen() || !door->Node().IsActive() || !door->IsUnlocked() || !door->Locker().CanOpen();
-    });
-
-    for (std::deque<Region> regions{{from, nullptr}}; !regions.empty(); regions.pop_front()) {
-        const Region region = regions.front();
-        if (IsReachable(region.place, to)) return region.firstDoor;
-        std::erase_if(closed, [&](Door* door) {
-            for (const float side : {DoorSideDistance, -DoorSideDistance}) {
-                const Vec3 offset = door->Node().Forward() * side;
-                if (!IsReachable(region.place, door->Node().Position() + offset)) continue;
-                regions.push_back({door->Node().Position() - offset, region.firstDoor ? region.firstDoor : door});
-                return true;
-            }
-            return false;
-        });
-    }
-    return nullptr;
-}
 
 std::optional<Vec3> AimPoint(const SceneObject& object, Vec3 eyes, float reach) {
     for (const Collider* collider : AimTargets(object)) {

@@ -1,4 +1,4 @@
-/// Finding the way about the prison: where to stand to reach a thing, and which door is in the way.
+/// Finding the way about the prison: where to stand to reach a thing.
 #pragma once
 
 #include <optional>
@@ -8,13 +8,9 @@
 #include "platform/math/Math.h"
 #include "tests/playtest/player/PlayedGame.h"
 
-class Door;
 class SceneObject;
 
 namespace Playtest {
-
-/// The first closed door that has to be opened to get from one place to the other, if opening doors can help.
-Door* DoorInTheWay(const PlayedGame& game, Vec3 from, Vec3 to);
 
 /// A point of the object that the crosshair would pick up from those eyes.
 std::optional<Vec3> AimPoint(const SceneObject& object, Vec3 eyes, float reach);

@@ -23,7 +23,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/AdScreen.h"
 #include "platform/text/LocalizedString.h"
-#include "player/dialogues/DialogueData.h"
 #include "player/dialogues/GUIDialogueOption.h"
 #include "player/dialogues/GUIDialogueView.h"
 #include "ui/GUIController.h"
@@ -179,7 +178,7 @@ const Component* Screens::ButtonToPress(const Component& screen) {
     }
     if (&screen == &_dialogue) {
         for (const Ref<GUIDialogueOption>& answer : _dialogue.Options()) {
-            if (answer->Option()->result == DialogueOptionResult::AcceptTask)
+            if (answer->optionLocalized->Text() == LocalizedString("People", "offerYes").Resolve())
                 return answer->Node().FindInChildren<Button>();
         }
         return _dialogue.closeButton->Node().FindInChildren<Button>();

@@ -176,7 +176,9 @@ bool Sight::IsStandingAbout(const Prisoner& prisoner) const {
 }
 
 bool Sight::Knows(const SceneObject& thing) const {
-    return _knownThings.contains(&thing) || Sees(thing);
+    // Where he saw it: one that has been carried off since is not there for him until he sees it again.
+    const auto seen = _knownThings.find(&thing);
+    return (seen != _knownThings.end() && glm::distance(seen->second, thing.Position()) < 0.5f) || Sees(thing);
 }
 
 void Sight::Look() {
@@ -198,7 +200,7 @@ void Sight::LookAtThings() {
     _nextLookAtThings = Time::Now() + 2;
     for (const IInteractableObject* thing : Scene::FindAll<IInteractableObject>()) {
         const auto* component = dynamic_cast<const Component*>(thing);
-        if (component && Sees(component->Node())) _knownThings.insert(&component->Node());
+        if (component && Sees(component->Node())) _knownThings[&component->Node()] = component->Node().Position();
     }
 }
 

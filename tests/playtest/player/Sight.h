@@ -3,7 +3,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -69,7 +68,7 @@ public:
     std::optional<Sprite> Bubble(const Prisoner& prisoner) const;
     /// Seen in the same place for a while.
     bool IsStandingAbout(const Prisoner& prisoner) const;
-    /// In view now, or seen before: furniture stays where it was.
+    /// In view now, or seen before and still where he saw it: furniture stays where it was.
     bool Knows(const SceneObject& thing) const;
     /// Of the things of that kind near him, those in view.
     std::vector<PickableObject*> ThingsInView(float within) const;
@@ -97,7 +96,8 @@ private:
     };
     /// By the prisoner's id, where he was last seen, and since when he has stood there.
     std::map<int, Stance> _stances;
-    std::set<const SceneObject*> _knownThings;
+    /// Where each was when he last saw it.
+    std::map<const SceneObject*, Vec3> _knownThings;
     double _nextLookAtThings = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "ui/hud/GUIActionButton.h"
 #include "ui/hud/GUIHUDView.h"
 #include "world/doors/Door.h"
+#include "world/doors/DoorInTheWay.h"
 #include "world/doors/Locker.h"
 
 namespace Playtest {
@@ -113,7 +114,7 @@ Walker::Progress Walker::Advance(const std::vector<Vec3>& places, const std::fun
     }
     // The nearest place can be one that nobody gets to, behind a counter for instance.
     for (const Vec3& place : {places.front(), places[places.size() / 2], places.back()}) {
-        if (const Door* door = DoorInTheWay(_game, _game.Feet(), place))
+        if (const Door* door = DoorInTheWay::Find(_game.Feet(), place))
             return SetDoor(*door, true) ? Progress::Walking : Progress::GaveUp;
     }
     return Progress::GaveUp;
