@@ -7,6 +7,7 @@
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Pointers.h"
 #include "platform/firstperson/FirstPersonController.h"
+#include "platform/input/Input.h"
 #include "platform/sdk/AdScreen.h"
 #include "player/combat/PlayerCombatController.h"
 #include "tests/fixtures/GameTest.h"
@@ -60,6 +61,33 @@ TEST_F(LevelUpTest, TheAdDoublesTheMoneyAndALaterTokenKeepsTheNewLevel) {
     ASSERT_TRUE(Tap(Scene::Find<Sdk::AdScreen>()->finishButton->Node()));
 
     ExpectClosedWith(2 * money, "2");
+}
+
+TEST_F(LevelUpTest, TwoAsksForTwiceTheMoneyAndEnterForThePlainClaimEachByItsBadge) {
+    const auto press = [this](Key key) {
+        Input::Inject::KeyDown(key);
+        Input::Inject::KeyUp(key);
+        RunFrames(3);
+    };
+    for (const auto& [key, level] : {std::pair(Key::Digit2, "2"), {Key::Enter, "3"}}) {
+        const int before = Data().GetMoneyCount();
+        const int money = ReachNextLevel();
+        Button& twice = *Popover().claim2xButton;
+        ASSERT_TRUE(RunUntil([&] { return twice.Node().IsActive() && Pointers::PressPoint(twice.Node()); }));
+        const SceneObject* cap = twice.Node().FindDescendant("Key");
+        ASSERT_TRUE(cap);
+        EXPECT_EQ(cap->FindInChildren<Label>()->Text(), "2");
+        if (key == Key::Enter) {
+            ASSERT_TRUE(RunUntil([this] { return Popover().claimTransparentButton->Node().IsActive(); }));
+        }
+        press(key);
+        if (key == Key::Digit2) {
+            ASSERT_TRUE(RunUntil([] { return Scene::Find<Sdk::AdScreen>() != nullptr; }));
+            ASSERT_TRUE(Tap(Scene::Find<Sdk::AdScreen>()->finishButton->Node()));
+        }
+        ExpectClosedWith(before + (key == Key::Digit2 ? 2 : 1) * money, level);
+        EXPECT_EQ(Scene::Find<Sdk::AdScreen>(), nullptr);
+    }
 }
 
 TEST_F(LevelUpTest, TheAdDoublesALargeRewardNoFurtherThanTheLimit) {

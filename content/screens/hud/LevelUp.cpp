@@ -34,6 +34,8 @@ GUILevelUpPopover& BuildLevelUpPopover(RectTransform& root) {
                                                Blue, Sprite::Named("hud/coin"));
     popover.claimTransparentButton->Node().SetName("Plain Claim");
 
+    // Enter stays with the plain claim, which comes up beside this one: 2 asks for twice as much.
+    AddShortcut(popover.claim2xButton->Rectangle(), Key::Digit2);
     AddShortcut(popover.claimButton->Rectangle(), Key::Enter, Anchor::Bottom);
     AddShortcut(popover.claimTransparentButton->Rectangle(), Key::Enter, Anchor::Bottom);
     for (Button* button :
