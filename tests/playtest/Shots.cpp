@@ -27,16 +27,20 @@ namespace Playtest {
 
 namespace {
 
-/// Through the player's own camera, put back at once: a camera or a switch of its own would change the game.
+/// Through the player's own camera, put back at once: a camera or a switch of its own would change the game. His hands
+/// and what they hold go with the camera, so they are left out of the picture.
 Snapshot WithoutInterface(Vec3 eye, Vec3 target) {
     Camera* camera = Camera::Current();
     if (!camera) return Snapshot::Take(false);
     SceneObject& node = camera->Node();
     const Vec3 position = node.LocalPosition();
     const Quat rotation = node.LocalRotation();
+    const std::uint32_t layers = camera->layerMask;
     node.SetPosition(eye);
     node.LookAt(target);
+    camera->layerMask &= ~LayerMask::Of({GameLayers::Hands}).bits;
     Snapshot snapshot = Snapshot::Take(false);
+    camera->layerMask = layers;
     node.SetLocalPosition(position);
     node.SetLocalRotation(rotation);
     return snapshot;
