@@ -8,8 +8,11 @@
 #include "platform/navigation/NavObstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/rendering/Camera.h"
 #include "tests/player/PlayerTest.h"
+#include "world/construction/BuildPin.h"
 #include "world/doors/Locker.h"
+#include "world/rewards/IncomeObject.h"
 
 namespace {
 
@@ -112,6 +115,50 @@ TEST_F(ReachTest, LocksAndPrisonersAreAimedAtFromNearlyThreeMetresAway) {
     Prisoner& prisoner = BringPrisoner();
     prisoner.Node().SetPosition(Spot + Vec3(2.6f, 0, 0));
     EXPECT_TRUE(standAndAim(prisoner.Interactor(), prisoner.Node().Position() + Vec3(0, 1.2f, 0), 2.6f));
+}
+
+TEST_F(ReachTest, NoBuildingSiteTakesTheAimFromALockInView) {
+    // A site is aimed at by its pin. The arcade's box once stood over its whole plot, up to 2 m, before the wall beside
+    // the media room's lock, and offered the arcade to a player who aimed at the lock.
+    std::vector<Vec3> pins;
+    for (const IncomeObject* site : Scene::FindAll<IncomeObject>()) pins.push_back(site->pinView->Position());
+    for (const BuildPin* site : Scene::FindAll<BuildPin>()) pins.push_back(site->Node().Position());
+    // Where a pin itself stands in the line of sight, taking it is fair.
+    const auto isPinInTheWay = [&](Vec3 eye, Vec3 target) {
+        return std::ranges::any_of(pins, [&](Vec3 pin) {
+            const float share =
+                std::clamp(glm::dot(pin - eye, target - eye) / glm::dot(target - eye, target - eye), 0.0f, 1.0f);
+            return glm::distance(pin, eye + share * (target - eye)) < 0.45f;
+        });
+    };
+    FirstPersonController& player = *Game().player;
+    for (Locker* lock : Scene::FindAll<Locker>()) {
+        const Collider* panel = lock->Node().FindInChildren<Collider>();
+        const Vec3 center = panel->WorldCenter();
+        for (float distance : {1.0f, 1.5f, 2.0f, 2.5f}) {
+            for (float yaw = 0; yaw < 360; yaw += 15) {
+                const auto feet =
+                    NavMesh::SamplePosition(Math::Flat(center) + Math::Euler(0, yaw, 0) * Vec3(0, 0, distance), 0.1f);
+                if (!feet || std::abs(glm::distance(Math::Flat(*feet), Math::Flat(center)) - distance) > 0.1f ||
+                    !CanWalkTo(*feet))
+                    continue;
+                player.SetPosition(*feet);
+                player.SetYaw(Math::YawOf(center - *feet));
+                player.SetPitch(player.PitchTowards(center));
+                RunFrames(2);
+                const Vec3 eye = Camera::Main()->Node().Position();
+                auto hits = Physics::RaycastAll({eye, center - eye}, 3, ~GameLayers::IgnoredByAim);
+                std::ranges::sort(hits, {}, &RaycastHit::distance);
+                const auto seen = std::ranges::find_if(
+                    hits, [&](const RaycastHit& hit) { return hit.collider == panel || !hit.collider->isTrigger; });
+                if (seen == hits.end() || seen->collider != panel || isPinInTheWay(eye, center)) continue;
+                const IInteractableObject* aimed = Hands().CurrentObject();
+                EXPECT_FALSE(dynamic_cast<const IncomeObject*>(aimed) || dynamic_cast<const BuildPin*>(aimed))
+                    << lock->analyticsID << " from " << feet->x << ", " << feet->z << ": "
+                    << hits.front().Node().Parent()->Name() << " took the aim";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -123,9 +123,12 @@ IncomeObject* AddEarner(SceneObject& room, const char* id, Vec3 position, float 
     earner.buildCommandLabel = {"Prison", "build"};
     earner.builtView = AddPart(site, "Built", {0, 0.06f, 0}, 0, model);
     earner.builtView->SetActive(false);
-    earner.pinView = object.AddChild("Pin", {0, 1.35f, plot.y / 2 - 0.4f});
+    const Vec3 pin{0, 1.35f, plot.y / 2 - 0.4f};
+    earner.pinView = object.AddChild("Pin", pin);
     AddPart(*earner.pinView, "View", {}, 0, OfferPinModel).Add<Animator>("BuildPin");
-    MakeAimable(object, {plot.x, 2, plot.y}, {0, 1, 0});
+    // Round the coin and its point only: a box over the whole plot stood unseen before the wall beside it, and took
+    // the aim from the media room's and the wardrobe's locks there.
+    MakeAimable(object, {0.65f, 0.9f, 0.65f}, pin - Vec3(0, 0.09f, 0));
     earner.interactionCollider = object.Get<BoxCollider>();
     return &earner;
 }
