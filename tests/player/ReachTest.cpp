@@ -13,6 +13,7 @@
 #include "world/construction/BuildPin.h"
 #include "world/doors/Locker.h"
 #include "world/rewards/IncomeObject.h"
+#include "world/rewards/StatueObject.h"
 
 namespace {
 
@@ -158,6 +159,34 @@ TEST_F(ReachTest, NoBuildingSiteTakesTheAimFromALockInView) {
                     << hits.front().Node().Parent()->Name() << " took the aim";
             }
         }
+    }
+}
+
+TEST_F(ReachTest, TheStatueTakesTheAimOnlyOverItsPlinthNotBesideIt) {
+    // Fighters and bullies stand on the plinth's base ring: a ray that passes there must reach them, not the statue.
+    FirstPersonController& player = *Game().player;
+    const StatueObject* statue = nullptr;
+    for (StatueObject* each : Scene::FindAll<StatueObject>()) {
+        if (each->Node().IsActive()) statue = each;
+    }
+    ASSERT_TRUE(statue);
+    const auto aimFrom = [&](Vec3 feet, Vec3 target) {
+        player.SetPosition(feet);
+        player.SetYaw(Math::YawOf(target - feet));
+        player.SetPitch(player.PitchTowards(target));
+        RunFrames(2);
+        return AsObject(Hands().CurrentObject());
+    };
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Quat turn = Math::Euler(0, yaw, 0);
+        const Vec3 back = turn * Vec3(0, 0, 2.6f);
+        for (const float aside : {-1.0f, 1.0f}) {
+            // Level at chest height, 1 m beside the statue's middle: where a person on the ring stands.
+            const Vec3 beside = StatuePlace + turn * Vec3(aside, 0, 0);
+            EXPECT_NE(aimFrom(beside + back, beside - back + Vec3(0, 1.2f, 0)), AsObject(statue))
+                << yaw << " " << aside;
+        }
+        EXPECT_EQ(aimFrom(StatuePlace + back, StatuePlace + Vec3(0, 1.6f, 0)), AsObject(statue)) << yaw;
     }
 }
 

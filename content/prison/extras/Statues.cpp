@@ -105,7 +105,8 @@ StatueObject* AddStatue(SceneObject& plinth, const char* id, LocalizedString tit
     auto& statue = object.Add<StatueObject>();
     statue.id = id;
     statue.title = std::move(title);
-    statue.highlighter = MakeAimable(object, {2.4f, 3, 2.4f}, {0, 0.5f, 0});
+    // As wide as the plinth's top: people stand on its base ring, and a wider box would take the aim from them.
+    statue.highlighter = MakeAimable(object, {1.4f, 3.2f, 1.4f}, {0, 0.6f, 0});
     return &statue;
 }
 
