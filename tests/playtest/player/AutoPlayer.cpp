@@ -51,7 +51,7 @@ struct AutoPlayer::Session {
         : game(std::move(found)),
           screens(game, controls, random),
           sight(game),
-          walker(game, controls, random, [this] { return IsInterrupted(); }),
+          walker(game, sight, controls, random, [this] { return IsInterrupted(); }),
           chores(game, controls, walker, sight),
           errands(game, controls, walker, chores, sight, random),
           mischief(game, controls, walker, chores, sight, random) {}

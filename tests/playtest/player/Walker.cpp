@@ -1,6 +1,8 @@
 #include "tests/playtest/player/Walker.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "player/interaction/IInteractableObject.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/playtest/player/Routes.h"
+#include "tests/playtest/player/Sight.h"
 #include "ui/hud/GUIActionButton.h"
 #include "ui/hud/GUIHUDView.h"
 #include "world/doors/Door.h"
@@ -31,11 +34,35 @@ constexpr float Patience = 45;
 constexpr float ReplanInterval = 0.6f;
 constexpr float CornerRadius = 0.25f;
 constexpr int MaxDoorDepth = 3;
+/// Seconds for which he keeps in mind where he saw somebody on his way.
+constexpr float PeopleRemembered = 8;
+/// Between his middle and that of somebody in his way; each of them is about 0.6 m across.
+constexpr float TouchingDistance = 0.8f;
+/// Those seen nearer than this to him are in the way of his way round.
+constexpr float NearbyDistance = 3;
+/// A way round somebody passes by a ring of places this far from his middle, and keeps clear of it by the other.
+constexpr float RoundRadius = 0.95f;
+constexpr float PassingClearance = 0.7f;
+constexpr int RoundDirections = 12;
+
+float FlatDistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 p = Math::Flat(point), from = Math::Flat(a), along = Math::Flat(b) - from;
+    const float length2 = glm::dot(along, along);
+    const float t = length2 > 0 ? std::clamp(glm::dot(p - from, along) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, from + along * t);
+}
+
+float Length(const std::vector<Vec3>& corners) {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
 
 } // namespace
 
-Walker::Walker(const PlayedGame& game, Controls& controls, RandomStream& random, std::function<bool()> isInterrupted)
-    : _game(game), _controls(controls), _random(random), _isInterrupted(std::move(isInterrupted)) {}
+Walker::Walker(const PlayedGame& game, const Sight& sight, Controls& controls, RandomStream& random,
+               std::function<bool()> isInterrupted)
+    : _game(game), _sight(sight), _controls(controls), _random(random), _isInterrupted(std::move(isInterrupted)) {}
 
 bool Walker::Approach(const Component& thing, float distance) {
     const Ref<const Component> target = thing;
@@ -73,7 +100,7 @@ bool Walker::SetDoor(const Door& door, bool isOpen) {
     if (door.IsOpen() == isOpen) return true;
     if (_doorDepth == MaxDoorDepth) return false;
     // Somebody else may have seen to it by the time he gets there.
-    Walker toTheLock(_game, _controls, _random, [&] { return door.IsOpen() == isOpen || _isInterrupted(); });
+    Walker toTheLock(_game, _sight, _controls, _random, [&] { return door.IsOpen() == isOpen || _isInterrupted(); });
     toTheLock._doorDepth = _doorDepth + 1;
     toTheLock._lastTroubles = _lastTroubles;
     toTheLock.Use(door.Locker(), isOpen ? CommandType::OpenDoor : CommandType::CloseDoor);
@@ -121,6 +148,7 @@ Walker::Progress Walker::Advance(const std::vector<Vec3>& places, const std::fun
 }
 
 Walker::Progress Walker::Follow(const std::vector<Vec3>& corners, const std::function<bool()>& isThere) {
+    NoticePeople();
     const Vec3 start = _game.Feet();
     Vec3 way{0};
     auto corner = corners.begin();
@@ -137,9 +165,108 @@ Walker::Progress Walker::Follow(const std::vector<Vec3>& corners, const std::fun
         _timesBlocked = 0;
     } else {
         ++_timesBlocked;
-        StepAside(way);
+        // Should his way round be blocked too, stepping aside by chance is left.
+        if (_timesBlocked % 2 == 0 || !GoRound(corner, corners.end(), isThere)) StepAside(way);
     }
     return Progress::Walking;
+}
+
+void Walker::NoticePeople() {
+    const double now = Time::Now();
+    std::erase_if(_peopleSeen, [&](const auto& seen) { return now - seen.second.time > PeopleRemembered; });
+    for (const Prisoner* prisoner : _sight.PrisonersInView()) {
+        _peopleSeen[prisoner->ID()] = {Math::Flat(prisoner->Node().Position()), now};
+    }
+}
+
+// The way on the mesh knows nothing of people, so it can lead him again and again into the gap between somebody who
+// stands still and a wall. He goes round the one whom he saw there instead, by whichever side is open.
+bool Walker::GoRound(std::vector<Vec3>::const_iterator corner, std::vector<Vec3>::const_iterator end,
+                     const std::function<bool()>& isThere) {
+    NoticePeople();
+    const Vec3 feet = _game.Feet();
+    std::vector<Vec3> people;
+    for (const auto& [id, seen] : _peopleSeen) {
+        if (glm::distance(seen.place, feet) < NearbyDistance) people.push_back(seen.place);
+    }
+    const auto isAgainst = [&](Vec3 person) { return glm::distance(person, feet) < TouchingDistance; };
+    if (std::ranges::none_of(people, isAgainst)) return false;
+    const auto isClearOfPeople = [&](Vec3 place, float clearance) {
+        return std::ranges::all_of(people,
+                                   [&](Vec3 person) { return glm::distance(Math::Flat(place), person) >= clearance; });
+    };
+    const auto beyond =
+        std::find_if(corner, end, [&](Vec3 place) { return isClearOfPeople(place, RoundRadius + PassingClearance); });
+    if (beyond == end) return false;
+
+    // The places to pass by, round everybody near, between where he stands and the first corner past them.
+    std::vector<Vec3> places{feet};
+    for (const Vec3& person : people) {
+        for (int i = 0; i < RoundDirections; ++i) {
+            const Vec3 wanted = person + Math::Euler(0, 360.0f * i / RoundDirections, 0) * Math::Forward * RoundRadius;
+            const std::optional<Vec3> place = NavMesh::SamplePosition(wanted, 0.15f);
+            if (place && glm::distance(Math::Flat(*place), wanted) < 0.15f && isClearOfPeople(*place, PassingClearance))
+                places.push_back(*place);
+        }
+    }
+    places.push_back(*beyond);
+    const size_t goal = places.size() - 1;
+    const auto wayBetween = [&](size_t from, size_t to) -> std::optional<std::vector<Vec3>> {
+        const NavPath path = NavMesh::CalculatePath(places[from], places[to]);
+        if (!path.IsComplete() || path.corners.empty()) return std::nullopt;
+        for (const Vec3& person : people) {
+            // He may stand against somebody already, so the first stretch need only take him no closer.
+            const float start = glm::distance(Math::Flat(path.corners.front()), person);
+            const float clearance = from == 0 ? std::min(PassingClearance, start - 0.02f) : PassingClearance;
+            for (size_t i = 1; i < path.corners.size(); ++i) {
+                if (FlatDistanceToSegment(person, path.corners[i - 1], path.corners[i]) < clearance)
+                    return std::nullopt;
+            }
+        }
+        return path.corners;
+    };
+
+    // The shortest way through the ring; there are few enough places to try every pair.
+    std::vector<float> length(places.size(), std::numeric_limits<float>::infinity());
+    std::vector<size_t> previous(places.size(), 0);
+    std::vector<std::vector<Vec3>> ways(places.size());
+    std::vector<bool> isDone(places.size(), false);
+    length[0] = 0;
+    for (size_t next = 0; next != goal;) {
+        isDone[next] = true;
+        for (size_t to = 1; to < places.size(); ++to) {
+            if (isDone[to]) continue;
+            auto way = wayBetween(next, to);
+            if (way && length[next] + Length(*way) < length[to]) {
+                length[to] = length[next] + Length(*way);
+                previous[to] = next;
+                ways[to] = std::move(*way);
+            }
+        }
+        next = goal;
+        for (size_t i = 1; i < places.size(); ++i) {
+            if (!isDone[i] && length[i] < length[next]) next = i;
+        }
+        if (!std::isfinite(length[next])) return false;
+    }
+    // Nobody stands in the way that the mesh gives, so something else holds him.
+    if (previous[goal] == 0) return false;
+    std::vector<Vec3> passing;
+    for (size_t at = previous[goal]; at != 0; at = previous[at])
+        passing.insert(passing.begin(), ways[at].begin(), ways[at].end());
+
+    for (const Vec3& place : passing) {
+        const float seconds = glm::distance(place, _game.Feet()) / _game.body.walkSpeed * 2 + 0.5f;
+        for (const double until = Time::Real() + seconds; Time::Real() < until; _controls.Frame()) {
+            if (_isInterrupted() || isThere()) return true;
+            const Vec3 way = Math::Flat(place) - _game.Feet();
+            if (glm::length(way) < CornerRadius) break;
+            _controls.TurnTowards(_game, _game.Eyes() + way);
+            _controls.Move(_game, way);
+        }
+    }
+    _controls.Move(_game, Vec3(0));
+    return true;
 }
 
 // Each time in a row that he is still stuck he backs off further and for longer, as a person wedged between a tree and

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,14 @@ class RandomStream;
 
 namespace Playtest {
 
+class Sight;
+
 /// Every operation gives false if it gave up, and leaves him standing still.
 class Walker {
 public:
     /// He drops what he is doing as soon as `isInterrupted` holds.
-    Walker(const PlayedGame& game, Controls& controls, RandomStream& random, std::function<bool()> isInterrupted);
+    Walker(const PlayedGame& game, const Sight& sight, Controls& controls, RandomStream& random,
+           std::function<bool()> isInterrupted);
 
     /// Ends with the crosshair on it, from no further than about `distance`.
     bool Approach(const Component& thing, float distance = 1.5f);
@@ -45,12 +49,17 @@ private:
     Progress Advance(const std::vector<Vec3>& places, const std::function<bool()>& isThere);
     Progress Follow(const std::vector<Vec3>& corners, const std::function<bool()>& isThere);
     void StepAside(Vec3 blockedDirection);
+    /// Round somebody whom he saw standing where he is stuck, towards the first of the corners clear of him.
+    bool GoRound(std::vector<Vec3>::const_iterator corner, std::vector<Vec3>::const_iterator end,
+                 const std::function<bool()>& isThere);
+    void NoticePeople();
     bool Aim(const Ref<const Component>& thing);
     bool WaitForHands();
     bool Stop(bool result);
     bool GiveUp(const char* what, const Component* thing);
 
     const PlayedGame& _game;
+    const Sight& _sight;
     Controls& _controls;
     RandomStream& _random;
     std::function<bool()> _isInterrupted;
@@ -58,6 +67,12 @@ private:
     int _doorDepth = 0;
     /// Times in a row that a stretch of walking got him nowhere.
     int _timesBlocked = 0;
+    struct Sighting {
+        Vec3 place;
+        double time;
+    };
+    /// By the prisoner's id, where he was last seen on the way, for as long as a person keeps that in mind.
+    std::map<int, Sighting> _peopleSeen;
     std::string _lastTroubles;
 };
 
