@@ -34,6 +34,7 @@ void Parcel::Collect() {
 }
 
 void Parcel::EachPhysicsStep(float deltaTime) {
+    PickableObject::EachPhysicsStep(deltaTime);
     const bool isAtRest =
         CurrentState() == CollectableObjectState::Leaved && glm::length(rigidbodyComponent->Velocity()) < RestingSpeed;
     const float before = std::exchange(_secondsAtRest, isAtRest ? _secondsAtRest + deltaTime : 0);

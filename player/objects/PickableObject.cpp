@@ -1,11 +1,20 @@
 #include "player/objects/PickableObject.h"
 
+#include "foundation/GameLayers.h"
 #include "foundation/sound/SFXAudioSource.h"
+#include "platform/physics/Physics.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 
 namespace {
 
 constexpr float ThrowSpeed = 7;
+/// Higher than this it lies on a table or a shelf, where people sit or stand beside it and not on it.
+constexpr float FloorHeight = 0.6f;
+/// How near a body's surface counts as under his feet.
+constexpr float UnderFoot = 0.15f;
+/// From a body's middle: outside the capsule by which he is aimed at, with room for the thing itself.
+constexpr float ClearOfBody = 0.7f;
+constexpr LayerMask Walls = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Blocker});
 
 } // namespace
 
@@ -59,6 +68,26 @@ void PickableObject::Throw(Vec3 direction) {
 
 void PickableObject::FallDown() {
     OnDropped();
+}
+
+void PickableObject::EachPhysicsStep(float) {
+    if (_currentState != CollectableObjectState::Leaved || rigidbodyComponent->IsKinematic()) return;
+    const Vec3 at = Node().Position();
+    if (at.y > FloorHeight) return;
+    for (const Collider* body : Physics::OverlapSphere(at, UnderFoot, LayerMask::Of({GameLayers::Character}))) {
+        const Vec3 feet = body->Node().Position();
+        const Vec3 away = Math::Flat(at - feet);
+        const float yaw = glm::length(away) > 0.01f ? Math::YawOf(away) : 0;
+        // The way out that is nearest to where it lies and not through a wall.
+        for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+            const Vec3 direction = Math::Euler(0, yaw + turn, 0) * Math::Forward;
+            const Vec3 from{feet.x, at.y + 0.1f, feet.z};
+            if (Physics::Raycast({from, direction}, ClearOfBody + 0.2f, Walls)) continue;
+            Node().SetPosition(Vec3(feet.x, at.y, feet.z) + direction * ClearOfBody);
+            rigidbodyComponent->SetVelocity(Vec3(0));
+            return;
+        }
+    }
 }
 
 void PickableObject::OnCollisionEnter(Collider&) {

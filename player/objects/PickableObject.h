@@ -66,6 +66,9 @@ public:
 protected:
     /// Switches between lying in the world, and staying wherever it is put.
     void SetPhysical(bool isPhysical);
+    /// Left lying on the floor where somebody stands, it comes out from under his feet: he would hide it from the aim
+    /// for as long as he stood there.
+    void EachPhysicsStep(float deltaTime) override;
 
 private:
     Observator<IPickableObjectStateObserver> _stateObservator;

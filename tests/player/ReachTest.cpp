@@ -74,6 +74,25 @@ TEST_F(ReachTest, AThrownParcelCanAlwaysBeTakenAgain) {
     }
 }
 
+TEST_F(ReachTest, WhatIsDroppedAtSomebodysFeetComesOutWhereItCanBeTakenAgain) {
+    // Someone who stands still on a thing hides it from the aim for as long as he stands there; a parcel dropped at
+    // the feet of the prisoner it was for once waited there for good.
+    Prisoner& prisoner = BringPrisoner();
+    RunSeconds(1);
+    const Vec3 feet = prisoner.Node().Position();
+    for (const Vec3& offset : {Vec3(0.1f, 0.6f, 0.05f), Vec3(0, 0.6f, 0), Vec3(-0.2f, 1.2f, -0.1f)}) {
+        auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+        parcel.Node().SetPosition(feet + offset);
+        parcel.FallDown();
+        RunSeconds(2);
+        ASSERT_LT(glm::distance(prisoner.Node().Position(), feet), 0.05f) << "he was to stand still";
+        EXPECT_GT(glm::distance(Math::Flat(parcel.Node().Position()), Math::Flat(feet)), 0.6f);
+        StandBefore(parcel);
+        EXPECT_TRUE(CanWalkTo(parcel.Node().Position()));
+        parcel.Node().Destroy();
+    }
+}
+
 TEST_F(ReachTest, RunningAndJumpingAboutNeverLeavesThePrison) {
     Press(Key::F2);
     Input::Inject::KeyDown(Key::W);
