@@ -21,14 +21,27 @@ void CollectPrisonersStep::Watch(Prisoner& prisoner) {
 }
 
 void CollectPrisonersStep::OnStarted() {
+    _isGuiding = true;
     Guide();
     for (const Ref<Prisoner>& prisoner : std::vector(PendingPrisoners()))
         prisoner->BehaviorController().SetRehabilitationBehavior();
 }
 
 void CollectPrisonersStep::OnStepCompleted() {
+    _isGuiding = false;
     _guidance.Clear();
     Finish();
+}
+
+void CollectPrisonersStep::OnDeserted() {
+    _isGuiding = false;
+    _guidance.Clear();
+    PrisonersGroupStep::OnDeserted();
+}
+
+void CollectPrisonersStep::Forget(Prisoner& prisoner) {
+    if (_currentPrisoner == &prisoner) _currentPrisoner = nullptr;
+    if (_isGuiding) Guide();
 }
 
 void CollectPrisonersStep::BehaviorControllerSentEvent(PrisonerBehaviorController& controller,
@@ -61,7 +74,13 @@ void CollectPrisonersStep::Guide() {
         _currentPrisoner = EnumerableExtensions::FindObjectInCollection(
             PendingPrisoners(), [this](const Ref<Prisoner>& prisoner) { return NeedsGuiding(*prisoner); });
     }
-    if (!_currentPrisoner) return SetOffscreenTarget(nullptr);
+    if (!_currentPrisoner) {
+        // The meeting room can count as part of the room that they wait in, and then nothing stands in their way:
+        // the one marked is the first still walking to his seat, so that the step never goes unmarked.
+        const Ref<Prisoner> walking = EnumerableExtensions::FindObjectInCollection(
+            PendingPrisoners(), [](const Ref<Prisoner>& prisoner) { return prisoner != nullptr; });
+        return walking ? MarkReceiver(*walking) : SetOffscreenTarget(nullptr);
+    }
 
     MovementTracker& whereabouts = _currentPrisoner->MovementTracker();
     CellEntranceTracker& entrance = _currentPrisoner->CellEntranceTracker();
@@ -69,5 +88,7 @@ void CollectPrisonersStep::Guide() {
     _guidance.Observe(whereabouts, this);
     _guidance.Observe(entrance, this);
     _guidance.Observe(door, this);
-    MarkIfClosed(door);
+    // With every door open they walk in by themselves; marking him shows whom to bring and where they are, where
+    // marking nothing left the player with no sign of the step for as long as the walk lasted.
+    door.IsOpen() ? MarkReceiver(*_currentPrisoner) : MarkIfClosed(door);
 }

@@ -1,4 +1,5 @@
-/// Sends the prisoners to their seats for a rehabilitation. The marker shows the way out for one of them at a time.
+/// Sends the prisoners to their seats for a rehabilitation. The marker shows the way out for one of them at a time,
+/// or, while nothing is in the way, one of those still walking to his seat.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,8 @@ private:
     void Watch(Prisoner& prisoner) override;
     void OnStarted() override;
     void OnStepCompleted() override;
+    void OnDeserted() override;
+    void Forget(Prisoner& prisoner) override;
     void BehaviorControllerSentEvent(PrisonerBehaviorController& controller, const IBehaviorEvent& event) override;
     void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void OnDoorStatusChanged(Door& door, bool isOpen) override;
@@ -40,6 +43,7 @@ private:
     /// Where they go afterwards.
     PrisonerIdleStateContext& _targetIdleStateContext;
     Ref<Prisoner> _currentPrisoner;
+    bool _isGuiding = false;
     /// To his trackers and to the door before him.
     Subscriptions _guidance;
 };

@@ -29,6 +29,8 @@
 #include "ui/markers/OffScreenTarget.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "world/doors/Door.h"
+#include "foundation/tracking/MovementTracker.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/YardRoomController.h"
@@ -176,6 +178,33 @@ TEST_F(PrisonFlowsTest, ARehabilitationStartsOverAfterARestartAndNeedsGoOnAfterI
     EXPECT_TRUE(
         std::ranges::any_of(Prisoners(), [](const Prisoner* each) { return each->RehabilitationPoints() > 0; }));
     ExpectPlayGoesOn();
+}
+
+TEST_F(PrisonFlowsTest, WhileThePrisonersWalkToTheirSeatsTheCardMarksOneOfThem) {
+    ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
+    Game().AddRehabTicket();
+    ASSERT_TRUE(PlayIntoStep(Kinds().rehabilitationTaskConfig, 1));
+    const std::shared_ptr<PrisonTask> task = Share(Find(Kinds().rehabilitationTaskConfig));
+    const std::vector<Ref<Prisoner>> listed = dynamic_cast<PrisonersTask&>(*task).GetPrisoners();
+    const auto isSeated = [](const Prisoner* prisoner) {
+        return prisoner->AnimatorController().CurrentTrigger() == PrisonerAnimatorTrigger::SitingInBench;
+    };
+    RunFrames(2);
+    int seconds = 0;
+    for (; task->CurrentStepIndex() == 1; ++seconds, RunSeconds(1)) {
+        ASSERT_EQ(task->OffScreenTargets().size(), 1u) << "after " << seconds << " s";
+        const OffScreenTarget* marker = task->OffScreenTargets().front();
+        ASSERT_TRUE(marker && marker->IsVisible());
+        const auto isMarked = [&](const Prisoner* prisoner) {
+            return prisoner && !isSeated(prisoner) && prisoner->Interactor().ObjectsOffScreenTarget() == marker;
+        };
+        const bool isClosedDoor = std::ranges::any_of(Scene::FindAll<Door>(), [&](const Door* door) {
+            return !door->IsOpen() && door->OffScreenTarget() == marker;
+        });
+        EXPECT_TRUE(isClosedDoor || std::ranges::any_of(listed, isMarked)) << marker->Node().Path();
+        ASSERT_LT(seconds, 120);
+    }
+    EXPECT_GT(seconds, 3);
 }
 
 TEST_F(PrisonFlowsTest, SeatedPrisonersNodAfterEveryConfirmedMiniGame) {
