@@ -323,8 +323,8 @@ TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart)
                 for (const Rect& arrow : arrows) {
                     EXPECT_FALSE(mark.Overlaps(arrow))
                         << "a mark on an arrow at " << width << "x" << height << ", " << EnumName(kind) << ": "
-                        << fmt::format("{} {} {} {} over {} {} {} {}", mark.x, mark.y, mark.width, mark.height,
-                                       arrow.x, arrow.y, arrow.width, arrow.height);
+                        << fmt::format("{} {} {} {} over {} {} {} {}", mark.x, mark.y, mark.width, mark.height, arrow.x,
+                                       arrow.y, arrow.width, arrow.height);
                 }
             }
             EXPECT_GE(shown, 16) << width;
