@@ -11,10 +11,11 @@
 
 CollectPrisonersStep::CollectPrisonersStep(LocalizedString title, SubtaskType taskType,
                                            std::vector<Ref<Prisoner>> prisoners, PrisonRoom& targetRoom,
-                                           PrisonerIdleStateContext& targetIdleStateContext)
+                                           PrisonerIdleStateContext& targetIdleStateContext, Door& meetingRoomDoor)
     : PrisonersGroupStep(std::move(title), taskType, std::move(prisoners)),
       _targetRoom(targetRoom),
-      _targetIdleStateContext(targetIdleStateContext) {}
+      _targetIdleStateContext(targetIdleStateContext),
+      _meetingRoomDoor(meetingRoomDoor) {}
 
 void CollectPrisonersStep::Watch(Prisoner& prisoner) {
     _subscriptions.ObserveBehavior(prisoner, this);
@@ -74,13 +75,9 @@ void CollectPrisonersStep::Guide() {
         _currentPrisoner = EnumerableExtensions::FindObjectInCollection(
             PendingPrisoners(), [this](const Ref<Prisoner>& prisoner) { return NeedsGuiding(*prisoner); });
     }
-    if (!_currentPrisoner) {
-        // The meeting room can count as part of the room that they wait in, and then nothing stands in their way:
-        // the one marked is the first still walking to his seat, so that the step never goes unmarked.
-        const Ref<Prisoner> walking = EnumerableExtensions::FindObjectInCollection(
-            PendingPrisoners(), [](const Ref<Prisoner>& prisoner) { return prisoner != nullptr; });
-        return walking ? MarkReceiver(*walking) : SetOffscreenTarget(nullptr);
-    }
+    // The meeting room can count as part of the room that they wait in, and then nothing stands in their way: the
+    // door that they are brought to is marked, so that the step never goes unmarked while they walk.
+    if (!_currentPrisoner) return SetOffscreenTarget(PendingPrisoners().empty() ? nullptr : MeetingRoomMarker());
 
     MovementTracker& whereabouts = _currentPrisoner->MovementTracker();
     CellEntranceTracker& entrance = _currentPrisoner->CellEntranceTracker();
@@ -88,7 +85,11 @@ void CollectPrisonersStep::Guide() {
     _guidance.Observe(whereabouts, this);
     _guidance.Observe(entrance, this);
     _guidance.Observe(door, this);
-    // With every door open they walk in by themselves; marking him shows whom to bring and where they are, where
-    // marking nothing left the player with no sign of the step for as long as the walk lasted.
-    door.IsOpen() ? MarkReceiver(*_currentPrisoner) : MarkIfClosed(door);
+    // With every door open they walk in by themselves, and marking nothing left the player with no sign of the step
+    // for as long as the walk lasted.
+    SetOffscreenTarget(door.IsOpen() ? MeetingRoomMarker() : door.OffScreenTarget());
+}
+
+OffScreenTarget* CollectPrisonersStep::MeetingRoomMarker() const {
+    return _meetingRoomDoor.OffScreenTarget();
 }

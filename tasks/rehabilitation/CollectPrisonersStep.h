@@ -1,5 +1,5 @@
 /// Sends the prisoners to their seats for a rehabilitation. The marker shows the way out for one of them at a time,
-/// or, while nothing is in the way, one of those still walking to his seat.
+/// or, while nothing is in the way, the door of the room that they are brought to.
 #pragma once
 
 #include <vector>
@@ -24,7 +24,8 @@ class CollectPrisonersStep final : public PrisonersGroupStep,
                                    public ICellEntranceTrackerObserver {
 public:
     CollectPrisonersStep(LocalizedString title, SubtaskType taskType, std::vector<Ref<Prisoner>> prisoners,
-                         PrisonRoom& targetRoom, PrisonerIdleStateContext& targetIdleStateContext);
+                         PrisonRoom& targetRoom, PrisonerIdleStateContext& targetIdleStateContext,
+                         Door& meetingRoomDoor);
 
 private:
     void Watch(Prisoner& prisoner) override;
@@ -38,10 +39,13 @@ private:
     void CellEntranceTrackerChangedStatus(CellEntranceTracker& tracker) override;
     bool NeedsGuiding(Prisoner& prisoner) const;
     void Guide();
+    OffScreenTarget* MeetingRoomMarker() const;
 
     PrisonRoom& _targetRoom;
     /// Where they go afterwards.
     PrisonerIdleStateContext& _targetIdleStateContext;
+    /// Marked while nothing else stands in their way.
+    Door& _meetingRoomDoor;
     Ref<Prisoner> _currentPrisoner;
     bool _isGuiding = false;
     /// To his trackers and to the door before him.

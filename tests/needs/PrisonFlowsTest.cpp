@@ -3,14 +3,12 @@
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/body/PrisonerAnimatorController.h"
 #include "characters/combat/PrisonerCombatController.h"
-#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/staff/NPC.h"
 #include "characters/staff/NPCInteractor.h"
 #include "foundation/config/TaskConfig.h"
 #include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/PrisonProgressData.h"
-#include "foundation/tracking/MovementTracker.h"
 #include "foundation/weapons/Weapon.h"
 #include "needs/fights/FightTaskService.h"
 #include "needs/rehabilitation/RehabilitationController.h"
@@ -180,12 +178,14 @@ TEST_F(PrisonFlowsTest, ARehabilitationStartsOverAfterARestartAndNeedsGoOnAfterI
     ExpectPlayGoesOn();
 }
 
-TEST_F(PrisonFlowsTest, WhileThePrisonersWalkToTheirSeatsTheCardMarksOneOfThem) {
+TEST_F(PrisonFlowsTest, WhileThePrisonersWalkToTheirSeatsTheCardMarksWhereTheyGo) {
     ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
     Game().AddRehabTicket();
     ASSERT_TRUE(PlayIntoStep(Kinds().rehabilitationTaskConfig, 1));
     const std::shared_ptr<PrisonTask> task = Share(Find(Kinds().rehabilitationTaskConfig));
     const std::vector<Ref<Prisoner>> listed = dynamic_cast<PrisonersTask&>(*task).GetPrisoners();
+    const auto& meetingRoom =
+        dynamic_cast<Rehabilitation::RehabilitationObject&>(*Game().rehabilitationObjects.front());
     const auto isSeated = [](const Prisoner* prisoner) {
         return prisoner->AnimatorController().CurrentTrigger() == PrisonerAnimatorTrigger::SitingInBench;
     };
@@ -195,13 +195,12 @@ TEST_F(PrisonFlowsTest, WhileThePrisonersWalkToTheirSeatsTheCardMarksOneOfThem) 
         ASSERT_EQ(task->OffScreenTargets().size(), 1u) << "after " << seconds << " s";
         const OffScreenTarget* marker = task->OffScreenTargets().front();
         ASSERT_TRUE(marker && marker->IsVisible());
-        const auto isMarked = [&](const Prisoner* prisoner) {
-            return prisoner && !isSeated(prisoner) && prisoner->Interactor().ObjectsOffScreenTarget() == marker;
-        };
+        // A door in somebody's way, or else the one that they are brought to.
         const bool isClosedDoor = std::ranges::any_of(Scene::FindAll<Door>(), [&](const Door* door) {
             return !door->IsOpen() && door->OffScreenTarget() == marker;
         });
-        EXPECT_TRUE(isClosedDoor || std::ranges::any_of(listed, isMarked)) << marker->Node().Path();
+        EXPECT_TRUE(isClosedDoor || marker == meetingRoom.Door().OffScreenTarget()) << marker->Node().Path();
+        EXPECT_FALSE(std::ranges::all_of(listed, isSeated));
         ASSERT_LT(seconds, 120);
     }
     EXPECT_GT(seconds, 3);
