@@ -2,6 +2,7 @@
 
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/body/EyesController.h"
+#include "characters/body/HeadRoom.h"
 #include "characters/body/PrisonerAnimatorController.h"
 #include "characters/body/PrisonerAudioSource.h"
 #include "characters/body/PrisonerContainers.h"
@@ -192,6 +193,9 @@ void BuildPrisoner(SceneObject& root) {
     const Walker walker = MakeWalker(root, figure);
     AddPoses(root, *figure.animatorController);
     figure.animatorController->physicsCollider = walker.body;
+    auto& headRoom = figure.head->AddChild("Head Room", {0, 0.22f, 0}).Add<HeadRoom>();
+    headRoom.SetEnabled(false);
+    figure.animatorController->headRoom = headRoom;
 
     auto& prisoner = root.Add<Prisoner>();
     prisoner.agent = walker.agent;

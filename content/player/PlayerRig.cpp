@@ -11,6 +11,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/rendering/Camera.h"
 #include "player/BootStrap.h"
+#include "player/body/EyesOutOfHeads.h"
 #include "player/combat/PlayerCameraAnimator.h"
 #include "player/combat/PlayerCombatController.h"
 #include "player/dialogues/DialogueController.h"
@@ -79,6 +80,9 @@ PlayerParts BuildPlayer() {
     player.body->headRadius = 0.45f;
     player.body->headHeight = EyeHeight;
     player.cameraPivot = pivot;
+    auto& eyesOut = body.Add<EyesOutOfHeads>();
+    eyesOut.body = player.body;
+    eyesOut.eyes = eye;
     parts.handController = &AddHands(eye, player);
 
     PlayerObjectsInteractor& interactor = *(parts.objectsInteractor = &body.Add<PlayerObjectsInteractor>());

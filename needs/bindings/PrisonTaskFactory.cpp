@@ -130,7 +130,7 @@ std::shared_ptr<PrisonersTask> PrisonTaskFactory::CreateRehabilitationTask(
     const PrisonTaskSteps steps = {
         Make<OpenRehabilitationRoomStep>(titles.at(0), Interact, place.Door().OffScreenTarget(), place),
         Make<CollectPrisonersStep>(titles.at(1), Interact, prisoners, place.Room(),
-                                   *_deps.prisonController->CellRoomController().IdleStateContext()),
+                                   *_deps.prisonController->CellRoomController().IdleStateContext(), place.Door()),
         Make<ActivateRehabilitationGameStep>(titles.at(2), Interact, place.Pulpit().offScreenTarget, place,
                                              *_deps.rehabilitationGameController, prisoners),
     };

@@ -11,24 +11,38 @@
 
 CollectPrisonersStep::CollectPrisonersStep(LocalizedString title, SubtaskType taskType,
                                            std::vector<Ref<Prisoner>> prisoners, PrisonRoom& targetRoom,
-                                           PrisonerIdleStateContext& targetIdleStateContext)
+                                           PrisonerIdleStateContext& targetIdleStateContext, Door& meetingRoomDoor)
     : PrisonersGroupStep(std::move(title), taskType, std::move(prisoners)),
       _targetRoom(targetRoom),
-      _targetIdleStateContext(targetIdleStateContext) {}
+      _targetIdleStateContext(targetIdleStateContext),
+      _meetingRoomDoor(meetingRoomDoor) {}
 
 void CollectPrisonersStep::Watch(Prisoner& prisoner) {
     _subscriptions.ObserveBehavior(prisoner, this);
 }
 
 void CollectPrisonersStep::OnStarted() {
+    _isGuiding = true;
     Guide();
     for (const Ref<Prisoner>& prisoner : std::vector(PendingPrisoners()))
         prisoner->BehaviorController().SetRehabilitationBehavior();
 }
 
 void CollectPrisonersStep::OnStepCompleted() {
+    _isGuiding = false;
     _guidance.Clear();
     Finish();
+}
+
+void CollectPrisonersStep::OnDeserted() {
+    _isGuiding = false;
+    _guidance.Clear();
+    PrisonersGroupStep::OnDeserted();
+}
+
+void CollectPrisonersStep::Forget(Prisoner& prisoner) {
+    if (_currentPrisoner == &prisoner) _currentPrisoner = nullptr;
+    if (_isGuiding) Guide();
 }
 
 void CollectPrisonersStep::BehaviorControllerSentEvent(PrisonerBehaviorController& controller,
@@ -61,7 +75,9 @@ void CollectPrisonersStep::Guide() {
         _currentPrisoner = EnumerableExtensions::FindObjectInCollection(
             PendingPrisoners(), [this](const Ref<Prisoner>& prisoner) { return NeedsGuiding(*prisoner); });
     }
-    if (!_currentPrisoner) return SetOffscreenTarget(nullptr);
+    // The meeting room can count as part of the room that they wait in, and then nothing stands in their way: the
+    // door that they are brought to is marked, so that the step never goes unmarked while they walk.
+    if (!_currentPrisoner) return SetOffscreenTarget(PendingPrisoners().empty() ? nullptr : MeetingRoomMarker());
 
     MovementTracker& whereabouts = _currentPrisoner->MovementTracker();
     CellEntranceTracker& entrance = _currentPrisoner->CellEntranceTracker();
@@ -69,5 +85,11 @@ void CollectPrisonersStep::Guide() {
     _guidance.Observe(whereabouts, this);
     _guidance.Observe(entrance, this);
     _guidance.Observe(door, this);
-    MarkIfClosed(door);
+    // With every door open they walk in by themselves, and marking nothing left the player with no sign of the step
+    // for as long as the walk lasted.
+    SetOffscreenTarget(door.IsOpen() ? MeetingRoomMarker() : door.OffScreenTarget());
+}
+
+OffScreenTarget* CollectPrisonersStep::MeetingRoomMarker() const {
+    return _meetingRoomDoor.OffScreenTarget();
 }

@@ -178,6 +178,34 @@ TEST_F(PrisonFlowsTest, ARehabilitationStartsOverAfterARestartAndNeedsGoOnAfterI
     ExpectPlayGoesOn();
 }
 
+TEST_F(PrisonFlowsTest, WhileThePrisonersWalkToTheirSeatsTheCardMarksWhereTheyGo) {
+    ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
+    Game().AddRehabTicket();
+    ASSERT_TRUE(PlayIntoStep(Kinds().rehabilitationTaskConfig, 1));
+    const std::shared_ptr<PrisonTask> task = Share(Find(Kinds().rehabilitationTaskConfig));
+    const std::vector<Ref<Prisoner>> listed = dynamic_cast<PrisonersTask&>(*task).GetPrisoners();
+    const auto& meetingRoom =
+        dynamic_cast<Rehabilitation::RehabilitationObject&>(*Game().rehabilitationObjects.front());
+    const auto isSeated = [](const Prisoner* prisoner) {
+        return prisoner->AnimatorController().CurrentTrigger() == PrisonerAnimatorTrigger::SitingInBench;
+    };
+    RunFrames(2);
+    int seconds = 0;
+    for (; task->CurrentStepIndex() == 1; ++seconds, RunSeconds(1)) {
+        ASSERT_EQ(task->OffScreenTargets().size(), 1u) << "after " << seconds << " s";
+        const OffScreenTarget* marker = task->OffScreenTargets().front();
+        ASSERT_TRUE(marker && marker->IsVisible());
+        // A door in somebody's way, or else the one that they are brought to.
+        const bool isClosedDoor = std::ranges::any_of(Scene::FindAll<Door>(), [&](const Door* door) {
+            return !door->IsOpen() && door->OffScreenTarget() == marker;
+        });
+        EXPECT_TRUE(isClosedDoor || marker == meetingRoom.Door().OffScreenTarget()) << marker->Node().Path();
+        EXPECT_FALSE(std::ranges::all_of(listed, isSeated));
+        ASSERT_LT(seconds, 120);
+    }
+    EXPECT_GT(seconds, 3);
+}
+
 TEST_F(PrisonFlowsTest, SeatedPrisonersNodAfterEveryConfirmedMiniGame) {
     ASSERT_TRUE(Complete(Kinds().releaseFromCellsTaskConfig));
     Game().AddRehabTicket();

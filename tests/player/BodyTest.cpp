@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "characters/body/HeadRoom.h"
+#include "characters/body/PrisonerAnimatorController.h"
 #include "characters/prisoner/Prisoner.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/rendering/Camera.h"
@@ -44,6 +46,33 @@ TEST_F(BodyTest, NeitherWalksThroughAPrisonerNorIsWalkedThrough) {
     Game().player->SetPosition(him + Vec3(0.15f, 0, 0));
     RunSeconds(0.5f);
     EXPECT_GT(Apart(Game().player->Node().Position(), prisoner.Node().Position()), 0.55f);
+}
+
+// One who sits or lies is passed by everybody, as his body lets them through, but the camera stays out of his head.
+TEST_F(BodyTest, KeepsTheEyesOutOfTheHeadOfAPrisonerWhoSitsAndLetsHimBePassed) {
+    Prisoner& prisoner = BringPrisoner();
+    PrisonerAnimatorController& animator = prisoner.AnimatorController();
+    for (const auto& [pose, isKept] :
+         {std::pair(PrisonerAnimatorTrigger::SitingInBench, true), std::pair(PrisonerAnimatorTrigger::Laying1, true),
+          std::pair(PrisonerAnimatorTrigger::Idle0, false)}) {
+        animator.SetTrigger(pose);
+        EXPECT_EQ(animator.headRoom->IsActiveAndEnabled(), isKept) << EnumName(pose);
+    }
+
+    // A seated head, as high as one is, in the player's way.
+    const Vec3 him = Spot + Vec3(0, 0, 2);
+    auto& head = Spawn<HeadRoom>();
+    head.Node().SetPosition(him + Vec3(0, 1.27f, 0));
+    const SceneObject& eyes = Camera::Main()->Node();
+    const auto isOut = [&] { return glm::distance(eyes.Position(), head.Node().Position()) >= head.radius - 0.01f; };
+    // Put where his eyes would be in the head, and walked into it.
+    Game().player->SetPosition(him + Vec3(0.05f, 0, 0));
+    RunFrames(3);
+    EXPECT_TRUE(isOut());
+    EXPECT_LT(WalkFrom(him - Vec3(2, 0, 0), 90).x, him.x);
+    EXPECT_TRUE(isOut());
+    // Beside it, he is passed as if it were not there.
+    EXPECT_GT(WalkFrom(him + Vec3(-2, 0, head.radius + 0.05f), 90).x, him.x + 0.5f);
 }
 
 TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {

@@ -3,6 +3,7 @@
 #include "foundation/config/prison/PlayerLevelConfig.h"
 #include "foundation/data/Counts.h"
 #include "foundation/data/DataProvider.h"
+#include "foundation/data/records/AcceptingPrisonerData.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Pointers.h"
@@ -12,6 +13,7 @@
 #include "player/combat/PlayerCombatController.h"
 #include "tests/fixtures/GameTest.h"
 #include "ui/GUIController.h"
+#include "ui/admission/GUIAcceptPopover.h"
 #include "ui/defeat/GUIDefeatPopover.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/hud/GUIHUDViewAnimator.h"
@@ -140,6 +142,52 @@ TEST_F(LevelUpTest, ItCoversAnotherPopoverAndBothCanBeClosed) {
 
     ExpectClosedWith(money, "2");
     EXPECT_TRUE(Tap(Hud().BuildingsButton().Node()));
+}
+
+TEST_F(LevelUpTest, OverNewArrivalsItTakesTheInputAndThenBothCanBeFinished) {
+    GUIAcceptPopover& admission = Game().guiController->AcceptPrisonersPopover();
+    int admitted = -1;
+    const auto onSelected = [&](const AcceptingPrisoners& chosen) { admitted = Count(chosen); };
+    admission.OnPrisonersSelected += {&admission, onSelected};
+    for (const InputKind kind : {InputKind::Touch, InputKind::KeyboardAndMouse}) {
+        Input::FixKind(kind);
+        // By keys the main button of whatever is on top answers Enter.
+        const auto press = [&](const Button& button) {
+            if (kind == InputKind::Touch) return Tap(button.Node());
+            Input::Inject::KeyDown(Key::Enter);
+            Input::Inject::KeyUp(Key::Enter);
+            RunFrames(3);
+            return true;
+        };
+        AcceptingPrisoners candidates;
+        for (int i = 0; i < 3; ++i) candidates.push_back(std::make_shared<AcceptingPrisonerData>());
+        admitted = -1;
+        admission.SetData(candidates, 2);
+        admission.SetActive(true);
+        ASSERT_TRUE(Tap(admission.unselectedViews[0]->selectButton->Node()));
+        ASSERT_TRUE(Tap(admission.unselectedViews[2]->selectButton->Node()));
+
+        const int money = Data().GetMoneyCount() + ReachNextLevel();
+        ASSERT_TRUE(RunUntil([&] { return Popover().IsShown(); }));
+        EXPECT_FALSE(Pointers::PressPoint(admission.acceptButton->Node()));
+        if (kind == InputKind::KeyboardAndMouse) {
+            // Only the offer of twice as much is up yet, and it has no key: Enter goes to nothing underneath.
+            ASSERT_FALSE(Popover().claimTransparentButton->Node().IsActive());
+            press(*admission.acceptButton);
+        }
+        ASSERT_TRUE(RunUntil([&] { return Popover().claimTransparentButton->Node().IsActive(); }));
+        ASSERT_TRUE(press(*Popover().claimTransparentButton));
+        EXPECT_EQ(admitted, -1) << EnumName(kind);
+        ASSERT_TRUE(RunUntil([&] { return !Popover().Node().IsActive(); }));
+        EXPECT_EQ(Data().GetMoneyCount(), money);
+        EXPECT_TRUE(Hud().ViewAnimator().IsHidden()) << "the display came back over New Arrivals";
+
+        ASSERT_TRUE(press(*admission.acceptButton));
+        EXPECT_EQ(admitted, 2) << EnumName(kind);
+        admission.SetActive(false);
+        RunSeconds(1);
+        EXPECT_FALSE(Hud().ViewAnimator().IsHidden());
+    }
 }
 
 TEST_F(LevelUpTest, AfterALostFightItAndTheDefeatCanBothBeAnswered) {

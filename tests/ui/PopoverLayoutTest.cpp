@@ -286,7 +286,7 @@ TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart)
                 for (const Rect& area : SeenAreas(part->Node())) display.push_back(area);
             }
             const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
-            std::vector<Rect> arrows;
+            std::vector<Rect> arrows, marks;
             int shown = 0;
             for (const auto* indicator : Scene::FindAll<OffScreenIndicator>()) {
                 if (!indicator->Node().IsActive()) continue;
@@ -303,6 +303,7 @@ TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart)
                     }
                 }
                 if (!isArrow) {
+                    marks.insert(marks.end(), own.begin(), own.end());
                     const Rect roomy{-1, -1, screen.width + 2, screen.height + 2};
                     for (const Graphic* graphic : indicator->Node().FindAllInChildren<Graphic>()) {
                         const Rect area = graphic->Rectangle().ScreenRect();
@@ -317,6 +318,14 @@ TEST_F(PopoverLayoutTest, MarkersKeepToTheFreeBandOfTheScreenAndArrowsKeepApart)
                 EXPECT_TRUE(screen.Contains(arrow.Min()) && screen.Contains(arrow.Max())) << width;
                 for (const Rect& other : arrows) EXPECT_FALSE(arrow.Overlaps(other)) << "arrows at " << width;
                 arrows.push_back(arrow);
+            }
+            for (const Rect& mark : marks) {
+                for (const Rect& arrow : arrows) {
+                    EXPECT_FALSE(mark.Overlaps(arrow))
+                        << "a mark on an arrow at " << width << "x" << height << ", " << EnumName(kind) << ": "
+                        << fmt::format("{} {} {} {} over {} {} {} {}", mark.x, mark.y, mark.width, mark.height, arrow.x,
+                                       arrow.y, arrow.width, arrow.height);
+                }
             }
             EXPECT_GE(shown, 16) << width;
             EXPECT_GE(arrows.size(), 12u) << width;

@@ -5,6 +5,7 @@
 #include "player/objects/Book.h"
 #include "player/objects/Tray.h"
 #include "tests/world/WorldTest.h"
+#include "ui/markers/ObjectOffScreenTarget.h"
 #include "world/inventory/InventoryController.h"
 #include "world/inventory/RewardableShelf.h"
 #include "world/kitchen/TraysController.h"
@@ -105,6 +106,24 @@ TEST_F(SuppliesTest, RewardedShampooIsHandedOverOnlyAfterTheWholeAdvertisement) 
     Use(shampoo);
     WatchAd();
     EXPECT_EQ(AwaitPickUp(), &shampoo);
+}
+
+TEST_F(SuppliesTest, EachIssueShelfsMarkerStandsOverOneOfItsPieces) {
+    const ClothesShelfController& shelves = *Game().clothesShelfController;
+    for (const ClothesShelf* shelf :
+         {shelves.prisonBodyShelf.Get(), shelves.prisonPantShelf.Get(), shelves.prisonShoesShelf.Get()}) {
+        const Vec3 marker = shelf->OffScreenTarget()->Node().Position();
+        std::vector<float> apart;
+        for (const ClothesObject* piece : shelf->Node().FindAllInChildren<ClothesObject>()) {
+            const Vec3 below = piece->Node().Position();
+            EXPECT_GT(marker.y, below.y) << shelf->Node().Path();
+            apart.push_back(glm::distance(Math::Flat(marker), Math::Flat(below)));
+        }
+        ASSERT_EQ(apart.size(), 2u) << shelf->Node().Path();
+        std::ranges::sort(apart);
+        EXPECT_LT(apart[0], 0.15f) << shelf->Node().Path();
+        EXPECT_GT(apart[1], 0.5f) << shelf->Node().Path();
+    }
 }
 
 TEST_F(SuppliesTest, RewardedClothesSlotsAreRefilledWithoutShowingASuitTwice) {

@@ -9,6 +9,7 @@
 #include "platform/canvas/Label.h"
 #include "platform/core/Lists.h"
 #include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIHUDViewAnimator.h"
 
 void GUIAcceptPrisonerView::Init() {
     selectButton->OnClick += {this, &GUIAcceptPrisonerView::OnSelect};
@@ -52,6 +53,8 @@ void GUIAcceptPopover::SetData(const AcceptingPrisoners& data, int targetPrisone
 
 void GUIAcceptPopover::SetActive(bool active) {
     Node().SetActive(active);
+    // A popover that opens and closes over this one, a level-up, would bring the display back while it is open.
+    _hud->ViewAnimator().SetHUDHeldHidden(*this, active, true);
     _hud->SetHUDHidden(active, true);
     ChangedShownState(active);
 }

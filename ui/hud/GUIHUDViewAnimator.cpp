@@ -1,5 +1,7 @@
 #include "ui/hud/GUIHUDViewAnimator.h"
 
+#include <algorithm>
+
 #include "platform/core/Lists.h"
 #include "ui/animators/GUIFadeAnimator.h"
 
@@ -30,8 +32,13 @@ void GUIHUDViewAnimator::SetHUDHidden(bool isHidden, bool animate) {
     for (GUIFadeAnimator* animator : std::vector(_animators)) animator->SetVisible(!IsHidden(), animate);
 }
 
-void GUIHUDViewAnimator::SetHUDHeldHidden(bool isHeld, bool animate) {
-    _isHeldHidden = isHeld;
+bool GUIHUDViewAnimator::IsHidden() const {
+    return _isHidden || std::ranges::any_of(_holders, [](const Object* holder) { return holder != nullptr; });
+}
+
+void GUIHUDViewAnimator::SetHUDHeldHidden(const Object& holder, bool isHeld, bool animate) {
+    std::erase_if(_holders, [&](const Object* held) { return !held || held == &holder; });
+    if (isHeld) _holders.emplace_back(holder);
     SetHUDHidden(_isHidden, animate);
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
 class GUIFadeAnimator;
@@ -45,11 +46,12 @@ public:
     void Init();
 
     /// Whether the display is out of sight, for whatever reason.
-    bool IsHidden() const { return _isHidden || _isHeldHidden; }
+    bool IsHidden() const;
     /// The last request wins, but it waits for a hold to end.
     void SetHUDHidden(bool isHidden, bool animate);
-    /// Keeps the display out of sight whatever else asks, for a screen that covers the player's view.
-    void SetHUDHeldHidden(bool isHeld, bool animate);
+    /// Keeps the display out of sight whatever else asks, for a screen that covers the player's view, until every
+    /// holder has let go.
+    void SetHUDHeldHidden(const Object& holder, bool isHeld, bool animate);
     void Toggle() { SetHUDHidden(!_isHidden, true); }
     /// A part that is not enabled stays hidden whatever the display does.
     void SetAnimatorEnabled(GUIFadeAnimator& animator, bool isEnabled, bool animated);
@@ -57,5 +59,5 @@ public:
 private:
     std::vector<GUIFadeAnimator*> _animators;
     bool _isHidden = false;
-    bool _isHeldHidden = false;
+    std::vector<Ref<const Object>> _holders;
 };

@@ -166,7 +166,12 @@ void OffScreenController::AfterUpdates(float) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     if (!_targets.empty()) FindClearParts();
-    for (Marker& marker : _targets) Update(marker, *camera);
+    // The arrows go first, so that the markers over things in view can keep clear of them as well.
+    for (const bool isOnEdge : {true, false}) {
+        for (Marker& marker : _targets) {
+            if (IsOnEdge(marker, *camera) == isOnEdge) Update(marker, *camera);
+        }
+    }
     SortByDistance();
 }
 
@@ -201,10 +206,7 @@ void OffScreenController::KeepClear(OffScreenIndicator& marker) const {
         marker.Node().SetPosition(marker.Node().Position() + Vec3(inside, 0));
         footprint = Moved(footprint, inside);
     }
-    const auto isFree = [&](Vec2 shift) {
-        const Rect moved = Moved(footprint, shift);
-        return std::ranges::none_of(_blocked, [&](const Rect& part) { return part.Overlaps(moved); });
-    };
+    const auto isFree = [&](Vec2 shift) { return IsClear(Moved(footprint, shift)); };
     if (isFree(Vec2(0))) return;
     const auto isOnScreen = [&](Vec2 shift) {
         const Rect moved = Moved(footprint, shift);
@@ -244,12 +246,17 @@ void OffScreenController::KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 positi
     _arrowsPlaced.push_back(Inflated(Moved(footprint, spot - position), gap));
 }
 
+bool OffScreenController::IsOnEdge(const Marker& marker, const Camera& camera) {
+    const Vec3 screenPosition = OffScreenControllerCore::GetScreenPosition(camera, marker.target->Node().Position());
+    return !OffScreenControllerCore::IsTargetVisible(screenPosition) && !marker.target->Config().alwaysStayOnScreen;
+}
+
 void OffScreenController::Update(Marker& marker, const Camera& camera) {
     const Vec3 screenPosition = OffScreenControllerCore::GetScreenPosition(camera, marker.target->Node().Position());
-    if (OffScreenControllerCore::IsTargetVisible(screenPosition) || marker.target->Config().alwaysStayOnScreen) {
-        UpdateOnScreen(marker, camera, screenPosition);
-    } else {
+    if (IsOnEdge(marker, camera)) {
         UpdateOnEdge(marker, camera, screenPosition);
+    } else {
+        UpdateOnScreen(marker, camera, screenPosition);
     }
 }
 

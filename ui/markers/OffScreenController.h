@@ -46,6 +46,7 @@ private:
     void MakeArrow(Marker& marker);
     /// Pools its indicators. Always true, for the removal that follows.
     bool Release(const Marker& marker);
+    static bool IsOnEdge(const Marker& marker, const Camera& camera);
     void Update(Marker& marker, const Camera& camera);
     void UpdateOnScreen(Marker& marker, const Camera& camera, Vec3 screenPosition);
     void UpdateOnEdge(Marker& marker, const Camera& camera, Vec3 screenPosition);
@@ -53,7 +54,7 @@ private:
     Rect ArrowBounds() const;
     void FindClearParts();
     bool IsClear(const Rect& footprint) const;
-    /// Moves it off the parts of the display that it covers.
+    /// Moves it off the parts of the display and the arrows that it covers.
     void KeepClear(OffScreenIndicator& marker) const;
     /// Slides it along the band's edge to the nearest place that is clear, and keeps that place.
     void KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 position);

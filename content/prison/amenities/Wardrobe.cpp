@@ -109,7 +109,8 @@ ClothesShelf& AddIssueShelf(SceneObject& room, float z, BodyPartType slot, const
         });
     });
     auto& shelf = AddShelf<ClothesShelf>(rack, HighBoard, Displays(IssueOf(slot), title, emoji));
-    shelf.offScreenTarget = shelf.Node().AddChild("Marker", {0, 0.6f, 0.1f}).Add<ObjectOffScreenTarget>();
+    // Over the first of its two pieces, either of which will do: over the middle, it left one guessing which.
+    shelf.offScreenTarget = shelf.containers.front()->AddChild("Marker", {0, 0.32f, 0.1f}).Add<ObjectOffScreenTarget>();
     return shelf;
 }
 

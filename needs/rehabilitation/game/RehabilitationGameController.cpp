@@ -88,7 +88,7 @@ void RehabilitationGameController::SetOnStage(bool isOnStage) {
     _playerCamera->Node().SetActive(!isOnStage);
     gameCamera->Node().SetActive(isOnStage);
     // Nothing that closes meanwhile, a popover or a fight's end, may bring the display back over the stage.
-    _guiController->HUDView().ViewAnimator().SetHUDHeldHidden(isOnStage, false);
+    _guiController->HUDView().ViewAnimator().SetHUDHeldHidden(*this, isOnStage, false);
     _guiController->HUDView().SetHUDHidden(isOnStage, false);
     _guiController->offscreenCanvas->SetEnabled(!isOnStage);
 }
