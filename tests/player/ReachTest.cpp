@@ -11,6 +11,7 @@
 #include "platform/rendering/Camera.h"
 #include "tests/player/PlayerTest.h"
 #include "world/construction/BuildPin.h"
+#include "world/population/PrisonersGenerator.h"
 #include "world/doors/Locker.h"
 #include "world/rewards/IncomeObject.h"
 #include "world/rewards/StatueObject.h"
@@ -91,6 +92,31 @@ TEST_F(ReachTest, WhatIsDroppedAtSomebodysFeetComesOutWhereItCanBeTakenAgain) {
         EXPECT_TRUE(CanWalkTo(parcel.Node().Position()));
         parcel.Node().Destroy();
     }
+}
+
+TEST_F(ReachTest, WhatIsDroppedBetweenTwoPeopleStandingCloseComesToRest) {
+    // Two people a little more than a thing's way out apart: out from under one is under the other.
+    auto& prisoners = Game().prisonersGenerator->Prisoners();
+    ASSERT_GE(prisoners.size(), 2u);
+    Prisoner& first = BringPrisoner();
+    Prisoner& second = *prisoners.at(1);
+    const Vec3 feet = first.Node().Position();
+    second.Node().SetPosition(feet + Vec3(0.75f, 0, 0));
+    RunSeconds(1);
+    auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+    parcel.Node().SetPosition(first.Node().Position() + Vec3(0.1f, 0.6f, 0));
+    parcel.FallDown();
+    RunSeconds(2);
+    std::vector<Vec3> seen;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        seen.push_back(parcel.Node().Position());
+    }
+    for (const Vec3& at : seen) EXPECT_LT(glm::distance(at, seen.front()), 0.05f) << "it goes to and fro";
+    for (const Prisoner* body : {&first, &second}) {
+        EXPECT_GT(glm::distance(Math::Flat(seen.back()), Math::Flat(body->Node().Position())), 0.5f);
+    }
+    parcel.Node().Destroy();
 }
 
 TEST_F(ReachTest, RunningAndJumpingAboutNeverLeavesThePrison) {
