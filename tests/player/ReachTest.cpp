@@ -11,8 +11,8 @@
 #include "platform/rendering/Camera.h"
 #include "tests/player/PlayerTest.h"
 #include "world/construction/BuildPin.h"
-#include "world/population/PrisonersGenerator.h"
 #include "world/doors/Locker.h"
+#include "world/population/PrisonersGenerator.h"
 #include "world/rewards/IncomeObject.h"
 #include "world/rewards/StatueObject.h"
 
