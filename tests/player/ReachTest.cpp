@@ -119,6 +119,31 @@ TEST_F(ReachTest, WhatIsDroppedBetweenTwoPeopleStandingCloseComesToRest) {
     parcel.Node().Destroy();
 }
 
+TEST_F(ReachTest, WhatComesOutFromUnderSomebodysFeetDoesNotGoIntoTheFurnitureBesideHim) {
+    // Furniture is aimed at, but as solid as a wall to what lies on the floor.
+    Prisoner& prisoner = BringPrisoner();
+    RunSeconds(1);
+    const Vec3 feet = prisoner.Node().Position();
+    const Vec3 size{0.8f, 1.5f, 1.2f};
+    const Vec3 middle = feet + Vec3(0.45f + size.x / 2, size.y / 2, 0);
+    SceneObject& cupboard = SceneObject::Create("Cupboard");
+    cupboard.SetPosition(middle);
+    cupboard.Add<BoxCollider>(size);
+    cupboard.SetLayer(GameLayers::Interactable);
+    auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+    parcel.Node().SetPosition(feet + Vec3(0.1f, 0.3f, 0));
+    parcel.FallDown();
+    RunSeconds(2);
+    const Vec3 at = parcel.Node().Position();
+    const Vec3 inside = glm::abs(at - middle) - size / 2.0f;
+    EXPECT_FALSE(inside.x < 0 && inside.y < 0 && inside.z < 0)
+        << at.x - feet.x << ", " << at.y << ", " << at.z - feet.z;
+    EXPECT_GT(glm::distance(Math::Flat(at), Math::Flat(feet)), 0.6f);
+    EXPECT_LT(at.y, 0.4f) << "it is to stay on the floor";
+    parcel.Node().Destroy();
+    cupboard.Destroy();
+}
+
 TEST_F(ReachTest, RunningAndJumpingAboutNeverLeavesThePrison) {
     Press(Key::F2);
     Input::Inject::KeyDown(Key::W);
