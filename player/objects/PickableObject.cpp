@@ -79,10 +79,14 @@ void PickableObject::EachPhysicsStep(float) {
         const Vec3 feet = body->Node().Position();
         const Vec3 away = Math::Flat(at - feet);
         const float yaw = glm::length(away) > 0.01f ? Math::YawOf(away) : 0;
+        const Vec3 from{feet.x, at.y + 0.1f, feet.z};
+        // A body that reaches it through bars or a wall does not stand on it, and must not draw it to his side.
+        if (glm::length(away) > 0.01f && Physics::Raycast({from, glm::normalize(away)}, glm::length(away), Walls)) {
+            continue;
+        }
         // The way out that is nearest to where it lies and not through a wall.
         for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
             const Vec3 direction = Math::Euler(0, yaw + turn, 0) * Math::Forward;
-            const Vec3 from{feet.x, at.y + 0.1f, feet.z};
             if (Physics::Raycast({from, direction}, ClearOfBody + 0.2f, Walls)) continue;
             const Vec3 out = Vec3(feet.x, at.y, feet.z) + direction * ClearOfBody;
             // Not under somebody else's feet, from where it would come back under these on the next step.

@@ -144,6 +144,24 @@ TEST_F(ReachTest, WhatComesOutFromUnderSomebodysFeetDoesNotGoIntoTheFurnitureBes
     cupboard.Destroy();
 }
 
+TEST_F(ReachTest, WhatLiesOnTheFarSideOfBarsFromSomebodyLeaningOnThemStaysThere) {
+    // His body reaches through the bars of a cell to a thing lying outside: out from under him is not into the cell.
+    Prisoner& prisoner = BringPrisoner();
+    RunSeconds(1);
+    const Vec3 feet = prisoner.Node().Position();
+    SceneObject& bars = SceneObject::Create("Bars");
+    bars.SetPosition(feet + Vec3(0.28f, 1, 0));
+    bars.Add<BoxCollider>(Vec3(0.05f, 2, 4));
+    bars.SetLayer(GameLayers::Blocker);
+    auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+    parcel.Node().SetPosition(feet + Vec3(0.42f, 0.2f, 0));
+    parcel.FallDown();
+    RunSeconds(2);
+    EXPECT_GT(parcel.Node().Position().x, feet.x + 0.3f) << "it went through the bars";
+    parcel.Node().Destroy();
+    bars.Destroy();
+}
+
 TEST_F(ReachTest, RunningAndJumpingAboutNeverLeavesThePrison) {
     Press(Key::F2);
     Input::Inject::KeyDown(Key::W);
