@@ -12,6 +12,7 @@
 #include "tests/player/PlayerTest.h"
 #include "world/construction/BuildPin.h"
 #include "world/doors/Locker.h"
+#include "world/population/PrisonersGenerator.h"
 #include "world/rewards/IncomeObject.h"
 #include "world/rewards/StatueObject.h"
 
@@ -91,6 +92,74 @@ TEST_F(ReachTest, WhatIsDroppedAtSomebodysFeetComesOutWhereItCanBeTakenAgain) {
         EXPECT_TRUE(CanWalkTo(parcel.Node().Position()));
         parcel.Node().Destroy();
     }
+}
+
+TEST_F(ReachTest, WhatIsDroppedBetweenTwoPeopleStandingCloseComesToRest) {
+    // Two people a little more than a thing's way out apart: out from under one is under the other.
+    auto& prisoners = Game().prisonersGenerator->Prisoners();
+    ASSERT_GE(prisoners.size(), 2u);
+    Prisoner& first = BringPrisoner();
+    Prisoner& second = *prisoners.at(1);
+    const Vec3 feet = first.Node().Position();
+    second.Node().SetPosition(feet + Vec3(0.75f, 0, 0));
+    RunSeconds(1);
+    auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+    parcel.Node().SetPosition(first.Node().Position() + Vec3(0.1f, 0.6f, 0));
+    parcel.FallDown();
+    RunSeconds(2);
+    std::vector<Vec3> seen;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        seen.push_back(parcel.Node().Position());
+    }
+    for (const Vec3& at : seen) EXPECT_LT(glm::distance(at, seen.front()), 0.05f) << "it goes to and fro";
+    for (const Prisoner* body : {&first, &second}) {
+        EXPECT_GT(glm::distance(Math::Flat(seen.back()), Math::Flat(body->Node().Position())), 0.5f);
+    }
+    parcel.Node().Destroy();
+}
+
+TEST_F(ReachTest, WhatComesOutFromUnderSomebodysFeetDoesNotGoIntoTheFurnitureBesideHim) {
+    // Furniture is aimed at, but as solid as a wall to what lies on the floor.
+    Prisoner& prisoner = BringPrisoner();
+    RunSeconds(1);
+    const Vec3 feet = prisoner.Node().Position();
+    const Vec3 size{0.8f, 1.5f, 1.2f};
+    const Vec3 middle = feet + Vec3(0.45f + size.x / 2, size.y / 2, 0);
+    SceneObject& cupboard = SceneObject::Create("Cupboard");
+    cupboard.SetPosition(middle);
+    cupboard.Add<BoxCollider>(size);
+    cupboard.SetLayer(GameLayers::Interactable);
+    auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+    parcel.Node().SetPosition(feet + Vec3(0.1f, 0.3f, 0));
+    parcel.FallDown();
+    RunSeconds(2);
+    const Vec3 at = parcel.Node().Position();
+    const Vec3 inside = glm::abs(at - middle) - size / 2.0f;
+    EXPECT_FALSE(inside.x < 0 && inside.y < 0 && inside.z < 0)
+        << at.x - feet.x << ", " << at.y << ", " << at.z - feet.z;
+    EXPECT_GT(glm::distance(Math::Flat(at), Math::Flat(feet)), 0.6f);
+    EXPECT_LT(at.y, 0.4f) << "it is to stay on the floor";
+    parcel.Node().Destroy();
+    cupboard.Destroy();
+}
+
+TEST_F(ReachTest, WhatLiesOnTheFarSideOfBarsFromSomebodyLeaningOnThemStaysThere) {
+    // His body reaches through the bars of a cell to a thing lying outside: out from under him is not into the cell.
+    Prisoner& prisoner = BringPrisoner();
+    RunSeconds(1);
+    const Vec3 feet = prisoner.Node().Position();
+    SceneObject& bars = SceneObject::Create("Bars");
+    bars.SetPosition(feet + Vec3(0.28f, 1, 0));
+    bars.Add<BoxCollider>(Vec3(0.05f, 2, 4));
+    bars.SetLayer(GameLayers::Blocker);
+    auto& parcel = Template(ItemTemplates::Parcel).Instantiate<PickableObject>();
+    parcel.Node().SetPosition(feet + Vec3(0.42f, 0.2f, 0));
+    parcel.FallDown();
+    RunSeconds(2);
+    EXPECT_GT(parcel.Node().Position().x, feet.x + 0.3f) << "it went through the bars";
+    parcel.Node().Destroy();
+    bars.Destroy();
 }
 
 TEST_F(ReachTest, RunningAndJumpingAboutNeverLeavesThePrison) {
