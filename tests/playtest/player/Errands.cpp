@@ -1,5 +1,6 @@
 #include "tests/playtest/player/Errands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "characters/behavior/PrisonerBehaviorController.h"
@@ -70,10 +71,20 @@ Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Cho
 }
 
 bool Errands::Run() {
+    // Having failed at one, he turns to the card for a while; and what he could not get at he leaves alone for
+    // longer each time.
+    constexpr float RestAfterFailing = 60;
+    constexpr int LongestWait = 16;
+    if (Time::Now() < _restUntil) return false;
     for (Errand& errand : _errands) {
         if (Time::Now() < errand.nextTime) continue;
+        const int timesGivenUp = _walker.TimesGivenUp();
         const bool wasNeeded = std::invoke(errand.run, this);
-        errand.nextTime = Time::Now() + (wasNeeded ? errand.interval : 5);
+        const bool hasFailed = _walker.TimesGivenUp() > timesGivenUp;
+        errand.timesFailed = hasFailed ? errand.timesFailed + 1 : 0;
+        const int wait = std::min(1 << errand.timesFailed, LongestWait);
+        errand.nextTime = Time::Now() + (wasNeeded ? errand.interval * wait : 5);
+        if (hasFailed) _restUntil = Time::Now() + RestAfterFailing;
         if (wasNeeded) return true;
     }
     return false;

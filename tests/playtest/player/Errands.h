@@ -32,6 +32,8 @@ private:
         /// False if there was nothing to do.
         bool (Errands::*run)();
         double nextTime;
+        /// Tries in a row that he gave up on.
+        int timesFailed = 0;
     };
 
     bool Build();
@@ -62,6 +64,8 @@ private:
     const FactoryController& _workshop;
     std::vector<NPCInteractor*> _staff;
     std::vector<Errand> _errands;
+    /// No errand before this game time.
+    double _restUntil = 0;
     int _offersTried = 0;
     int _screensOpened = 0;
 };

@@ -105,6 +105,7 @@ bool Walker::SetDoor(const Door& door, bool isOpen) {
     toTheLock._lastTroubles = _lastTroubles;
     toTheLock.Use(door.Locker(), isOpen ? CommandType::OpenDoor : CommandType::CloseDoor);
     _lastTroubles = toTheLock._lastTroubles;
+    _timesGivenUp += toTheLock._timesGivenUp;
     _controls.WaitUntil([&] { return door.IsOpen() == isOpen || _isInterrupted(); }, 1);
     if (door.IsOpen() != isOpen) return GiveUp("move", &door);
     _controls.WaitUntil(_isInterrupted, door.movingDelay + 0.1f);
@@ -300,6 +301,7 @@ bool Walker::WaitForHands() {
 bool Walker::GiveUp(const char* what, const Component* thing) {
     constexpr int LinesKept = 4;
     if (thing && !_isInterrupted()) {
+        ++_timesGivenUp;
         if (std::ranges::count(_lastTroubles, '\n') == LinesKept) _lastTroubles.erase(0, _lastTroubles.find('\n') + 1);
         _lastTroubles += fmt::format("At {:.0f} s he could not {} {}\n", Time::Now(), what, thing->Node().Path());
     }

@@ -41,6 +41,8 @@ public:
 
     /// What he last could not do, for the report of a stall.
     const std::string& LastTroubles() const { return _lastTroubles; }
+    /// How many times so far he gave up on something that still stood there to be done.
+    int TimesGivenUp() const { return _timesGivenUp; }
 
 private:
     enum class Progress { Walking, Arrived, GaveUp };
@@ -74,6 +76,7 @@ private:
     /// By the prisoner's id, where he was last seen on the way, for as long as a person keeps that in mind.
     std::map<int, Sighting> _peopleSeen;
     std::string _lastTroubles;
+    int _timesGivenUp = 0;
 };
 
 } // namespace Playtest
