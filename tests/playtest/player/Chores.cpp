@@ -258,8 +258,11 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     for (const Door* door : _game.doors) {
         if (door->OffScreenTarget() != &marker) continue;
         const bool isToOpen = card.stepKind != StepKind::CloseDoor;
-        // Whether it stands open he learns only by looking at it.
-        if (door->IsOpen() == isToOpen) return !_sight.Sees(door->Node()) && _walker.Approach(door->Locker(), 2.5f);
+        // Whether it stands open he learns only by looking at it, or at the lock beside it.
+        if (door->IsOpen() == isToOpen) {
+            const bool isSeen = _sight.Sees(door->Node()) || _sight.Sees(door->Locker().Node());
+            return !isSeen && _walker.Approach(door->Locker(), 2.5f);
+        }
         return _walker.SetDoor(*door, isToOpen);
     }
     for (const Shelf* shelf : _shelves) {
