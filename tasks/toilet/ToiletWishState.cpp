@@ -118,6 +118,8 @@ private:
         StopSounds();
         CollectHeldObject();
         MakeFace(PrisonerFaceTrigger::BareTeethEnd);
+        // Still screened while he rises, but where a standing body needs it: the seated place would be his chest.
+        _prisoner->Interactor().SetCensoredSitting(false);
         Play(Trigger::ToiletStandUp, {this, [this] {
                                           Uncover();
                                           Play(_prisoner->AnimatorController().GetIdleTrigger());
