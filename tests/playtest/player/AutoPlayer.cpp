@@ -188,7 +188,8 @@ void AutoPlayer::MakeMove() {
     if (hasDawdled && session.chores.WorkOnCard()) return _controls.Wait(0.01f);
     const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
     const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnCard() ||
-                          session.chores.ServeBubble() || session.chores.LookWhereTheCardSays();
+                          session.chores.ServeBubble() || session.chores.LookWhereTheCardSays() ||
+                          session.chores.OpenAMarkedDoor();
     _controls.Wait(hasMoved ? 0.01f : 0.3f);
 }
 

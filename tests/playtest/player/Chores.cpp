@@ -192,6 +192,15 @@ bool Chores::WorkOnCard() {
     });
 }
 
+bool Chores::OpenAMarkedDoor() {
+    if (_sight.Card().isShown) return false;
+    for (OffScreenTarget* marker : _sight.LitMarkers()) {
+        const auto isMarked = [&](const Door* door) { return door->OffScreenTarget() == marker; };
+        if (std::ranges::any_of(_game.doors, isMarked) && FollowMarker({}, *marker)) return true;
+    }
+    return false;
+}
+
 bool Chores::ServeBubble() {
     const PickableObject* carried = _game.hands.PickedObject();
     std::vector<Prisoner*> seen = _sight.PrisonersInView();

@@ -31,6 +31,8 @@ public:
     bool WorkOnCard();
     /// Brings a prisoner in view what the bubble over his head asks for, card or no card.
     bool ServeBubble();
+    /// With no card shown, a lit marker on a door still asks for it to be opened.
+    bool OpenAMarkedDoor();
     /// When the card names a room and nothing has been marked for a while, goes there and looks round.
     bool LookWhereTheCardSays();
 
