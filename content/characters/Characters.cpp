@@ -74,6 +74,7 @@ Walker MakeWalker(SceneObject& root, const Figure& figure) {
     root.SetLayer(GameLayers::Character);
     root.Add<Rigidbody>(true);
     figure.model->Add<TurnSmoother>();
+    figure.head->AddChild("Head Room", {0, 0.24f, 0}).Add<HeadRoom>();
     auto& agent = root.Add<NavAgent>();
     agent.speed = StaffSpeed;
     agent.updateRotation = false;
@@ -193,9 +194,6 @@ void BuildPrisoner(SceneObject& root) {
     const Walker walker = MakeWalker(root, figure);
     AddPoses(root, *figure.animatorController);
     figure.animatorController->physicsCollider = walker.body;
-    auto& headRoom = figure.head->AddChild("Head Room", {0, 0.22f, 0}).Add<HeadRoom>();
-    headRoom.SetEnabled(false);
-    figure.animatorController->headRoom = headRoom;
 
     auto& prisoner = root.Add<Prisoner>();
     prisoner.agent = walker.agent;
