@@ -186,6 +186,11 @@ void OffScreenController::FindClearParts() {
     }
 }
 
+bool OffScreenController::IsOverDisplay(const Rect& footprint) const {
+    return std::ranges::any_of(
+        keepClearOf, [&](const Ref<RectTransform>& part) { return part && Drawn(*part, true).Overlaps(footprint); });
+}
+
 bool OffScreenController::IsClear(const Rect& footprint) const {
     const auto covers = [&](const Rect& taken) { return taken.Overlaps(footprint); };
     return std::ranges::none_of(_blocked, covers) && std::ranges::none_of(_arrowsPlaced, covers);

@@ -27,6 +27,9 @@ public:
     Required<RectTransform> offScreenContainer{"offScreenContainer"};
     Required<RectTransform> onScreenContainer{"onScreenContainer"};
 
+    /// Whether what shows of the parts of the display meets the screen's rectangle.
+    bool IsOverDisplay(const Rect& footprint) const;
+
 private:
     struct Marker {
         Ref<OffScreenTarget> target;
