@@ -99,6 +99,20 @@ TEST_F(ConstructionTest, ThePlayerIsShownBesideWhatWasBuiltWhereHeStood) {
     }
 }
 
+// The camera that shows a new building stands in nothing of the finished prison.
+TEST_F(ConstructionTest, TheCameraThatShowsANewBuildingStandsInNothing) {
+    StartGameAtLevel(5);
+    const LayerMask solid = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Interactable});
+    const std::vector<Building*> buildings = Scene::FindAll<Building>();
+    ASSERT_GT(Count(buildings), 20);
+    for (const Building* building : buildings) {
+        const Vec3 eye = building->CameraTransform().Position();
+        for (const Collider* collider : Physics::OverlapSphere(eye, 0.1f, solid)) {
+            EXPECT_TRUE(collider->isTrigger) << building->Config().id << " in " << collider->Node().Path();
+        }
+    }
+}
+
 TEST_F(ConstructionTest, NewLevelsPinsOfferNothingThatCannotBePaid) {
     StartGame();
     EXPECT_EQ(RequiredLevelOf("cell_4"), "");
