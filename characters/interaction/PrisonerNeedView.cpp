@@ -1,7 +1,10 @@
 #include "characters/interaction/PrisonerNeedView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "foundation/config/views/PrisonerNeedsSpritesConfig.h"
-#include "platform/application/Application.h"
 #include "platform/canvas/Image.h"
 #include "platform/rendering/Camera.h"
 #include "platform/scene/Scene.h"
@@ -62,11 +65,11 @@ bool PrisonerNeedView::FitToScreen(const Camera& camera) {
 }
 
 bool PrisonerNeedView::IsOverDisplay(const Camera& camera) {
-    if (!_markers) {
-        OffScreenController* found = Scene::Find<OffScreenController>();
-        if (!found) return false;
-        _markers = *found;
+    // Looked for once: a scene without a display has none.
+    if (!std::exchange(_hasLookedForMarkers, true)) {
+        if (OffScreenController* found = Scene::Find<OffScreenController>()) _markers = *found;
     }
+    if (!_markers) return false;
     const Vec3 middle = camera.WorldToScreenPoint(image->Node().Position());
     const Vec3 edge = camera.WorldToScreenPoint(image->Node().Position() + camera.Node().Up() * (height / 2) *
                                                                                sheet->LocalScale().y / _fullScale.y);

@@ -40,6 +40,7 @@ private:
     Ref<OffScreenController> _markers;
     Vec3 _fullScale{1};
     bool _hasFullScale = false;
+    bool _hasLookedForMarkers = false;
     bool _isActive = false;
     bool _isInCombat = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Graphic.h"
+#include "platform/core/Time.h"
 #include "platform/rendering/Camera.h"
 #include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenControllerCore.h"
@@ -186,9 +187,17 @@ void OffScreenController::FindClearParts() {
     }
 }
 
-bool OffScreenController::IsOverDisplay(const Rect& footprint) const {
-    return std::ranges::any_of(
-        keepClearOf, [&](const Ref<RectTransform>& part) { return part && Drawn(*part, true).Overlaps(footprint); });
+bool OffScreenController::IsOverDisplay(const Rect& footprint) {
+    if (_displayShownFrame != Time::FrameCount()) {
+        _displayShownFrame = Time::FrameCount();
+        _displayShown.clear();
+        for (const Ref<RectTransform>& part : keepClearOf) {
+            if (!part) continue;
+            const Rect drawn = Drawn(*part, true);
+            if (!IsEmpty(drawn)) _displayShown.push_back(drawn);
+        }
+    }
+    return std::ranges::any_of(_displayShown, [&](const Rect& shown) { return shown.Overlaps(footprint); });
 }
 
 bool OffScreenController::IsClear(const Rect& footprint) const {
