@@ -38,6 +38,14 @@ std::vector<Door*> ActiveDoors() {
     return doors;
 }
 
+/// The closed doors that his hands can open.
+std::vector<Door*> DoorsToOpen() {
+    std::vector<Door*> doors = ActiveDoors();
+    std::erase_if(doors,
+                  [](const Door* door) { return door->IsOpen() || !door->IsUnlocked() || !door->Locker().CanOpen(); });
+    return doors;
+}
+
 float HalfWidthOf(const Door& door) {
     const NavObstacle* obstacle = door.navigationObstacle;
     return (obstacle ? obstacle->size.x : DefaultDoorWidth) / 2;
@@ -82,12 +90,7 @@ Door* FirstDoorway(const std::vector<Vec3>& corners, const Door* except) {
 /// The same door as `Find`, searched for from the target's side: a failed search goes through all that the walker can
 /// reach, which is least in the rooms round the target, and most in the yard where the walker usually is.
 Door* FirstShutDoorFrom(Vec3 from, Vec3 to) {
-    const DoorContainer* container = Scene::Find<DoorContainer>();
-    if (!container) return nullptr;
-    std::vector<Door*> closed = container->doors;
-    std::erase_if(closed, [](const Door* door) {
-        return door->IsOpen() || !door->Node().IsActive() || !door->IsUnlocked() || !door->Locker().CanOpen();
-    });
+    std::vector<Door*> closed = DoorsToOpen();
     Door* found = nullptr;
     for (std::deque<Vec3> regions{to}; !regions.empty() && !found; regions.pop_front()) {
         const Vec3 region = regions.front();
@@ -112,12 +115,8 @@ Door* FirstShutDoorFrom(Vec3 from, Vec3 to) {
 namespace DoorInTheWay {
 
 Door* Find(Vec3 from, Vec3 to) {
-    const DoorContainer* container = Scene::Find<DoorContainer>();
-    if (!container || IsReachable(from, to)) return nullptr;
-    std::vector<Door*> closed = container->doors;
-    std::erase_if(closed, [](const Door* door) {
-        return door->IsOpen() || !door->Node().IsActive() || !door->IsUnlocked() || !door->Locker().CanOpen();
-    });
+    if (IsReachable(from, to)) return nullptr;
+    std::vector<Door*> closed = DoorsToOpen();
 
     // Rooms are tried outwards from the walker, each reached through the first door that led towards it.
     struct Region {
