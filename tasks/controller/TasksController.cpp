@@ -40,7 +40,7 @@ void TasksController::Init(const TaskGeneratorDeps& deps, MovementTracker& playe
     needsSystem.OnTaskCreated += {this, &TasksController::OnNeedsTaskCreated};
 
     // This is also the order in which they hear every event, before any other listener.
-    _taskOffScreenController.Init(*this);
+    _taskOffScreenController.Init(*this, playerMovementTracker.Node());
     _taskPanelController.Init(*this, deps.guiController->HUDView().TaskPanel());
     _progressSaver.Init(*this, *deps.dataProvider, *deps.prisonersGenerator, *deps.prisonController,
                         playerMovementTracker);

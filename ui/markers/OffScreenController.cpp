@@ -277,6 +277,7 @@ void OffScreenController::Update(Marker& marker, const Camera& camera) {
 void OffScreenController::UpdateOnScreen(Marker& marker, const Camera& camera, Vec3 screenPosition) {
     Place(*marker.onScreen, Vec2(screenPosition), *marker.target, camera);
     IndicatorView& view = marker.onScreen->View();
+    view.ShowCardIcon(marker.target->CardIcon(), Time::Real());
     view.SetDistanceToCamera(glm::distance(camera.Node().Position(), marker.target->Node().Position()));
     view.SetIsInFrontOfCamera(screenPosition.z >= 0);
     if (marker.offScreen) marker.offScreen->Node().SetActive(false);
@@ -298,6 +299,7 @@ void OffScreenController::UpdateOnEdge(Marker& marker, const Camera& camera, Vec
     const auto [position, angle] = OffScreenControllerCore::GetOffScreenIndicatorPositionAndAngle(
         screenPosition, Screen::Size() / 2.0f, ArrowBounds());
     Place(*marker.offScreen, position, target, camera);
+    marker.offScreen->View().ShowCardIcon(target.CardIcon(), Time::Real());
     marker.offScreen->content->Node().SetLocalEulerAngles({0, 0, angle});
     if (auto* arrow = dynamic_cast<GUIBaseOffScreenIndicatorView*>(&marker.offScreen->View()))
         arrow->KeepContentUpright();
