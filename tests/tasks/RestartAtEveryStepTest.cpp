@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "characters/interaction/PrisonerInteractor.h"
 #include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
@@ -41,25 +43,28 @@ class RestartAtEveryStepTest : public NeedScene {
 protected:
     using Arise = std::function<std::shared_ptr<PrisonTask>()>;
 
-    /// For each step of the task that `arise` brings about in a new game: quits a moment into that step, starts
-    /// again, and plays on.
+    /// For each step of the task that `arise` brings about in a new game: quits a moment into that step, and again
+    /// in another game a while into it, starts again, and plays on.
     void QuitAtEveryStep(const Arise& arise) {
         int steps = 1;
+        bool isFirst = true;
         for (int step = 0; step < steps; ++step) {
-            SCOPED_TRACE("quit at step " + std::to_string(step));
-            if (step > 0) StartAfresh();
-            const std::shared_ptr<PrisonTask> arisen = arise();
-            ASSERT_TRUE(arisen);
-            steps = Count(arisen->Steps());
-            Playtest::AutoPlayer hands({.runsErrands = false, .frameSeconds = 1.0f / 30});
-            const auto isThere = [&] { return arisen->HasEnded() || arisen->CurrentStepIndex() >= step; };
-            ASSERT_TRUE(hands.PlayUntil(isThere, 600)) << hands.Describe();
-            ASSERT_FALSE(arisen->HasEnded());
-            ASSERT_EQ(arisen->CurrentStepIndex(), step);
-            hands.PlayUntil([&] { return arisen->CurrentStepIndex() != step; }, 1);
-            RestartGame();
-            ExpectEveryTaskToGoOnOrBeGone();
-            if (HasFatalFailure()) return;
+            for (const float secondsIn : {1.0f, 10.0f}) {
+                SCOPED_TRACE(fmt::format("quit {} s into step {}", secondsIn, step));
+                if (!std::exchange(isFirst, false)) StartAfresh();
+                const std::shared_ptr<PrisonTask> arisen = arise();
+                ASSERT_TRUE(arisen);
+                steps = Count(arisen->Steps());
+                Playtest::AutoPlayer hands({.runsErrands = false, .frameSeconds = 1.0f / 30});
+                const auto isThere = [&] { return arisen->HasEnded() || arisen->CurrentStepIndex() >= step; };
+                ASSERT_TRUE(hands.PlayUntil(isThere, 600)) << hands.Describe();
+                ASSERT_FALSE(arisen->HasEnded());
+                ASSERT_EQ(arisen->CurrentStepIndex(), step);
+                hands.PlayUntil([&] { return arisen->HasEnded() || arisen->CurrentStepIndex() != step; }, secondsIn);
+                RestartGame();
+                ExpectEveryTaskToGoOnOrBeGone();
+                if (HasFatalFailure()) return;
+            }
         }
     }
 
@@ -201,16 +206,17 @@ TEST_F(RestartAtEveryStepTest, AnAdmission) {
     });
 }
 
-TEST_F(RestartAtEveryStepTest, AFight) {
+TEST_F(RestartAtEveryStepTest, ADuel) {
     QuitAtEveryStep([this] {
         StartTheDay();
-        Playtest::AutoPlayer player({.runsErrands = false, .frameSeconds = 1.0f / 30});
-        const auto fight = [&] {
-            PrisonTask* duel = Find(&TasksConfig::stopCombatTaskConfig);
-            return duel ? duel : Find(&TasksConfig::stopBullingTaskConfig);
-        };
-        EXPECT_TRUE(player.PlayUntil(fight, 900)) << player.Describe();
-        return Share(fight());
+        return PlayUntilOpen(&TasksConfig::stopCombatTaskConfig);
+    });
+}
+
+TEST_F(RestartAtEveryStepTest, ABullying) {
+    QuitAtEveryStep([this] {
+        StartTheDay();
+        return PlayUntilOpen(&TasksConfig::stopBullingTaskConfig);
     });
 }
 
@@ -225,14 +231,18 @@ TEST_F(RestartAtEveryStepTest, AReleaseThatFallsDueWhileAnotherIsUnderWay) {
     ExpectEveryTaskToGoOnOrBeGone([&] { return Game().dataProvider->GetPrisonersReleased() >= released + 2; });
 }
 
-TEST_F(RestartAtEveryStepTest, OneWhoFallsDueWhileHeWaitsForABookIsLetOutAndTheBookIsGone) {
+TEST_F(RestartAtEveryStepTest, OneWhoFallsDueWhileHeReadsIsLetOut) {
     StartWith(NeedsTypes::Book);
+    ASSERT_TRUE(PlayToTheEndOfTheTask());
+    ASSERT_TRUE(Subject().HasNeed(NeedsTypes::Book)) << "he is not reading";
+    // As the release flow does when another release has ended.
     Subject().Data().rehabilitation = Game().dataProvider->MaxRehabilitationScore();
-    // A rehabilitation of the others ends, and with it the release falls due.
-    StartRehabilitation();
-    const int released = Game().dataProvider->GetPrisonersReleased();
-    ExpectEveryTaskToGoOnOrBeGone([&] { return Game().dataProvider->GetPrisonersReleased() > released; });
-    EXPECT_TRUE(task->HasEnded());
+    const std::shared_ptr<PrisonersTask> release = Game().TaskController().GenerateReleaseTask({&Subject()});
+    Subject().SetAsWaitingForRelease();
+    Game().TaskController().SetTaskAsFirstRegular(*release);
+    EXPECT_TRUE(Subject().HasNeed(NeedsTypes::WaitingForRelease));
+    ExpectEveryTaskToGoOnOrBeGone();
+    EXPECT_TRUE(release->IsCompleted());
 }
 
 } // namespace
