@@ -26,6 +26,13 @@ namespace {
 
 using enum NeedsTypes;
 
+/// Seconds into a step at which he quits, each time in a new game; under the sanitizers only once, for time.
+#ifdef __SANITIZE_ADDRESS__
+constexpr float QuitMoments[] = {1};
+#else
+constexpr float QuitMoments[] = {1, 10};
+#endif
+
 /// A card that gets no further with none of its markers lit for this long waits for something that nobody is shown.
 constexpr double UnseenSeconds = 60;
 
@@ -49,7 +56,7 @@ protected:
         int steps = 1;
         bool isFirst = true;
         for (int step = 0; step < steps; ++step) {
-            for (const float secondsIn : {1.0f, 10.0f}) {
+            for (const float secondsIn : QuitMoments) {
                 SCOPED_TRACE(fmt::format("quit {} s into step {}", secondsIn, step));
                 if (!std::exchange(isFirst, false)) StartAfresh();
                 const std::shared_ptr<PrisonTask> arisen = arise();
