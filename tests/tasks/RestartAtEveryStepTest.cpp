@@ -127,6 +127,15 @@ protected:
         return Share(Find(kind));
     }
 
+    /// One prisoner has done all his rehabilitation when the game starts again.
+    std::shared_ptr<PrisonTask> ReleaseAfterARestart() {
+        Game().prisonersGenerator->Prisoners().front()->Data().rehabilitation =
+            Game().dataProvider->MaxRehabilitationScore();
+        Game().dataProvider->SaveData();
+        RestartGame();
+        return PlayUntilOpen(&TasksConfig::releaseTaskConfig);
+    }
+
     /// A new game, with its first task done.
     void StartTheDay() {
         StartGame();
@@ -171,22 +180,14 @@ TEST_F(RestartAtEveryStepTest, ARehabilitation) {
 TEST_F(RestartAtEveryStepTest, ARelease) {
     QuitAtEveryStep([this] {
         StartTheDay();
-        Game().prisonersGenerator->Prisoners().front()->Data().rehabilitation =
-            Game().dataProvider->MaxRehabilitationScore();
-        Game().dataProvider->SaveData();
-        RestartGame();
-        return PlayUntilOpen(&TasksConfig::releaseTaskConfig);
+        return ReleaseAfterARestart();
     });
 }
 
 TEST_F(RestartAtEveryStepTest, AReleaseDueWhileTheySleep) {
     QuitAtEveryStep([this] {
         StartGame();
-        Game().prisonersGenerator->Prisoners().front()->Data().rehabilitation =
-            Game().dataProvider->MaxRehabilitationScore();
-        Game().dataProvider->SaveData();
-        RestartGame();
-        return PlayUntilOpen(&TasksConfig::releaseTaskConfig);
+        return ReleaseAfterARestart();
     });
 }
 
