@@ -82,6 +82,42 @@ TEST_F(PhysicsTest, QueriesSeeANewParentAndPoseAtOnce) {
     EXPECT_NEAR(box.WorldBounds().Size().z, 4, 1e-4f);
 }
 
+TEST_F(PhysicsTest, QueriesFindWhatHasMovedFarOrIsLargeWhereItIsNow) {
+    BoxCollider& box = Box("box", {0, 0, 0});
+    SceneObject& cart = At("cart", {0, 0, 0});
+    BoxCollider& load = Box("load", {0, 0, 0});
+    load.Node().SetParent(&cart, KeepPose::Local);
+    BoxCollider& floor = Box("floor", {0, -0.5f, 0}, {200, 1, 200});
+    const auto around = [](Vec3 at) {
+        std::vector<std::string> names;
+        for (const Collider* found : Physics::OverlapSphere(at + Vec3(0, 0.2f, 0), 0.4f))
+            names.push_back(found->Node().Name());
+        return names;
+    };
+
+    box.Node().SetPosition({30, 0, -30});
+    EXPECT_THAT(around({0, 0, 0}), ElementsAre("load", "floor"));
+    EXPECT_THAT(around({30, 0, -30}), ElementsAre("box", "floor"));
+    // Moved only through its parent, twice without being looked at in between.
+    cart.SetPosition({-50, 0, 7});
+    cart.SetPosition({-60, 0, 9});
+    EXPECT_THAT(around({-50, 0, 7}), ElementsAre("floor"));
+    EXPECT_THAT(around({-60, 0, 9}), ElementsAre("load", "floor"));
+    EXPECT_THAT(around({90, 0, 90}), ElementsAre("floor"));
+
+    const auto far = Physics::RaycastAll({{-500, -0.2f, 9}, Math::Right});
+    ASSERT_EQ(far.size(), 2u) << "a long ray looks everywhere";
+    EXPECT_EQ(far[0].collider, &floor);
+    EXPECT_EQ(far[1].collider, &load);
+    box.isTrigger = true;
+    EXPECT_TRUE(Physics::OverlapSphere({30, 0.2f, -30}, 0.4f).front()->isTrigger);
+    box.Node().SetActive(false);
+    box.Node().SetPosition({0, 0, 0});
+    EXPECT_THAT(around({0, 0, 0}), ElementsAre("floor"));
+    box.Node().SetActive(true);
+    EXPECT_THAT(around({0, 0, 0}), ElementsAre("floor", "box")) << "switched on again, it comes last";
+}
+
 TEST_F(PhysicsTest, TriggersTellBothSidesOfEveryKindOfBody) {
     BoxCollider& zone = Zone("zone", {0, 0, 0});
     Box("wall", {0, 0, 0.9f});
