@@ -99,6 +99,9 @@ Fist* AddFist(SceneObject& limb, std::vector<AttackType> attacks) {
     auto& fist = limb.AddChild("Fist").Add<Fist>();
     fist.attackPoint = fist.Node();
     fist.attacksType = std::move(attacks);
+    // Light enough that a fight between prisoners, left alone, lasts until the player can get there from anywhere in
+    // the prison: three who beat one knock him out in about a minute.
+    fist.damageToPrisoner = 2;
     return &fist;
 }
 
