@@ -82,6 +82,8 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(PhysicsProxy& proxy) {
     proxy.node.RemovePoseWatcher(&proxy);
     if (proxy.hasMoved) RemoveFirst(_moved, &proxy);
+    if (proxy.isPending) RemoveFirst(_pending, &proxy);
+    RemoveFirst(_bodies, &proxy);
     Unfile(proxy);
     RemoveFirst(_layers[proxy.layer], &proxy);
     for (PhysicsProxy* other : proxy.touching) RemoveFirst(other->touching, &proxy);
@@ -91,7 +93,12 @@ void PhysicsWorld::Remove(PhysicsProxy& proxy) {
 void PhysicsWorld::Reclassify(Collider& collider) {
     if (!collider._proxy) return;
     RemoveFirst(_layers[collider._proxy->layer], collider._proxy.get());
+    RemoveFirst(_bodies, collider._proxy.get());
     Classify(*collider._proxy);
+}
+
+void PhysicsWorld::Reread(Collider& collider) {
+    if (collider._proxy) ReadPlace(*collider._proxy);
 }
 
 void PhysicsWorld::Classify(PhysicsProxy& proxy) {
@@ -100,6 +107,7 @@ void PhysicsWorld::Classify(PhysicsProxy& proxy) {
     proxy.rigidbody = proxy.node.Find<Collider>() == &proxy.collider ? proxy.node.Find<Rigidbody>() : nullptr;
     ReadPlace(proxy);
     _layers[proxy.layer].push_back(&proxy);
+    if (proxy.rigidbody) _bodies.push_back(&proxy);
 }
 
 void PhysicsWorld::SetLayersMeet(int first, int second, bool meet) {
@@ -115,8 +123,9 @@ void PhysicsWorld::ReadPlace(PhysicsProxy& proxy) {
     proxy.volume = Volume::Of(proxy.collider);
     proxy.bounds = proxy.volume.WorldBounds();
     proxy.poseVersion = proxy.node.PoseVersion();
-    proxy.isTrigger = proxy.collider.isTrigger;
+    proxy.isTrigger = proxy.collider.IsTrigger();
     proxy.isNewToTriggers = proxy.isNewToDynamics = true;
+    if (!std::exchange(proxy.isPending, true)) _pending.push_back(&proxy);
     File(proxy);
 }
 
@@ -127,10 +136,6 @@ void PhysicsWorld::CatchUp() {
         ReadPlace(*proxy);
     }
     _moved.clear();
-}
-
-void PhysicsWorld::CatchUp(PhysicsProxy& proxy) {
-    if (proxy.isTrigger != proxy.collider.isTrigger) ReadPlace(proxy);
 }
 
 void PhysicsWorld::File(PhysicsProxy& proxy) {
@@ -197,7 +202,6 @@ std::vector<PhysicsProxy*> PhysicsWorld::Near(const Bounds& bounds, LayerMask la
     ForEachNear(bounds, layers, [&](PhysicsProxy& proxy) {
         if (proxy.bounds.Intersects(bounds)) near.push_back(&proxy);
     });
-    for (PhysicsProxy* proxy : near) CatchUp(*proxy);
     std::ranges::sort(near, {}, &PhysicsProxy::id);
     return near;
 }
@@ -230,13 +234,17 @@ void PhysicsWorld::UpdatePairs(PhysicsProxy& proxy, std::vector<TriggerChange>& 
 
 void PhysicsWorld::Step(float deltaTime) {
     CatchUp();
+    // Only what has been read since the last step, and the rigid bodies, have news for the dynamics and the triggers.
+    std::vector<PhysicsProxy*> due = std::exchange(_pending, {});
+    for (PhysicsProxy* body : _bodies) {
+        if (!body->isPending) due.push_back(body);
+    }
+    std::ranges::sort(due, {}, &PhysicsProxy::id);
     std::vector<PhysicsProxy*> changed;
-    for (const auto& layer : _layers) {
-        for (PhysicsProxy* proxy : layer) {
-            CatchUp(*proxy);
-            if (proxy->isNewToDynamics || proxy->rigidbody) _dynamics->Update(*proxy, _matrix[proxy->layer]);
-            if (proxy->isNewToTriggers) changed.push_back(proxy);
-        }
+    for (PhysicsProxy* proxy : due) {
+        proxy->isPending = false;
+        if (proxy->isNewToDynamics || proxy->rigidbody) _dynamics->Update(*proxy, _matrix[proxy->layer]);
+        if (proxy->isNewToTriggers) changed.push_back(proxy);
     }
     const auto collisions = _dynamics->Step(deltaTime);
 

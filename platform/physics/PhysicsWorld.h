@@ -62,6 +62,8 @@ public:
     bool isLarge = false;
     /// Its pose has been written since the world last read it.
     bool hasMoved = false;
+    /// It has been read since the last step.
+    bool isPending = false;
     /// The query that has last looked at it, so that one in several squares is looked at once.
     std::uint32_t lastQuery = 0;
 
@@ -81,6 +83,8 @@ public:
     void Remove(PhysicsProxy& proxy);
     /// After a change of layer or parent, or a new rigid body.
     void Reclassify(Collider& collider);
+    /// After a change of the trigger flag.
+    void Reread(Collider& collider);
 
     LayerMask LayersMet(int layer) const { return _matrix[layer]; }
     void SetLayersMeet(int first, int second, bool meet);
@@ -100,10 +104,8 @@ private:
     void Step(float deltaTime);
     void Classify(PhysicsProxy& proxy);
     void ReadPlace(PhysicsProxy& proxy);
-    /// Reads again the places of the colliders whose objects have moved, and of those that have become triggers or
-    /// stopped being ones.
+    /// Reads again the places of the colliders whose objects have moved.
     void CatchUp();
-    void CatchUp(PhysicsProxy& proxy);
     void File(PhysicsProxy& proxy);
     void Unfile(PhysicsProxy& proxy);
     /// Calls `visit` once for each collider of those layers that is filed in a square that `bounds` meets, or with
@@ -118,6 +120,10 @@ private:
     std::unordered_map<std::int64_t, std::vector<PhysicsProxy*>> _grid;
     std::vector<PhysicsProxy*> _large;
     std::vector<PhysicsProxy*> _moved;
+    /// Read since the last step, and so new to the triggers and the dynamics.
+    std::vector<PhysicsProxy*> _pending;
+    /// Those with a rigid body, which the dynamics look at in every step.
+    std::vector<PhysicsProxy*> _bodies;
     std::uint32_t _lastQuery = 0;
     int _nextId = 0;
     std::unique_ptr<Dynamics> _dynamics;

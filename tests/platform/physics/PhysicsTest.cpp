@@ -37,7 +37,7 @@ protected:
 
     static BoxCollider& Zone(const std::string& name, Vec3 position, Vec3 size = Vec3(2)) {
         BoxCollider& zone = Box(name, position, size);
-        zone.isTrigger = true;
+        zone.SetTrigger(true);
         return zone;
     }
 
@@ -109,8 +109,8 @@ TEST_F(PhysicsTest, QueriesFindWhatHasMovedFarOrIsLargeWhereItIsNow) {
     ASSERT_EQ(far.size(), 2u) << "a long ray looks everywhere";
     EXPECT_EQ(far[0].collider, &floor);
     EXPECT_EQ(far[1].collider, &load);
-    box.isTrigger = true;
-    EXPECT_TRUE(Physics::OverlapSphere({30, 0.2f, -30}, 0.4f).front()->isTrigger);
+    box.SetTrigger(true);
+    EXPECT_TRUE(Physics::OverlapSphere({30, 0.2f, -30}, 0.4f).front()->IsTrigger());
     box.Node().SetActive(false);
     box.Node().SetPosition({0, 0, 0});
     EXPECT_THAT(around({0, 0, 0}), ElementsAre("floor"));
@@ -149,7 +149,7 @@ TEST_F(PhysicsTest, SwitchingOffRaisesNoExitAndSwitchingOnRaisesEnter) {
     Collider& body = Body("body", {0, 0, 0}, true).Node().Get<Collider>();
     Heard(zone);
     for (bool isTrigger : {true, false}) {
-        body.isTrigger = isTrigger;
+        body.SetTrigger(isTrigger);
         EXPECT_THAT(Heard(zone), IsEmpty());
     }
     for (Collider* switched : {&body, static_cast<Collider*>(&zone)}) {
