@@ -109,8 +109,6 @@ TEST_F(PhysicsTest, QueriesFindWhatHasMovedFarOrIsLargeWhereItIsNow) {
     ASSERT_EQ(far.size(), 2u) << "a long ray looks everywhere";
     EXPECT_EQ(far[0].collider, &floor);
     EXPECT_EQ(far[1].collider, &load);
-    box.SetTrigger(true);
-    EXPECT_TRUE(Physics::OverlapSphere({30, 0.2f, -30}, 0.4f).front()->IsTrigger());
     box.Node().SetActive(false);
     box.Node().SetPosition({0, 0, 0});
     EXPECT_THAT(around({0, 0, 0}), ElementsAre("floor"));
@@ -142,6 +140,19 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOfEveryKindOfBody) {
     Body("thrown", {-1.5f, 0.5f, -0.5f}, false).SetVelocity({7, 0, 0});
     RunSeconds(0.6f);
     EXPECT_THAT(Heard(zone), ElementsAre("enter thrown", "exit thrown"));
+}
+
+TEST_F(PhysicsTest, ABoxThatBecomesATriggerWhereABodyRestsTellsOfItAtOnce) {
+    BoxCollider& box = Box("box", {0, 0, 0});
+    Body("body", {0, 0, 0}, true);
+    EXPECT_THAT(Heard(box), IsEmpty());
+    for (int time = 0; time < 2; ++time) {
+        box.SetTrigger(true);
+        EXPECT_THAT(Heard(box), ElementsAre("enter body"));
+        // As when it is switched off.
+        box.SetTrigger(false);
+        EXPECT_THAT(Heard(box), IsEmpty());
+    }
 }
 
 TEST_F(PhysicsTest, SwitchingOffRaisesNoExitAndSwitchingOnRaisesEnter) {
