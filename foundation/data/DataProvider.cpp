@@ -118,18 +118,16 @@ void DataProvider::Write(std::string_view file) {
         SaveFiles::Save(SaveFiles::Quests, _quests);
     } else if (file == SaveFiles::Resources) {
         SaveFiles::Save(SaveFiles::Resources, _resources);
-    } else {
+    } else if (file == SaveFiles::Suits) {
         SaveFiles::Save(SaveFiles::Suits, _suits);
+    } else {
+        throw std::invalid_argument(fmt::format("The data provider keeps no save file named {}", file));
     }
 }
 
 void DataProvider::CloseChange() {
     if (--_openChanges > 0) return;
-    // A file that fails to be written stays listed, so that the next change writes it.
-    while (!_unwritten.empty()) {
-        Write(_unwritten.front());
-        _unwritten.erase(_unwritten.begin());
-    }
+    for (const std::string_view file : std::exchange(_unwritten, {})) Write(file);
 }
 
 std::shared_ptr<GameDatas::PrisonerData> DataProvider::GetPrisonerData(int prisonerID) const {
