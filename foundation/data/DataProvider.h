@@ -180,6 +180,8 @@ public:
     void AddRehabilitationObject(int objectId);
     void RemoveRehabilitationObject(int objectId);
     int GetCurrentRehabilitationObjectId() const;
+    /// The current one first.
+    const std::vector<int>& GetRehabilitationObjectsId() const { return _rehabilitation.rehabilitationsObjectsId; }
     /// One ticket at most.
     void IncreaseRehabilitationPoints(int value);
     void IncreaseRehabilitationTickets(int value);

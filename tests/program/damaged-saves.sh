@@ -33,6 +33,7 @@ done <<'CASES'
 GameData.json|.prisonLevel = 99|GameData.json
 GameData.json|.cells = []|GameData.json
 GameData.json|.prisoners += [.prisoners[0]]|GameData.json
+RehabilitationData.json|.RehabilitationsObjectsId = [0, 999]|RehabilitationsObjectsId 999
 Keys.json|.TargetFPS = "0"|Keys.json
 Keys.json|.Sensitivity = "fast"|Keys.json
 Keys.json|.CookAvailableDaysCount = "x"|Keys.json
