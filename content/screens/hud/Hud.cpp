@@ -171,7 +171,7 @@ void BuildNotifications(RectTransform& screen, GUIHUDView& hud) {
     hud.notificationView->taskCompletedPanel = completed;
 
     // Long enough to be read: the one message says that a save failed, and what play does about it.
-    RectTransform& place = AddRect(screen, "Messages", At(Anchor::Top, {0, -170}, {900, 180}));
+    RectTransform& place = AddRect(screen, "Messages", At(Anchor::Top, {0, -250}, {900, 180}));
     auto& messages = place.Node().Add<GUINotificationPanel>();
     messages.displayDuration = 10;
     messages.container = AddRect(place, "Container");
