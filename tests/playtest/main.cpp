@@ -102,6 +102,10 @@ int Play(const Arguments& arguments) {
                                      Playtest::PlayRecord::TaskSeconds + 60);
     }
 
+    // As the game does when it is closed: the changes that the disk refused get a last try.
+    if (!DataFiles::AreWritesHeld()) DataFiles::ReleaseWrites();
+    if (DataFiles::HasUnwrittenChanges()) fmt::print(stderr, "The disk still refused changes when the game ended\n");
+
     if (arguments.reportFile.empty()) {
         fmt::print("{}", figures);
     } else if (!(std::ofstream(arguments.reportFile) << figures << std::flush)) {
