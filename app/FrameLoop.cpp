@@ -41,6 +41,8 @@ FrameLoop::FrameLoop(const Options& options) : _options(options), _engine({optio
 bool FrameLoop::Run() {
     _options.frames ? RunCountedFrames(*_options.frames) : RunInRealTime();
     if (_hasStartUpFailed) return false;
+    // A last try for the changes that the disk refused while the game ran.
+    if (!DataFiles::AreWritesHeld()) DataFiles::ReleaseWrites();
     if (_options.screenshot) {
         _window->Draw();
         _window->ReadPixels().SavePng(*_options.screenshot);

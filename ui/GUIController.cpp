@@ -2,6 +2,7 @@
 
 #include "foundation/data/LevelData.h"
 #include "platform/firstperson/PlayerInputTuner.h"
+#include "platform/pictures/Sprite.h"
 #include "player/dialogues/GUIDialogueView.h"
 #include "ui/admission/GUIAcceptPopover.h"
 #include "ui/buildings/GUIBuildingInfoPopover.h"
@@ -75,9 +76,16 @@ void GUIController::GivePopoversTheDisplay() {
 }
 
 void GUIController::Subscribes() {
+    DataFiles::OnWriteFailed() += {this, &GUIController::OnWriteFailed};
+    if (const DataFiles::WriteFailure* failing = DataFiles::Failing()) OnWriteFailed(*failing);
     hudView->BuildingsButton().OnClick += {this, &GUIController::OnBuilding};
     hudView->TargetButton().OnClick += {this, &GUIController::OnTargets};
     hudView->SettingsButton().OnClick += {this, &GUIController::OnSettings};
+}
+
+void GUIController::OnWriteFailed(const DataFiles::WriteFailure& failure) {
+    hudView->NotificationPanel().AddNotification(
+        Sprite::Emoji("💾"), LocalizedString("Hud", "save_failed").With(failure.name, failure.reason));
 }
 
 void GUIController::OnBuilding() {

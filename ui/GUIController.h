@@ -3,6 +3,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/storage/DataFiles.h"
 
 class AdsController;
 class BuildingsController;
@@ -128,6 +129,8 @@ public:
     void ShowLevelUp();
 
 private:
+    /// The player is told once, and play goes on: the change is kept and written with a later one.
+    void OnWriteFailed(const DataFiles::WriteFailure& failure);
     void GivePopoversTheDisplay();
     void Subscribes();
 };

@@ -4,10 +4,12 @@
 #include <set>
 
 #include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/config/production/IncomeObjectConfig.h"
 #include "foundation/data/Counts.h"
 #include "foundation/data/SaveFiles.h"
 #include "foundation/extensions/ListExtensions.h"
 #include "foundation/logging/DTDebug.h"
+#include "platform/core/Log.h"
 #include "world/quests/QuestData.h"
 
 using ListExtensions::FindBy;
@@ -67,7 +69,8 @@ void DataProvider::RefuseImpossibleContent() const {
     }
 }
 
-// An arrival and a release each take several writes, so a game that stopped in between leaves such traces.
+// An arrival and a release each take several writes, so a game that stopped in between leaves such traces. A prisoner's
+// record and his bed are always written together, so one with no bed is no trace of play, and would be paid for ever.
 void DataProvider::ForgetUnknownPrisoners() {
     std::set<int> housed;
     for (const auto& cell : _game.cells) {
@@ -75,6 +78,19 @@ void DataProvider::ForgetUnknownPrisoners() {
             if (!GetPrisonerData(*slot) || !housed.insert(*slot).second) *slot = CellData::EmptySlot;
         }
     }
+    std::erase_if(_game.prisoners, [&](const auto& prisoner) {
+        if (housed.contains(prisoner->id)) return false;
+        Log::Warning("{}: prisoner {} is in no cell, and is left out", SaveFiles::Game, prisoner->id);
+        return true;
+    });
+    // Only those of the shop's list are ever built, and an unknown one would pay what the file says.
+    std::erase_if(_game.builtIncomeObjectsData, [&](const IncomeObjectData& object) {
+        const bool isKnown = std::ranges::any_of(
+            incomeObjectConfig, [&](const IncomeObjectConfig* config) { return config->id == object.objectId; });
+        if (!isKnown)
+            Log::Warning("{}: there is no income object {}, and it is left out", SaveFiles::Game, object.objectId);
+        return !isKnown;
+    });
     std::set<int> queued;
     std::erase_if(_rehabilitation.prisonersIdForRehabilitation,
                   [&](int id) { return !housed.contains(id) || !queued.insert(id).second; });
@@ -118,18 +134,16 @@ void DataProvider::Write(std::string_view file) {
         SaveFiles::Save(SaveFiles::Quests, _quests);
     } else if (file == SaveFiles::Resources) {
         SaveFiles::Save(SaveFiles::Resources, _resources);
-    } else {
+    } else if (file == SaveFiles::Suits) {
         SaveFiles::Save(SaveFiles::Suits, _suits);
+    } else {
+        throw std::invalid_argument(fmt::format("The data provider keeps no save file named {}", file));
     }
 }
 
 void DataProvider::CloseChange() {
     if (--_openChanges > 0) return;
-    // A file that fails to be written stays listed, so that the next change writes it.
-    while (!_unwritten.empty()) {
-        Write(_unwritten.front());
-        _unwritten.erase(_unwritten.begin());
-    }
+    for (const std::string_view file : std::exchange(_unwritten, {})) Write(file);
 }
 
 std::shared_ptr<GameDatas::PrisonerData> DataProvider::GetPrisonerData(int prisonerID) const {

@@ -27,7 +27,7 @@ struct BuildingBuildResult {
 };
 
 /// Prisoner, cell and suit records are handed out shared: a change to one reaches the disk with the next write. A
-/// refusal changes nothing; a write that fails throws `StorageError`.
+/// refusal changes nothing; a write that the disk does not take is kept by `DataFiles` and made with the next one.
 class DataProvider final : public Component, public IStatueDataProvider {
 public:
     using Cells = std::vector<std::shared_ptr<CellData>>;
@@ -180,6 +180,8 @@ public:
     void AddRehabilitationObject(int objectId);
     void RemoveRehabilitationObject(int objectId);
     int GetCurrentRehabilitationObjectId() const;
+    /// The current one first.
+    const std::vector<int>& GetRehabilitationObjectsId() const { return _rehabilitation.rehabilitationsObjectsId; }
     /// One ticket at most.
     void IncreaseRehabilitationPoints(int value);
     void IncreaseRehabilitationTickets(int value);
@@ -188,7 +190,8 @@ public:
     std::vector<int> GetReadyToReleasePrisonersFromList(const std::vector<int>& id) const;
 
 private:
-    /// Writes the file at once, or at the end of the change in progress.
+    /// Writes the file at once, or at the end of the change in progress. Throws for a name that is not one of its
+    /// files.
     void Write(std::string_view file);
     void CloseChange();
     void RefuseImpossibleContent() const;

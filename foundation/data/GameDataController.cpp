@@ -26,6 +26,32 @@ void DeleteFile(const char* name, const char* deletedText, const char* notFoundT
     DTDebug::Log((exists ? deletedText : notFoundText) + DataFiles::PathOf(name).string(), DTLogLayers::FileSystem);
 }
 
+constexpr const char* AllSaves[] = {SaveFiles::Game,           SaveFiles::DayProgress, SaveFiles::Armory,
+                                    SaveFiles::Rehabilitation, SaveFiles::Quests,      SaveFiles::Resources,
+                                    SaveFiles::Suits};
+
+// A start with one of them lost would make that part of the prison anew beside the rest, and its first write would end
+// the old one for good: two games mixed. With none of them left there is nothing to mix, and a new prison begins.
+void RefuseLostFiles() {
+    if (std::ranges::none_of(AllSaves, DataFiles::Exists)) return;
+    // These are all written in the first seconds of every game, before its opening is done; the quests and the
+    // workshop's resources only with their first change.
+    for (const char* name :
+         {SaveFiles::Game, SaveFiles::Armory, SaveFiles::DayProgress, SaveFiles::Rehabilitation, SaveFiles::Suits}) {
+        if (!DataFiles::Exists(name))
+            throw JsonError(fmt::format("{} is missing, but the other saves are of a prison that has been played",
+                                        DataFiles::PathOf(name).string()));
+    }
+    // The game writes every member, so a file without any is not one of its own.
+    for (const char* name : AllSaves) {
+        if (!DataFiles::Exists(name)) continue;
+        const Json record = ParseJsonFile(DataFiles::Read(name), name);
+        if (record.IsDictionary() && record.Members().empty())
+            throw JsonError(fmt::format("{} holds nothing, but the other saves are of a prison that has been played",
+                                        DataFiles::PathOf(name).string()));
+    }
+}
+
 } // namespace
 
 void GameDataController::ClearAllData() {
@@ -42,6 +68,7 @@ void GameDataController::ClearAllDataForFirstRun() {
 
 void GameDataController::RefuseDamagedData() {
     if (StoredKeys::GetInt(SettingsDataProvider::TutorialKey) == 0 && !ShowsPlay()) return;
+    RefuseLostFiles();
     // Some are read only in mid-play, where one of the wrong type would no longer stop the start.
     for (const char* key : {SettingsDataProvider::SensitivityKey, SettingsDataProvider::MusicVolumeKey,
                             SettingsDataProvider::SoundVolumeKey}) {
@@ -66,9 +93,17 @@ bool GameDataController::ShowsPlay() {
     if (StoredKeys::Has(ClearedForFirstRunKey)) return false;
     const GameData game = SaveFiles::Load<GameData>(SaveFiles::Game);
     const ArmoryData armory = SaveFiles::Load<ArmoryData>(SaveFiles::Armory);
+    const RehabilitationData rehabilitation = SaveFiles::Load<RehabilitationData>(SaveFiles::Rehabilitation);
+    const QuestsData quests = SaveFiles::Load<QuestsData>(SaveFiles::Quests);
+    const ResourcesData resources = SaveFiles::Load<ResourcesData>(SaveFiles::Resources);
+    const auto isCounted = [](const auto& record) { return record.count > 0; };
     return game.money > 0 || game.currentTokens > 0 || game.levelNumber > 0 || game.prisonLevel > 0 ||
            game.prisonersReleased > 0 || !game.builtIncomeObjectsData.empty() || !game.purchasedStatues.empty() ||
-           std::ranges::any_of(armory.weapons, &ArmoryWeaponData::isUnlocked);
+           std::ranges::any_of(armory.weapons, &ArmoryWeaponData::isUnlocked) ||
+           rehabilitation.resourceData.rehabilitationPoints > 0 ||
+           rehabilitation.resourceData.rehabilitationTickets > 0 || !quests.completedQuestsId.empty() ||
+           std::ranges::any_of(resources.resources, isCounted) ||
+           std::ranges::any_of(resources.factoriesData, isCounted);
 }
 
 void GameDataController::DeleteGameDataFile() {

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "foundation/logging/DTDebug.h"
+#include "platform/storage/JsonRecord.h"
 
 RehabilitationController::RehabilitationController(std::vector<IRehabilitationObject*> objects,
                                                    IGenerationHandler& generationHandler,
@@ -21,6 +24,12 @@ RehabilitationController::RehabilitationController(std::vector<IRehabilitationOb
 }
 
 void RehabilitationController::Init() {
+    // The rooms take turns, so one that is not there would stop every rehabilitation once its turn came.
+    for (const int id : _dataProvider->GetRehabilitationObjectsId()) {
+        if (!FindObject(id))
+            throw JsonError(
+                fmt::format("RehabilitationData.json: RehabilitationsObjectsId {} is no rehabilitation room", id));
+    }
     _taskService->OnTaskCompleted += {this, &RehabilitationController::OnTaskCompleted};
     _taskService->OnAnyTaskCompleted += {this, &RehabilitationController::OnAnyTaskCompleted};
     _generationHandler.OnCanGenerate += {this, &RehabilitationController::TryGenerate};

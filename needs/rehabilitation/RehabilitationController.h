@@ -17,6 +17,8 @@ public:
     virtual std::vector<int> GetRehabilitationUnitsId(int count) const = 0;
     virtual void AddUnitsToRehabilitation() = 0;
     virtual int GetCurrentRehabilitationObjectId() const = 0;
+    /// Every room that takes its turn, the current one first.
+    virtual std::vector<int> GetRehabilitationObjectsId() const { return {GetCurrentRehabilitationObjectId()}; }
     virtual void OnRehabilitationCompleted(const std::vector<int>& unitsId) = 0;
 };
 

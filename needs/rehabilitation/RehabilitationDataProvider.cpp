@@ -25,6 +25,10 @@ int RehabilitationDataProvider::GetCurrentRehabilitationObjectId() const {
     return _dataProvider.GetCurrentRehabilitationObjectId();
 }
 
+std::vector<int> RehabilitationDataProvider::GetRehabilitationObjectsId() const {
+    return _dataProvider.GetRehabilitationObjectsId();
+}
+
 void RehabilitationDataProvider::OnRehabilitationCompleted(const std::vector<int>& unitsId) {
     _dataProvider.InOneWrite([&] {
         _dataProvider.RemovePrisonersFromRehabilitation(_dataProvider.GetReadyToReleasePrisonersFromList(unitsId));

@@ -16,6 +16,7 @@ public:
     /// Those who are accepted and below the maximum score.
     void AddUnitsToRehabilitation() override;
     int GetCurrentRehabilitationObjectId() const override;
+    std::vector<int> GetRehabilitationObjectsId() const override;
     void OnRehabilitationCompleted(const std::vector<int>& unitsId) override;
 
 private:

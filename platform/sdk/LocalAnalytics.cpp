@@ -17,8 +17,7 @@ Routine AnswerNextFrame(Object&, std::function<void()> answer) {
 
 // Only the end is read, so that a file of any size, even one too large to read whole, is cut.
 void DropOlderHalf() {
-    const std::string newest =
-        WholeFile::ReadEnd(DataFiles::PathOf(LocalAnalytics::FileName), LocalAnalytics::MaxFileBytes / 2);
+    const std::string newest = DataFiles::ReadEnd(LocalAnalytics::FileName, LocalAnalytics::MaxFileBytes / 2);
     const std::size_t cut = newest.find('\n');
     DataFiles::Write(LocalAnalytics::FileName, cut == std::string::npos ? "" : newest.substr(cut + 1));
 }
@@ -28,28 +27,18 @@ void DropOlderHalf() {
 LocalAnalytics::LocalAnalytics() {
     Engine::OnException() +=
         {this, [this](const std::exception& error) { RecordException(error, _areUncaughtExceptionsFatal); }};
-    DataFiles::OnWritesReleased() += {this, &LocalAnalytics::AppendHeld};
 }
 
-// Nothing depends on this file, so a full disk must not disturb the game here. A line that does not fit is left out
-// whole.
+// Nothing depends on this file, so it must not disturb the game: the data folder keeps a line that the disk does not
+// take, and one that cannot be read back to be cut leaves the file as it is.
 void LocalAnalytics::Append(const char* service, const std::string& event, Json parameters) {
-    if (DataFiles::AreWritesHeld()) return _held.push_back({service, event, std::move(parameters)});
     const Json line = Json::Dictionary({{"service", service}, {"event", event}, {"parameters", std::move(parameters)}});
-    try {
-        if (DataFiles::Append(FileName, line.Dump() + "\n") <= MaxFileBytes) return;
-    } catch (const StorageError&) {
-        return;
-    }
+    if (DataFiles::Append(FileName, line.Dump() + "\n") <= MaxFileBytes) return;
     try {
         DropOlderHalf();
     } catch (const StorageError& error) {
         ::Log::Warning("{}", error.what());
     }
-}
-
-void LocalAnalytics::AppendHeld() {
-    for (HeldLine& line : std::exchange(_held, {})) Append(line.service, line.event, std::move(line.parameters));
 }
 
 void LocalAnalytics::Activate(const std::string&, const Json& options) {

@@ -55,22 +55,13 @@ public:
     void UpdatePostbackConversionValue(int value, const std::optional<std::string>& coarseValue) override;
 
 private:
-    struct HeldLine {
-        const char* service;
-        std::string event;
-        Json parameters;
-    };
-
     void Append(const char* service, const std::string& event, Json parameters = Json::Dictionary());
-    /// The lines that came while the data folder's writes were held.
-    void AppendHeld();
     void RecordException(const std::exception& exception, bool isFatal);
 
     bool _isActivated = false;
     bool _isFacebookInitialized = false;
     bool _isCollecting = false;
     bool _areUncaughtExceptionsFatal = false;
-    std::vector<HeldLine> _held;
 };
 
 } // namespace Sdk

@@ -1,45 +1,70 @@
 #include "platform/storage/DataFiles.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/core/Log.h"
 
 namespace {
 
 std::filesystem::path dataFolder;
 int folderLock = -1;
 
-struct HeldChange {
+/// A change that is not on disk yet: held, or not taken by the disk.
+struct Unwritten {
+    enum class Kind { Replace, Append, Delete };
+
     std::string name;
-    /// None for a deletion.
-    std::optional<std::string> content;
+    Kind kind = Kind::Replace;
+    std::string content;
 };
 
 bool isHolding = false;
-std::vector<HeldChange> heldChanges;
-/// The latest held change of each file.
-std::map<std::string, std::optional<std::string>> heldFiles;
-Event<> onWritesReleased;
+/// One for each file, in the order of its latest change.
+std::vector<Unwritten> unwritten;
+bool isWriting = false;
+/// Since it, not every change has reached the disk.
+std::optional<DataFiles::WriteFailure> failing;
+long changes = 0;
+Event<const DataFiles::WriteFailure&> onWriteFailed;
+DataFiles::ChangeHook changeHook = nullptr;
+DataFiles::FaultHook faultHook = nullptr;
 
-void Hold(const std::string& name, std::optional<std::string> content) {
-    heldChanges.push_back({name, content});
-    heldFiles[name] = std::move(content);
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+Unwritten* FindUnwritten(const std::string& name) {
+    for (Unwritten& change : unwritten) {
+        if (change.name == name) return &change;
+    }
+    return nullptr;
+}
+
+/// The file's kept change, moved behind all others, for a new change to be made to it.
+Unwritten& Latest(const std::string& name, Unwritten::Kind kind) {
+    std::optional<Unwritten> kept;
+    for (auto each = unwritten.begin(); each != unwritten.end(); ++each) {
+        if (each->name != name) continue;
+        kept = std::move(*each);
+        unwritten.erase(each);
+        break;
+    }
+    return unwritten.emplace_back(kept.value_or(Unwritten{name, kind, {}}));
 }
 
 /// A file system that cannot lock still serves, as it did before; only a game that holds the folder stops another.
 void LockFolder(const std::filesystem::path& folder) {
     if (folderLock >= 0) close(std::exchange(folderLock, -1));
     const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0) throw StorageError("use the data folder", folder, {errno, std::generic_category()});
+    if (lock < 0) throw StorageError("use the data folder", folder, LastError());
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
         throw std::runtime_error("The data folder " + folder.string() + " is in use by another game");
@@ -47,26 +72,70 @@ void LockFolder(const std::filesystem::path& folder) {
     folderLock = lock;
 }
 
-long changes = 0;
-
-/// For the tests of kills: TURNKEY_WRITE_LOG names a file that gets a line for each change to the data folder, and
-/// TURNKEY_KILL_AT_WRITE=N has the process killed as soon as its Nth change is on disk, as a phone's system or a flat
-/// battery would kill it.
-void CountChange(const std::string& name) {
-    static const long killAt = [] {
-        const char* setting = std::getenv("TURNKEY_KILL_AT_WRITE");
-        return setting ? std::strtol(setting, nullptr, 10) : 0L;
-    }();
-    static std::FILE* const log = [] {
-        const char* path = std::getenv("TURNKEY_WRITE_LOG");
-        return path ? std::fopen(path, "a") : nullptr;
-    }();
-    ++changes;
-    if (log) {
-        std::fprintf(log, "%ld %s\n", changes, name.c_str());
-        std::fflush(log);
+/// The lock is on the folder itself: one moved away and replaced by another at its path is another game's, or will be.
+void CheckFolderIsTheLockedOne() {
+    struct stat locked {
+    }, atPath{};
+    if (fstat(folderLock, &locked) != 0) throw StorageError("use the data folder", dataFolder, LastError());
+    if (stat(dataFolder.c_str(), &atPath) != 0 || atPath.st_dev != locked.st_dev || atPath.st_ino != locked.st_ino) {
+        throw StorageError("write to", dataFolder, "the data folder was moved or replaced while the game was running");
     }
-    if (changes == killAt) std::raise(SIGKILL);
+}
+
+std::size_t SizeOnDisk(const std::string& name) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(DataFiles::PathOf(name), error);
+    return error ? 0 : static_cast<std::size_t>(size);
+}
+
+/// Throws `StorageError` if the disk does not take it.
+void MakeOnDisk(const Unwritten& change) {
+    CheckFolderIsTheLockedOne();
+    const std::filesystem::path path = DataFiles::PathOf(change.name);
+    if (faultHook) {
+        if (const std::error_code fault = faultHook(change.name, changes + 1)) throw StorageError("write", path, fault);
+    }
+    bool isChanged = true;
+    switch (change.kind) {
+        case Unwritten::Kind::Replace: WholeFile::Replace(path, change.content); break;
+        case Unwritten::Kind::Append: WholeFile::Append(path, change.content); break;
+        case Unwritten::Kind::Delete: {
+            std::error_code error;
+            isChanged = std::filesystem::remove(path, error);
+            if (error) throw StorageError("delete", path, error);
+            if (isChanged) WholeFile::SyncFolder(dataFolder);
+            break;
+        }
+    }
+    if (!isChanged) return;
+    ++changes;
+    if (changeHook) changeHook(change.name, changes);
+}
+
+/// Each kept change is tried, in order, and one that the disk does not take stays kept for the next time.
+void WriteUnwritten() {
+    if (isHolding || isWriting) return;
+    isWriting = true;
+    std::optional<DataFiles::WriteFailure> failure;
+    std::string failureLine;
+    for (std::size_t index = 0; index < unwritten.size();) {
+        try {
+            MakeOnDisk(unwritten[index]);
+            unwritten.erase(unwritten.begin() + static_cast<std::ptrdiff_t>(index));
+        } catch (const StorageError& error) {
+            if (!failure) {
+                failure = DataFiles::WriteFailure{unwritten[index].name, error.Problem()};
+                failureLine = error.what();
+            }
+            ++index;
+        }
+    }
+    isWriting = false;
+    if (unwritten.empty()) failing.reset();
+    if (!failure || failing) return;
+    failing = failure;
+    Log::Warning("{}; the change is kept and will be written with the next one", failureLine);
+    onWriteFailed(*failure);
 }
 
 } // namespace
@@ -74,13 +143,13 @@ void CountChange(const std::string& name) {
 void DataFiles::UseFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error = {errno, std::generic_category()};
+    if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error = LastError();
     if (error) throw StorageError("use the data folder", folder, error);
     LockFolder(folder);
     dataFolder = folder;
     isHolding = false;
-    heldChanges.clear();
-    heldFiles.clear();
+    failing.reset();
+    unwritten.clear();
 }
 
 long DataFiles::ChangeCount() {
@@ -92,40 +161,66 @@ std::filesystem::path DataFiles::PathOf(const std::string& name) {
 }
 
 bool DataFiles::Exists(const std::string& name) {
-    if (const auto held = heldFiles.find(name); held != heldFiles.end()) return held->second.has_value();
+    if (const Unwritten* kept = FindUnwritten(name)) {
+        return kept->kind != Unwritten::Kind::Delete;
+    }
     std::error_code error;
-    const bool exists = std::filesystem::exists(PathOf(name), error);
-    if (error) throw StorageError("look for", PathOf(name), error);
-    return exists;
+    const auto status = std::filesystem::symlink_status(PathOf(name), error);
+    if (error && error != std::errc::no_such_file_or_directory) throw StorageError("look for", PathOf(name), error);
+    return std::filesystem::exists(status);
 }
 
 std::string DataFiles::Read(const std::string& name) {
-    if (const auto held = heldFiles.find(name); held != heldFiles.end()) {
-        if (held->second) return *held->second;
-        throw StorageError("read", PathOf(name), std::make_error_code(std::errc::no_such_file_or_directory));
+    const Unwritten* kept = FindUnwritten(name);
+    if (!kept) return WholeFile::Read(PathOf(name), MaxFileBytes);
+    switch (kept->kind) {
+        case Unwritten::Kind::Replace: return kept->content;
+        case Unwritten::Kind::Append:
+            return (std::filesystem::exists(PathOf(name)) ? WholeFile::Read(PathOf(name), MaxFileBytes) : "") +
+                   kept->content;
+        case Unwritten::Kind::Delete: break;
     }
-    return WholeFile::Read(PathOf(name), MaxFileBytes);
+    throw StorageError("read", PathOf(name), std::make_error_code(std::errc::no_such_file_or_directory));
+}
+
+std::string DataFiles::ReadEnd(const std::string& name, std::size_t maxBytes) {
+    const Unwritten* kept = FindUnwritten(name);
+    if (!kept) return WholeFile::ReadEnd(PathOf(name), maxBytes);
+    std::string content;
+    if (kept->kind == Unwritten::Kind::Delete)
+        throw StorageError("read", PathOf(name), std::make_error_code(std::errc::no_such_file_or_directory));
+    if (kept->kind == Unwritten::Kind::Append && std::filesystem::exists(PathOf(name)))
+        content = WholeFile::ReadEnd(PathOf(name), maxBytes);
+    content += kept->content;
+    return content.size() > maxBytes ? content.substr(content.size() - maxBytes) : content;
 }
 
 void DataFiles::Write(const std::string& name, const std::string& content) {
     // Such a file would stop every later start.
     if (content.size() > MaxFileBytes)
         throw StorageError("write", PathOf(name), fmt::format("it would be larger than {} bytes", MaxFileBytes));
-    if (isHolding) return Hold(name, content);
-    WholeFile::Replace(PathOf(name), content);
-    CountChange(name);
+    Unwritten& change = Latest(name, Unwritten::Kind::Replace);
+    change.kind = Unwritten::Kind::Replace;
+    change.content = content;
+    WriteUnwritten();
 }
 
 std::size_t DataFiles::Append(const std::string& name, const std::string& content) {
-    return WholeFile::Append(PathOf(name), content);
+    Unwritten& change = Latest(name, Unwritten::Kind::Append);
+    // After a deletion the file starts again from the addition.
+    if (change.kind == Unwritten::Kind::Delete) change = {name, Unwritten::Kind::Replace, {}};
+    change.content += content;
+    const std::size_t size =
+        change.kind == Unwritten::Kind::Replace ? change.content.size() : SizeOnDisk(name) + change.content.size();
+    WriteUnwritten();
+    return FindUnwritten(name) ? size : SizeOnDisk(name);
 }
 
 void DataFiles::Delete(const std::string& name) {
-    if (isHolding) return Hold(name, std::nullopt);
-    std::error_code error;
-    const bool isRemoved = std::filesystem::remove(PathOf(name), error);
-    if (error) throw StorageError("delete", PathOf(name), error);
-    if (isRemoved) CountChange(name);
+    Unwritten& change = Latest(name, Unwritten::Kind::Delete);
+    change.kind = Unwritten::Kind::Delete;
+    change.content.clear();
+    WriteUnwritten();
 }
 
 void DataFiles::HoldWrites() {
@@ -138,13 +233,25 @@ bool DataFiles::AreWritesHeld() {
 
 void DataFiles::ReleaseWrites() {
     isHolding = false;
-    heldFiles.clear();
-    for (const HeldChange& change : std::exchange(heldChanges, {})) {
-        change.content ? Write(change.name, *change.content) : Delete(change.name);
-    }
-    onWritesReleased();
+    WriteUnwritten();
 }
 
-Event<>& DataFiles::OnWritesReleased() {
-    return onWritesReleased;
+bool DataFiles::HasUnwrittenChanges() {
+    return !unwritten.empty();
+}
+
+Event<const DataFiles::WriteFailure&>& DataFiles::OnWriteFailed() {
+    return onWriteFailed;
+}
+
+const DataFiles::WriteFailure* DataFiles::Failing() {
+    return failing ? &*failing : nullptr;
+}
+
+void DataFiles::SetChangeHook(ChangeHook hook) {
+    changeHook = hook;
+}
+
+void DataFiles::SetFaultHook(FaultHook hook) {
+    faultHook = hook;
 }

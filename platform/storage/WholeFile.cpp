@@ -65,10 +65,13 @@ StorageError::StorageError(const char* action, const std::filesystem::path& path
     : StorageError(action, path, cause.message()) {}
 
 StorageError::StorageError(const char* action, const std::filesystem::path& path, std::string_view problem)
-    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), problem)) {}
+    : std::runtime_error(fmt::format("Cannot {} {}: {}", action, path.string(), problem)), _problem(problem) {}
 
 std::string WholeFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat link {};
+    if (file.Get() < 0 && errno == ENOENT && lstat(path.c_str(), &link) == 0)
+        throw StorageError("read", path, "it is a link to something that is not there");
     SizeOfRegular(file, "read", path);
     std::string content;
     char block[16384];
@@ -108,7 +111,7 @@ void WholeFile::Replace(const std::filesystem::path& path, const std::string& co
     // made anew, so that nothing outside the folder is ever written through it. What cannot go is named itself.
     if (unlink(beside.c_str()) != 0 && errno != ENOENT) throw StorageError("write", beside, LastError());
     std::error_code cause = WriteAndFlush(beside, content);
-    if (!cause && std::rename(beside.c_str(), path.c_str()) == 0) return;
+    if (!cause && std::rename(beside.c_str(), path.c_str()) == 0) return SyncFolder(path.parent_path());
     if (!cause) cause = LastError();
     unlink(beside.c_str());
     throw StorageError("write", path, cause);
@@ -125,4 +128,12 @@ std::size_t WholeFile::Append(const std::filesystem::path& path, const std::stri
     // What did fit goes again, so that the next addition does not continue a cut one.
     if (written > 0 && ftruncate(file.Get(), before) != 0) cause = LastError();
     throw StorageError("append to", path, cause);
+}
+
+void WholeFile::SyncFolder(const std::filesystem::path& folder) {
+    const Descriptor entries(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (entries.Get() < 0) throw StorageError("flush", folder, LastError());
+    // Some file systems have no such flush to give, and keep their entries by other means.
+    if (fsync(entries.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        throw StorageError("flush", folder, LastError());
 }

@@ -13,6 +13,12 @@ class StorageError : public std::runtime_error {
 public:
     StorageError(const char* action, const std::filesystem::path& path, std::error_code cause);
     StorageError(const char* action, const std::filesystem::path& path, std::string_view problem);
+
+    /// What the system said, without the file's name.
+    const std::string& Problem() const { return _problem; }
+
+private:
+    std::string _problem;
 };
 
 namespace WholeFile {
@@ -21,10 +27,14 @@ namespace WholeFile {
 std::string Read(const std::filesystem::path& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 /// The last `maxBytes` of a regular file, or a link to one, however large it is.
 std::string ReadEnd(const std::filesystem::path& path, std::size_t maxBytes);
-/// Writes beside the file, flushes, and renames, so that the file is always the old one or the new one.
+/// Writes beside the file, flushes, renames, and flushes the folder, so that the file is always the old one or the new
+/// one, and the new one once this returns.
 void Replace(const std::filesystem::path& path, const std::string& content);
 /// All or nothing, to a regular file that is made if it is missing, and never through a link. Returns the file's new
 /// size.
 std::size_t Append(const std::filesystem::path& path, const std::string& content);
+
+/// Flushes the folder's own entries, so that a file just renamed or removed there stays so after a power loss.
+void SyncFolder(const std::filesystem::path& folder);
 
 } // namespace WholeFile

@@ -30,6 +30,7 @@ protected:
         auto& data = Spawn<DataProvider>();
         data.prisonData = &prison;
         data.playerLevelConfig = &levels;
+        for (const IncomeObjectConfig& object : incomeObjects) data.incomeObjectConfig.push_back(&object);
         data.Init();
         return data;
     }
@@ -56,6 +57,8 @@ protected:
     const BuildingConfig cellB{.id = "b", .price = 30, .type = BuildingsType::Cell};
     const BuildingConfig court{.id = "court", .price = 50};
     const BuildingConfig chapel{.id = "chapel", .price = 10};
+    const IncomeObjectConfig incomeObjects[5] = {
+        {.id = "arcade", .incomePerDay = 20}, {.id = "x"}, {.id = "y"}, {.id = "z"}, {.id = "w"}};
     PrisonData prison;
     PlayerLevelConfig levels;
     ArmoryConfig armory;
@@ -257,6 +260,7 @@ TEST_F(DataProviderTest, TokensRaiseOneLevelAtMostAndWaitToBeSaved) {
 TEST_F(DataProviderTest, CountsStopAtTheirLimitSoThatTheSaveLoadsAgain) {
     constexpr int Limit = 1'000'000'000;
     DataFiles::Write("GameData.json", fmt::format(R"({{"prisoners": [{{"ID": 0}}, {{"ID": 2}}], "money": {0},
+        "cells": [{{"CellId": "a", "FirstPrisonerID": 0, "SecondPrisonerID": 2}}], "builtBuildingsData": [{{"id": "a"}}],
         "nextPrisonerId": {0}, "levelNumber": {0}, "currentTokens": {0}, "prisonersReleased": {0},
         "builtIncomeObjectsData": [{{"ObjectId": "x", "IncomePerDay": {0}}}, {{"ObjectId": "y", "IncomePerDay": {0}}},
             {{"ObjectId": "z", "IncomePerDay": {0}}}]}})",

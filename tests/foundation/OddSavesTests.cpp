@@ -1,4 +1,5 @@
 // Saves that are well formed but could not have come from play.
+#include <functional>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -40,7 +41,7 @@ TEST_P(OddSaveTest, IsRefusedByNameOrPlayedWith) {
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     } catch (const std::exception& refusal) {
         EXPECT_NE(std::string(refusal.what()).find(oddity.file), std::string::npos) << refusal.what();
-        EXPECT_EQ(DataFiles::Read(oddity.file), odd);
+        EXPECT_EQ(WholeFile::Read(DataFiles::PathOf(oddity.file)), odd);
     }
 }
 
@@ -61,5 +62,52 @@ const Oddity Oddities[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, OddSaveTest, testing::ValuesIn(Oddities), [](const auto& info) { return info.param.name; });
+
+using OddIdsTest = GameTest;
+
+/// The save's file, put through a change of its JSON.
+void Rewrite(const char* file, const std::function<void(Json&)>& change) {
+    Json record = Json::Parse(DataFiles::Read(file));
+    change(record);
+    DataFiles::Write(file, record.DumpIndented());
+}
+
+TEST_F(OddIdsTest, ARehabilitationRoomThatIsNotThereIsRefusedByName) {
+    StartGame();
+    Game().dataProvider->SaveRehabilitationData();
+    Rewrite("RehabilitationData.json", [](Json& record) {
+        record.Set("RehabilitationsObjectsId", Json::List({0, 999}));
+    });
+    EXPECT_THAT([this] { RestartGame(); },
+                testing::ThrowsMessage<std::exception>(
+                    testing::AllOf(testing::HasSubstr("RehabilitationData.json"), testing::HasSubstr("999"))));
+}
+
+// Every write keeps a prisoner's record and his bed together, and an income object is built from the shop's list.
+TEST_F(OddIdsTest, PrisonersInNoCellAndUnknownIncomeObjectsAreDropped) {
+    StartGame();
+    const int prisoners = static_cast<int>(Game().dataProvider->GetPrisonersData().size());
+    const int reward = Game().dataProvider->GetDayReward();
+    Rewrite("GameData.json", [](Json& game) {
+        Json strays = game.At("prisoners");
+        Json stray = strays.Items().front();
+        for (int id : {500, 501}) {
+            stray.Set("ID", id);
+            stray.Set("IsAccepted", id == 500);
+            strays.Append(stray);
+        }
+        game.Set("prisoners", strays);
+        game.Set("nextPrisonerId", 502);
+        game.Set("builtIncomeObjectsData",
+                 Json::List({Json::Dictionary({{"ObjectId", "mint"}, {"IncomePerDay", 1'000'000'000}})}));
+    });
+    RestartGame();
+    const DataProvider& data = *Game().dataProvider;
+    EXPECT_EQ(static_cast<int>(data.GetPrisonersData().size()), prisoners);
+    EXPECT_EQ(data.GetPrisonerData(500), nullptr);
+    EXPECT_EQ(data.GetPrisonerData(501), nullptr);
+    EXPECT_THAT(data.GetBuiltIncomeObjectsId(), testing::IsEmpty());
+    EXPECT_EQ(data.GetDayReward(), reward);
+}
 
 } // namespace

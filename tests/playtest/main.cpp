@@ -1,5 +1,8 @@
 /// Plays the real game with no window, as fast as it can, and reports how that went.
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -16,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/DataFiles.h"
 #include "tests/playtest/PlaytestReport.h"
 #include "tests/playtest/Shots.h"
 #include "tests/playtest/player/AutoPlayer.h"
@@ -34,7 +38,42 @@ struct Arguments {
 /// A fixed calendar, so that one seed always gives one game.
 constexpr double StartDate = 1'800'000'000;
 
+long Setting(const char* name) {
+    const char* setting = std::getenv(name);
+    return setting ? std::strtol(setting, nullptr, 10) : 0L;
+}
+
+/// For the tests of kills: TURNKEY_WRITE_LOG names a file that gets a line for each change to the data folder, and
+/// TURNKEY_KILL_AT_WRITE=N has the process killed as soon as its Nth change is on disk, as a phone's system or a flat
+/// battery would kill it.
+void OnChange(const std::string& name, long change) {
+    static const long killAt = Setting("TURNKEY_KILL_AT_WRITE");
+    static std::FILE* const log = [] {
+        const char* path = std::getenv("TURNKEY_WRITE_LOG");
+        return path ? std::fopen(path, "a") : nullptr;
+    }();
+    if (log) {
+        std::fprintf(log, "%ld %s\n", change, name.c_str());
+        std::fflush(log);
+    }
+    if (change == killAt) std::raise(SIGKILL);
+}
+
+/// For the tests of faults: with TURNKEY_FAIL_AT_WRITE=N the disk is full from the Nth change on, for
+/// TURNKEY_FAIL_SECONDS game seconds (20 unless set).
+std::error_code FullDisk(const std::string&, long change) {
+    static const long failAt = Setting("TURNKEY_FAIL_AT_WRITE");
+    static const double seconds = std::getenv("TURNKEY_FAIL_SECONDS") ? Setting("TURNKEY_FAIL_SECONDS") : 20;
+    static double start = -1;
+    if (failAt <= 0 || change < failAt) return {};
+    if (start < 0) start = Time::Now();
+    if (Time::Now() - start > seconds) return {};
+    return std::make_error_code(std::errc::no_space_on_device);
+}
+
 int Play(const Arguments& arguments) {
+    DataFiles::SetChangeHook(OnChange);
+    DataFiles::SetFaultHook(FullDisk);
     const Engine engine({arguments.dataFolder, arguments.play.seed, StartDate});
     Screen::SetSize(arguments.screen.first, arguments.screen.second);
     Playtest::AutoPlayer player(arguments.play);
@@ -62,6 +101,10 @@ int Play(const Arguments& arguments) {
         isSettled = player.PlayUntil([&] { return !record.errors.empty() || record.IsSettledSince(end); },
                                      Playtest::PlayRecord::TaskSeconds + 60);
     }
+
+    // As the game does when it is closed: the changes that the disk refused get a last try.
+    if (!DataFiles::AreWritesHeld()) DataFiles::ReleaseWrites();
+    if (DataFiles::HasUnwrittenChanges()) fmt::print(stderr, "The disk still refused changes when the game ended\n");
 
     if (arguments.reportFile.empty()) {
         fmt::print("{}", figures);

@@ -33,10 +33,29 @@ done <<'CASES'
 GameData.json|.prisonLevel = 99|GameData.json
 GameData.json|.cells = []|GameData.json
 GameData.json|.prisoners += [.prisoners[0]]|GameData.json
+RehabilitationData.json|.RehabilitationsObjectsId = [0, 999]|RehabilitationsObjectsId 999
 Keys.json|.TargetFPS = "0"|Keys.json
 Keys.json|.Sensitivity = "fast"|Keys.json
 Keys.json|.CookAvailableDaysCount = "x"|Keys.json
 CASES
+
+# A save that is lost, holds nothing or is a link to nothing (a synced folder that is not there) is refused when the
+# rest show a played prison, with or without the key store: a new part beside the old would mix two games.
+for file in GameData.json ArmoryData.json PrisonDayProgressData.json RehabilitationData.json SuitsData.json; do
+    for loss in "rm damaged/$file" "ln -sf ../elsewhere/$file damaged/$file" "rm damaged/$file damaged/Keys.json"; do
+        rm -rf damaged before
+        cp -r good damaged
+        eval "$loss"
+        cp -a damaged before
+        refuses "$file" --data-dir damaged --frames 60
+        diff -r --no-dereference before damaged || fail "a start after '$loss' changed the folder"
+    done
+done
+for path in good/*Data.json; do
+    damage "$(basename "$path")" '{}'
+    refuses "$(basename "$path")" --data-dir damaged --frames 60
+    diff -r before damaged || fail "a start with an empty $(basename "$path") changed the folder"
+done
 
 # plays_on <options...>: the game starts, plays its frames and says nothing worse than a warning.
 plays_on() {
@@ -48,16 +67,16 @@ plays_on() {
 # A statue or a weapon that the game does not know is played with the default.
 damage GameData.json '.currentStatueName = "moose"'
 plays_on --data-dir damaged --frames 60
-damage ArmoryData.json '{}'
+damage ArmoryData.json 'del(.CurrentWeaponId)'
 plays_on --data-dir damaged --frames 60
-[[ $(jq -r .CurrentWeaponId damaged/ArmoryData.json) == baton ]] || fail "an empty armory holds no first weapon"
+[[ $(jq -r .CurrentWeaponId damaged/ArmoryData.json) == baton ]] || fail "an armory with no weapon held holds no first one"
 # Every weapon but the held one is listed, so a held one whose name is damaged is the one that is missing.
 damage ArmoryData.json '.CurrentWeaponId = "moose" | .Weapons |= map(select(.Id != "bat")) + [{Id: "baton", IsUnlocked: false}]'
 plays_on --data-dir damaged --frames 60
 [[ $(jq -r .CurrentWeaponId damaged/ArmoryData.json) == bat ]] || fail "the held weapon was lost: $(cat damaged/ArmoryData.json)"
 
 # A lost or reset key store does not cost the player a prison that he has played.
-for loss in 'rm damaged/Keys.json' 'echo {} >damaged/Keys.json' 'ln -sf nowhere damaged/Keys.json' \
+for loss in 'rm damaged/Keys.json' 'echo {} >damaged/Keys.json' \
     "jq 'del(.Tutorial)' good/Keys.json >damaged/Keys.json" "jq '.Tutorial = 0' good/Keys.json >damaged/Keys.json"; do
     rm -rf damaged
     cp -r good damaged

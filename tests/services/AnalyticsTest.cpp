@@ -182,7 +182,8 @@ TEST_F(AnalyticsTest, AMissingReferenceIsReportedByItsPlace) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
-TEST_F(AnalyticsTest, ALineThatDoesNotFitOnTheDiskIsLeftOutWhole) {
+// The data folder keeps it, whole, and writes it with the next line.
+TEST_F(AnalyticsTest, ALineThatDoesNotFitOnTheDiskIsNeverCut) {
     Sdk::CrashReporter().Log("before");
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -192,9 +193,11 @@ TEST_F(AnalyticsTest, ALineThatDoesNotFitOnTheDiskIsLeftOutWhole) {
     Sdk::CrashReporter().Log(std::string(100, 'x'));
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(WholeFile::Read(DataFiles::PathOf(Sdk::LocalAnalytics::FileName)), EndsWith("\"before\"}}\n"));
     Sdk::CrashReporter().Log("after");
-    EXPECT_THAT(_log.Take(),
-                ElementsAre(R"(Crashlytics log {"message":"before"})", R"(Crashlytics log {"message":"after"})"));
+    EXPECT_THAT(_log.Take(), ElementsAre(R"(Crashlytics log {"message":"before"})",
+                                         R"(Crashlytics log {"message":")" + std::string(100, 'x') + R"("})",
+                                         R"(Crashlytics log {"message":"after"})"));
 }
 
 TEST_F(AnalyticsTest, TheLocalFileKeepsItsNewestWholeLinesWithinItsCap) {

@@ -162,7 +162,7 @@ TEST_F(DisplayTest, NotificationsTakeTurns) {
     panel.SetPaused(false);
     EXPECT_EQ(shown(), "first");
     panel.OnSkipClicked();
-    RunSeconds(2.9f);
+    RunSeconds(panel.displayDuration - 0.1f);
     EXPECT_EQ(shown(), "second");
     RunSeconds(0.2f);
     EXPECT_EQ(shown(), "");

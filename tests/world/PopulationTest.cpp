@@ -29,11 +29,14 @@ TEST_F(PopulationTest, ArrivalWhoseSavingWasCutShortIsInTheHoldingCellAfterARest
     const AcceptingPrisonerData arrival{generator.GetRandomPrisonerName(), {}};
     const auto cell = Game().dataProvider->GetFreeCellsForAccept(1).at(0);
 
-    // A folder in its place fails the write that follows that of his record.
-    DataFiles::Delete("SuitsData.json");
-    std::filesystem::create_directory(DataFiles::PathOf("SuitsData.json"));
-    EXPECT_THROW(generator.GeneratePrisoner(arrival, PrisonerSkin::RandomStyle(), cell), StorageError);
-    std::filesystem::remove(DataFiles::PathOf("SuitsData.json"));
+    // The disk refuses the write that follows that of his record, and the game stops before it is tried again.
+    const std::string suits = WholeFile::Read(DataFiles::PathOf("SuitsData.json"));
+    DataFiles::SetFaultHook([](const std::string& name, long) {
+        return name == "SuitsData.json" ? std::make_error_code(std::errc::io_error) : std::error_code();
+    });
+    generator.GeneratePrisoner(arrival, PrisonerSkin::RandomStyle(), cell);
+    DataFiles::SetFaultHook(nullptr);
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("SuitsData.json")), suits);
     RestartGame();
 
     EXPECT_EQ(Game().prisonersGenerator->Prisoners().size(), Game().dataProvider->GetPrisonersData().size());

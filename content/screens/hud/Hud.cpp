@@ -170,17 +170,19 @@ void BuildNotifications(RectTransform& screen, GUIHUDView& hud) {
     hud.notificationView = screen.Node().Add<GUINotificationView>();
     hud.notificationView->taskCompletedPanel = completed;
 
-    RectTransform& place = AddRect(screen, "Messages", At(Anchor::Top, {0, -170}, {580, 120}));
+    // Long enough to be read: the one message says that a save failed, and what play does about it.
+    RectTransform& place = AddRect(screen, "Messages", At(Anchor::Top, {0, -250}, {900, 180}));
     auto& messages = place.Node().Add<GUINotificationPanel>();
+    messages.displayDuration = 10;
     messages.container = AddRect(place, "Container");
     messages.skipButton = AddRect(place, "Skip").Node().Add<Button>();
     messages.notificationPrefab = Template::Define("Notification", [](SceneObject& root) {
         RectTransform& card = RectTransform::Of(root);
-        card.SetSize({580, 120});
+        card.SetSize({900, 180});
         PaintCard(card, Cream, 30);
         auto& notification = root.Add<GUINotification>();
-        notification.icon = AddPicture(card, At(Anchor::Left, {20, 4}, {80, 80}));
-        notification.label = AddText(card, Fill({116, 10, 20, 18}), {}, 32, Ink, Anchor::Left);
+        notification.icon = AddPicture(card, At(Anchor::Left, {24, 4}, {96, 96}));
+        notification.label = AddText(card, Fill({140, 14, 28, 18}), {}, 32, Ink, Anchor::Left);
         root.SetActive(false);
     });
     hud.notificationPanel = messages;

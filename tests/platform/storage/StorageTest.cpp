@@ -1,4 +1,5 @@
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -64,15 +65,25 @@ TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
 }
 
 // A record of very many members, such as a key store padded by hand, is read and written in a time that grows with its
-// size, not with its square, and a repeated member still keeps its first place and its last value.
+// size, not with its square, and a repeated member still keeps its first place and its last value. The time is the
+// processor's, and only compared between two sizes, so a busy machine does not change the outcome.
 TEST_F(Storage, ARecordOfVeryManyMembersIsReadAndWrittenQuickly) {
-    std::string text = R"({"a": 1, "b": [2], "a": 3)";
-    for (int i = 0; i < 300'000; ++i) text += fmt::format(R"(, "k{}": {})", i, i);
-    text += "}";
-    const auto start = std::chrono::steady_clock::now();
-    const Json read = Json::Parse(text);
-    EXPECT_EQ(Json::Parse(read.Dump()), read);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    const auto recordOf = [](int members) {
+        std::string text = R"({"a": 1, "b": [2], "a": 3)";
+        for (int i = 0; i < members; ++i) text += fmt::format(R"(, "k{}": {})", i, i);
+        return text + "}";
+    };
+    const auto secondsToReadAndWrite = [](const std::string& text, Json& read) {
+        const std::clock_t start = std::clock();
+        read = Json::Parse(text);
+        EXPECT_EQ(Json::Parse(read.Dump()), read);
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    };
+    Json small, read;
+    const double smallSeconds = secondsToReadAndWrite(recordOf(75'000), small);
+    const double seconds = secondsToReadAndWrite(recordOf(300'000), read);
+    // Four times the members: about four times the time, where the square would take sixteen.
+    EXPECT_LT(seconds, 10 * std::max(smallSeconds, 0.01)) << smallSeconds << " s, then " << seconds << " s";
     ASSERT_EQ(read.Members().size(), 300'002u);
     EXPECT_EQ(read.Members()[0].name, "a");
     EXPECT_EQ(read.At("a"), Json(3));
@@ -95,18 +106,92 @@ TEST_F(Storage, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     }
 }
 
-TEST_F(Storage, AWriteThatRunsOutOfRoomIsAnErrorAndLeavesTheOldFile) {
+/// The failures a test has seen, and the file whose changes the disk refuses.
+struct FailureWatch : Object {
+    FailureWatch() { DataFiles::OnWriteFailed() += {this, &FailureWatch::OnFailed}; }
+    ~FailureWatch() override {
+        DataFiles::OnWriteFailed() -= {this, &FailureWatch::OnFailed};
+        DataFiles::SetFaultHook(nullptr);
+    }
+    void OnFailed(const DataFiles::WriteFailure& failure) { seen.push_back(failure.name + ": " + failure.reason); }
+
+    static void Refuse(const char* name) {
+        refused = name;
+        DataFiles::SetFaultHook([](const std::string& file, long) {
+            return file == refused ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+        });
+    }
+
+    static inline std::string refused;
+    std::vector<std::string> seen;
+};
+
+TEST_F(Storage, AWriteThatRunsOutOfRoomIsKeptToldOnceAndMadeWithALaterChange) {
+    const FailureWatch watch;
     DataFiles::Write("Save", "old");
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{100, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(DataFiles::Write("Save", std::string(1000, 'x')), StorageError);
+    DataFiles::Write("Save", std::string(1000, 'x'));
+    DataFiles::Write("Save", std::string(1001, 'x'));
+    EXPECT_EQ(DataFiles::Read("Save"), std::string(1001, 'x'));
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
-    EXPECT_EQ(DataFiles::Read("Save"), "old");
+    EXPECT_EQ(watch.seen, std::vector<std::string>{"Save: File too large"});
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("Save")), "old");
     EXPECT_FALSE(DataFiles::Exists("Save.new"));
+    EXPECT_TRUE(DataFiles::HasUnwrittenChanges());
+
+    DataFiles::Write("Other", "any");
+    EXPECT_FALSE(DataFiles::HasUnwrittenChanges());
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("Save")), std::string(1001, 'x'));
+    TakeErrors();
+}
+
+// One file that the disk refuses holds back no other, and a new run of failures is told again.
+TEST_F(Storage, OnlyTheChangesThatTheDiskRefusedAreKept) {
+    FailureWatch watch;
+    DataFiles::Write("First", "old");
+    DataFiles::HoldWrites();
+    DataFiles::Write("First", "new");
+    DataFiles::Write("Second", "new");
+    DataFiles::Append("Lines", "one\n");
+    FailureWatch::Refuse("First");
+    DataFiles::ReleaseWrites();
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("Second")), "new");
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("Lines")), "one\n");
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("First")), "old");
+    EXPECT_EQ(DataFiles::Read("First"), "new");
+    DataFiles::Append("Lines", "two\n");
+    EXPECT_EQ(watch.seen, std::vector<std::string>{"First: No space left on device"});
+
+    DataFiles::SetFaultHook(nullptr);
+    DataFiles::Delete("Second");
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("First")), "new");
+    EXPECT_FALSE(DataFiles::Exists("Second"));
+    FailureWatch::Refuse("Lines");
+    EXPECT_EQ(DataFiles::Append("Lines", "three\n"), 14u);
+    EXPECT_EQ(DataFiles::Read("Lines"), "one\ntwo\nthree\n");
+    EXPECT_EQ(watch.seen.size(), 2u);
+    TakeErrors();
+}
+
+TEST_F(Storage, WritesStopWhenTheFolderAtThePathIsNoLongerTheLockedOne) {
+    const FailureWatch watch;
+    DataFiles::Write("Save", "old");
+    const std::filesystem::path moved = DataFolder().string() + "-moved";
+    std::filesystem::rename(DataFolder(), moved);
+    std::filesystem::create_directory(DataFolder());
+    DataFiles::Write("Save", "new");
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
+    EXPECT_EQ(WholeFile::Read(moved / "Save"), "old");
+    ASSERT_EQ(watch.seen.size(), 1u);
+    EXPECT_THAT(watch.seen[0], HasSubstr("moved or replaced"));
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::rename(moved, DataFolder());
+    TakeErrors();
 }
 
 TEST_F(Storage, HeldWritesAreSeenByReadsButReachTheDiskOnlyWhenReleased) {
@@ -127,6 +212,7 @@ TEST_F(Storage, HeldWritesAreSeenByReadsButReachTheDiskOnlyWhenReleased) {
     DataFiles::Delete("Dropped");
     DataFiles::Write("Added", "second");
     Engine::Get<Sdk::LocalAnalytics>().ActivateApp();
+    const long changes = DataFiles::ChangeCount();
     EXPECT_EQ(DataFiles::Read("Kept"), "new");
     EXPECT_EQ(DataFiles::Read("Added"), "second");
     EXPECT_FALSE(DataFiles::Exists("Dropped"));
@@ -135,6 +221,8 @@ TEST_F(Storage, HeldWritesAreSeenByReadsButReachTheDiskOnlyWhenReleased) {
 
     DataFiles::ReleaseWrites();
     EXPECT_FALSE(DataFiles::AreWritesHeld());
+    // Each file once, with its latest change.
+    EXPECT_EQ(DataFiles::ChangeCount() - changes, 4);
     const Files released = onDisk();
     EXPECT_EQ(released.size(), 3);
     EXPECT_EQ(released.at("Kept"), "new");
@@ -164,11 +252,20 @@ TEST_F(Storage, AWriteNeverGoesThroughALinkInPlaceOfItsTemporaryFile) {
 }
 
 TEST_F(Storage, AFolderInPlaceOfTheTemporaryFileIsNamedAndTheFileKept) {
+    const FailureWatch watch;
     DataFiles::Write("Save", "old");
     std::filesystem::create_directory(DataFiles::PathOf("Save.new"));
-    EXPECT_THAT([] { DataFiles::Write("Save", "new"); },
-                ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf("Save.new").string() + ": Is a directory")));
-    EXPECT_EQ(DataFiles::Read("Save"), "old");
+    DataFiles::Write("Save", "new");
+    EXPECT_EQ(watch.seen, std::vector<std::string>{"Save: Is a directory"});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(WholeFile::Read(DataFiles::PathOf("Save")), "old");
+}
+
+TEST_F(Storage, ALinkThatPointsNowhereIsThereButCannotBeRead) {
+    std::filesystem::create_symlink(DataFolder() / "elsewhere" / "Save", DataFiles::PathOf("Save"));
+    EXPECT_TRUE(DataFiles::Exists("Save"));
+    EXPECT_THAT([] { DataFiles::Read("Save"); },
+                ThrowsMessage<StorageError>(HasSubstr(DataFiles::PathOf("Save").string())));
 }
 
 TEST_F(Storage, OnlyARegularFileOfBoundedSizeIsRead) {
