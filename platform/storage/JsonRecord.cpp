@@ -1,5 +1,6 @@
 #include "platform/storage/JsonRecord.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/core.h>
@@ -123,7 +124,13 @@ void JsonReader::Read(Curve& value) const {
 }
 
 int JsonReader::ReadEnum(const EnumNames& names) const {
-    if (!_value.IsString()) return As<int>();
+    if (!_value.IsString()) {
+        const int number = As<int>();
+        const auto& members = names.Members();
+        if (std::ranges::none_of(members, [number](const EnumNames::Member& member) { return member.value == number; }))
+            Fail(fmt::format("{} is not one of its values", number));
+        return number;
+    }
     const std::optional<int> value = names.ValueOf(_value.AsString());
     if (!value) Fail(fmt::format("\"{}\" is not one of its values", _value.AsString()));
     return *value;

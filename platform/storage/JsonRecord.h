@@ -169,7 +169,9 @@ void JsonReader::Read(T& value) const {
     if constexpr (NamedEnum<T>) {
         value = static_cast<T>(ReadEnum(NamesOf(T{})));
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(As<int>());
+        static_assert(
+            NamedEnum<T>,
+            "only an enumeration that knows its members can be read, so that a number out of range is refused");
     } else if constexpr (requires { T::FromJson(*this); }) {
         value = T::FromJson(*this);
     } else {

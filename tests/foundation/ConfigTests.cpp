@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "characters/looks/PrisonerSkin.h"
@@ -12,6 +13,7 @@
 #include "foundation/config/views/ActivitySpritesConfig.h"
 #include "foundation/config/views/PrisonerNeedsSpritesConfig.h"
 #include "foundation/config/views/PrisonerViewSpritesConfig.h"
+#include "foundation/config/views/ResourceViewConfig.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "tests/support/EngineTest.h"
 
@@ -34,6 +36,29 @@ TEST_F(ConfigTest, AFaultIsReportedWithItsFileAndMember) {
     ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "startPrisonersCount": 3})", "startPrisonersCount");
     ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "levelDatas": [{"buildings": ["cell_1"]}]})",
                               "levelDatas");
+}
+
+TEST_F(ConfigTest, AnEnumerationWrittenAsANumberMustBeOneOfItsValues) {
+    const auto looks = [](const char* plastic) {
+        return fmt::format(R"({{"resourceViewData": [{{"type": {}}}, {{"type": "Chip"}}, {{"type": "Metal"}},
+                               {{"type": "Wood"}}, {{"type": "Money"}}]}})",
+                           plastic);
+    };
+    EXPECT_EQ(FromJson<ResourceViewConfig>(Json::Parse(looks("0")), "Tuning.json", JsonSource::Asset)
+                  .GetData(ResourceType::Plastic)
+                  ->type,
+              ResourceType::Plastic);
+    for (const char* wrong : {"-1", "5", "2147483647"}) ExpectRefused<ResourceViewConfig>(looks(wrong).c_str(), "type");
+}
+
+TEST_F(ConfigTest, EveryResourceHasOneLook) {
+    for (const char* looks : {R"({})", R"({"resourceViewData": []})",
+                              R"({"resourceViewData": [{"type": "Chip"}, {"type": "Metal"}, {"type": "Wood"},
+                                                       {"type": "Money"}]})",
+                              R"({"resourceViewData": [{"type": "Plastic"}, {"type": "Chip"}, {"type": "Metal"},
+                                                       {"type": "Wood"}, {"type": "Money"}, {"type": "Chip"}]})"}) {
+        ExpectRefused<ResourceViewConfig>(looks, "resourceViewData");
+    }
 }
 
 TEST_F(ConfigTest, TheCampaignGrowsFromThreeCellsToTenOverFiveLevels) {
