@@ -3,6 +3,7 @@
 
 #include "characters/looks/PrisonerSkin.h"
 #include "foundation/config/Configs.h"
+#include "foundation/config/TasksConfig.h"
 #include "foundation/config/minigames/RehabilitationGameConfig.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/prison/BuildingsConfig.h"
@@ -34,8 +35,19 @@ TEST_F(ConfigTest, AFaultIsReportedWithItsFileAndMember) {
     ExpectRefused<PrisonerConfig>(R"({"movingSpeed": 2, "minLiftCount": 9})", "maxLiftCount");
     ExpectRefused<PrisonData>(R"({"startedBuildings": ["moat"]})", "startedBuildings");
     ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "startPrisonersCount": 3})", "startPrisonersCount");
-    ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "levelDatas": [{"buildings": ["cell_1"]}]})",
-                              "levelDatas");
+    ExpectRefused<PrisonData>(
+        R"({"startedBuildings": ["cell_1"], "startPrisonersCount": 1, "levelDatas": [{"buildings": ["cell_1"]}]})",
+        "levelDatas");
+    ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "startPrisonersCount": 0})", "startPrisonersCount");
+    // Each kind of task has its own texts, and none would do for another.
+    ExpectRefused<TasksConfig>(R"({})", "releaseFromCellsTaskConfig");
+}
+
+TEST_F(ConfigTest, ANumberBeyondWhatPlayCanUseIsRefused) {
+    ExpectRefused<PrisonerConfig>(R"({"movingSpeed": 1e30})", "movingSpeed");
+    ExpectRefused<PrisonerConfig>(R"({"movingSpeed": 2, "maxLiftCount": 2000000000})", "maxLiftCount");
+    // A save is no asset: money may grow past any bound of the tuning.
+    EXPECT_EQ(FromJson<std::int64_t>(Json(std::int64_t{2'000'000'000}), "Game.json"), 2'000'000'000);
 }
 
 TEST_F(ConfigTest, AnEnumerationWrittenAsANumberMustBeOneOfItsValues) {
