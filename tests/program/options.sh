@@ -41,7 +41,7 @@ cp "$build"/assets/config/PrisonerConfig.json copy/assets/config/
 
 # A sound that every object asks for is missing many times over, but the start is refused by the first.
 echo '{"configs": []}' >copy/assets/config/SFXConfigsSet.json
-refuses 'SFXConfigsSet.json has no sound named' --data-dir data --frames 60
+refuses 'SFXConfigsSet.json: configs has no sound named' --data-dir data --frames 60
 cp "$build"/assets/config/SFXConfigsSet.json copy/assets/config/
 # Only recipes are read as sounds.
 echo "Each file holds recipes by name." >copy/assets/sounds/README
