@@ -94,5 +94,8 @@ bool FrameLoop::ShouldStop() const {
 void FrameLoop::OnLogLine(LogLevel level, const std::string&) {
     if (level != LogLevel::Error) return;
     _hasLoggedError = true;
-    _hasStartUpFailed |= Engine::IsRunning() && Scene::IsStartingUp();
+    if (_hasStartUpFailed || !Engine::IsRunning() || !Scene::IsStartingUp()) return;
+    // The first fault refuses the start. What follows from it would only bury that line.
+    _hasStartUpFailed = true;
+    Log::SetMuted(true);
 }

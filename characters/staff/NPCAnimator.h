@@ -23,4 +23,8 @@ public:
     /// The staff's clips report nothing, so the callbacks are never called.
     void SetTrigger(std::string_view name, Callback<> onCompleted = {}, Callback<> onCancelled = {},
                     Callback<NPCAnimationEvent> onAnimationEvent = {});
+
+protected:
+    /// A clip that is missing is found as the scene is built, not when the staff first walk.
+    void WhenCreated() override;
 };

@@ -6,6 +6,7 @@
 #include "content/items/Items.h"
 #include "content/player/PlayerRig.h"
 #include "content/prison/Prison.h"
+#include "content/scenes/AllAssets.h"
 #include "content/scenes/DebugOptions.h"
 #include "content/screens/Interface.h"
 #include "content/sounds/Sounds.h"
@@ -190,6 +191,8 @@ void BuildGameScene() {
     bootStrap.gameController = root.Add<GameController>();
     bootStrap.gameController->gameInitialize = game;
     AddDebugOptions(game);
+    // What the scene did not need yet is read now, with the templates that assets name all defined, and not in play.
+    ReadAllAssets();
 }
 
 } // namespace Content

@@ -15,7 +15,7 @@ template <class Source>
 Source& AddSource(SceneObject& object, const std::string& name, SFXAudioType type) {
     const auto& configs = Configs::Get<SFXConfigsSet>().configs;
     if (std::ranges::find(configs, name, &SFXAudioConfig::configName) == configs.end()) {
-        Log::Error("assets/config/SFXConfigsSet.json has no sound named \"{}\"", name);
+        Log::Error("assets/config/SFXConfigsSet.json: configs has no sound named \"{}\"", name);
     }
     Source* source = nullptr;
     Scene::Build([&] {

@@ -30,6 +30,15 @@ private:
     std::vector<Ref<Animator>> _animators;
 };
 
+namespace {
+
+/// The file, which is where the fault is to be mended.
+std::string SetName(const Clips& clips) {
+    return clips.Set().name.empty() ? "A set of no clips" : clips.Set().name;
+}
+
+} // namespace
+
 Animator::Animator() = default;
 Animator::Animator(const std::string& clipsName) : clips(Clips::Named(clipsName)) {}
 Animator::Animator(Clips clips) : clips(std::move(clips)) {}
@@ -44,7 +53,7 @@ void Animator::SetTrigger(std::string_view trigger) {
     if (const Clip* clip = clips.Set().FindTrigger(trigger)) {
         Player().Request(*clip);
     } else {
-        Log::Error("The animator of {} has no trigger '{}'", Node().Path(), trigger);
+        Log::Error("{}: has no clip with the trigger '{}', which {} plays", SetName(clips), trigger, Node().Path());
     }
 }
 
@@ -56,7 +65,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     if (const Clip* clip = clips.Set().FindState(state)) {
         Player().Request(*clip, normalizedTime);
     } else {
-        Log::Error("The animator of {} has no state '{}'", Node().Path(), state);
+        Log::Error("{}: has no state '{}', which {} plays", SetName(clips), state, Node().Path());
     }
 }
 
@@ -79,7 +88,8 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 void Animator::Listen(std::string_view event, Callback<const std::string&> handler) {
-    if (!HasEvent(event)) Log::Error("The animator of {} has no clip with the event '{}'", Node().Path(), event);
+    if (!HasEvent(event))
+        Log::Error("{}: has no clip with the event '{}', which {} waits for", SetName(clips), event, Node().Path());
     std::erase_if(_listeners, [&](const Listener& listener) {
         return !listener.handler || (listener.event == event && listener.handler == handler);
     });

@@ -118,7 +118,15 @@ private:
         Json poses = Json::Dictionary(), clips = Json::Dictionary();
         JsonMembers member(reader);
         member("include", includes);
-        for (const std::string& include : includes) Include("clips/" + include + ".json");
+        for (const std::string& include : includes) {
+            // A name may not lead out of the clips' folder, nor name nothing.
+            const std::string file = "clips/" + include + ".json";
+            const bool isPlain =
+                !include.empty() && include.find("..") == std::string::npos && !include.starts_with('/');
+            if (!isPlain || !Assets::Exists(file))
+                reader.Child(reader.Value(), "include").Fail("there is no file assets/" + file);
+            Include(file);
+        }
         member("start", _set.start);
         member("defaults", defaults);
         member("poses", poses);

@@ -17,6 +17,9 @@ struct Sound {
 std::map<std::string, Sound> ReadSounds() {
     std::map<std::string, Sound> sounds;
     for (const std::string& file : Assets::List("sounds")) {
+        // Whatever else lies in the folder, such as an editor's copy or a note, is no recipe.
+        const std::string_view fileName = std::string_view(file).substr(file.rfind('/') + 1);
+        if (!fileName.ends_with(".json") || fileName.starts_with('.')) continue;
         for (const auto& [name, recipe] : Assets::Load<std::map<std::string, SoundRecipe>>(file)) {
             sounds[name] = {recipe, recipe.Seconds()};
         }
@@ -31,6 +34,10 @@ Sound* FindSound(const std::string& name) {
 }
 
 } // namespace
+
+void AudioClip::ReadAll() {
+    FindSound("");
+}
 
 AudioClip AudioClip::Named(const std::string& name) {
     AudioClip clip;

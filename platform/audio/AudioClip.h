@@ -16,6 +16,8 @@ public:
     AudioClip() = default;
     /// A name with no recipe is reported and gives a silent clip.
     static AudioClip Named(const std::string& name);
+    /// Reads every recipe now, rather than when the first sound is asked for. Throws, naming the file at fault.
+    static void ReadAll();
 
     const std::string& Name() const { return _name; }
     explicit operator bool() const { return !_name.empty(); }

@@ -5,6 +5,7 @@
 namespace {
 
 LogLevel printedLevel = LogLevel::Warning;
+bool isMuted = false;
 
 /// One line whatever the text holds: a control character, such as a newline in a name taken from a file, is written as
 /// an escape, so that it can neither split the line nor steer the terminal.
@@ -30,7 +31,7 @@ std::string Printable(const std::string& text) {
 
 void Log::Write(LogLevel level, const std::string& text) {
     constexpr const char* prefixes[] = {"", "warning: ", "error: "};
-    if (level >= printedLevel)
+    if (level >= printedLevel && !isMuted)
         std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(level)], Printable(text).c_str());
     OnLine()(level, text);
 }
@@ -42,4 +43,8 @@ Event<LogLevel, const std::string&>& Log::OnLine() {
 
 void Log::SetPrintedLevel(LogLevel level) {
     printedLevel = level;
+}
+
+void Log::SetMuted(bool muted) {
+    isMuted = muted;
 }

@@ -18,6 +18,8 @@ Event<LogLevel, const std::string&>& OnLine();
 
 /// Lines below this level are not printed. `Warning` at first.
 void SetPrintedLevel(LogLevel level);
+/// Prints nothing more, as after the one line that says why the program stops. Lines still reach `OnLine`.
+void SetMuted(bool isMuted);
 
 template <class... Args>
 void Information(fmt::format_string<Args...> format, Args&&... args) {

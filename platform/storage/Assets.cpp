@@ -11,10 +11,23 @@ const std::filesystem::path& ProgramFolder() {
     return folder;
 }
 
+std::filesystem::path& ChosenFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
 } // namespace
 
+std::filesystem::path Assets::Folder() {
+    return ChosenFolder().empty() ? ProgramFolder() / "assets" : ChosenFolder();
+}
+
+void Assets::UseFolder(std::filesystem::path folder) {
+    ChosenFolder() = std::move(folder);
+}
+
 std::filesystem::path Assets::PathOf(const std::string& name) {
-    return ProgramFolder() / "assets" / name;
+    return Folder() / name;
 }
 
 std::filesystem::path Assets::FontPath(const std::string& fileName) {

@@ -9,6 +9,9 @@
 
 namespace Assets {
 
+/// Beside the program, unless a test has named another copy.
+std::filesystem::path Folder();
+void UseFolder(std::filesystem::path folder);
 std::filesystem::path PathOf(const std::string& name);
 std::filesystem::path FontPath(const std::string& fileName);
 bool Exists(const std::string& name);

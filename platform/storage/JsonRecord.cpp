@@ -1,5 +1,7 @@
 #include "platform/storage/JsonRecord.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/core.h>
@@ -81,6 +83,7 @@ void JsonReader::Read(int& value) const {
 
 void JsonReader::Read(std::int64_t& value) const {
     value = Expect(*this, &Json::AsInteger);
+    RefuseOutOfPlay(static_cast<double>(value));
 }
 
 void JsonReader::Read(float& value) const {
@@ -91,6 +94,14 @@ void JsonReader::Read(float& value) const {
 
 void JsonReader::Read(double& value) const {
     value = Expect(*this, &Json::AsNumber);
+    RefuseOutOfPlay(value);
+}
+
+void JsonReader::RefuseOutOfPlay(double value) const {
+    // No price, count, duration or distance that play can use comes near, and one far beyond stalls play unseen.
+    if (_source == JsonSource::Asset && !(std::abs(value) <= MaxAssetNumber))
+        Fail(fmt::format("{} is beyond what play can use: it must lie from {} to {}", value, -MaxAssetNumber,
+                         MaxAssetNumber));
 }
 
 void JsonReader::Read(std::string& value) const {
@@ -123,7 +134,13 @@ void JsonReader::Read(Curve& value) const {
 }
 
 int JsonReader::ReadEnum(const EnumNames& names) const {
-    if (!_value.IsString()) return As<int>();
+    if (!_value.IsString()) {
+        const int number = As<int>();
+        const auto& members = names.Members();
+        if (std::ranges::none_of(members, [number](const EnumNames::Member& member) { return member.value == number; }))
+            Fail(fmt::format("{} is not one of its values", number));
+        return number;
+    }
     const std::optional<int> value = names.ValueOf(_value.AsString());
     if (!value) Fail(fmt::format("\"{}\" is not one of its values", _value.AsString()));
     return *value;

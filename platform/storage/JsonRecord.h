@@ -90,8 +90,12 @@ public:
     template <class T>
     void Read(T& value) const;
 
+    /// The bound of every number in an asset.
+    static constexpr double MaxAssetNumber = 10'000;
+
 private:
     int ReadEnum(const EnumNames& names) const;
+    void RefuseOutOfPlay(double value) const;
 
     const Json& _value;
     const JsonReader* _parent = nullptr;
@@ -108,6 +112,9 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value);
 
+    /// A member that an asset must hold, as no default would do. A save may still leave it out.
+    template <class T>
+    void Require(std::string_view name, T& value);
     /// A constraint on a member, tested when reading.
     void Check(std::string_view name, bool holds, std::string_view problem) const;
     bool IsReading() const { return _reader != nullptr; }
@@ -169,7 +176,9 @@ void JsonReader::Read(T& value) const {
     if constexpr (NamedEnum<T>) {
         value = static_cast<T>(ReadEnum(NamesOf(T{})));
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(As<int>());
+        static_assert(
+            NamedEnum<T>,
+            "only an enumeration that knows its members can be read, so that a number out of range is refused");
     } else if constexpr (requires { T::FromJson(*this); }) {
         value = T::FromJson(*this);
     } else {
@@ -177,6 +186,13 @@ void JsonReader::Read(T& value) const {
         value.Members(members);
         members.RefuseUnknownMembers();
     }
+}
+
+template <class T>
+void JsonMembers::Require(std::string_view name, T& value) {
+    if (_reader && _reader->Source() == JsonSource::Asset && !_reader->Value().Find(name))
+        _reader->Child(_reader->Value(), name).Fail("is missing");
+    (*this)(name, value);
 }
 
 template <class T>

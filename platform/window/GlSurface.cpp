@@ -1,5 +1,8 @@
 #include "platform/window/GlSurface.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -21,7 +24,26 @@ GlSurface::GlSurface(const WindowOptions& options) : _isOffScreen(options.isOffS
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("No display: {}", SDL_GetError()));
+    // With no display SDL falls back to a driver that shows nothing, and the game would run unseen for ever. That is
+    // only wanted when it was asked for.
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    const bool isDriverChosen = _isOffScreen || isSet("SDL_VIDEODRIVER");
+    constexpr const char* NoDisplay =
+        "No display to open a window on: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=offscreen to run unseen";
+    if (!isDriverChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) throw std::runtime_error(NoDisplay);
+    // Only the kind of display that is named is tried, so that a display nobody serves is one complaint.
+    if (!isDriverChosen && isSet("DISPLAY") != isSet("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("DISPLAY") ? "x11" : "wayland");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("No display to open a window on: {}", SDL_GetError()));
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!isDriverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(NoDisplay);
+    }
 
     bool isOpen = Open(options, 0);
     // Only a context can tell whether there is a GPU, and so whether multisampling can be afforded.

@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "characters/looks/PrisonerSkin.h"
 #include "foundation/config/Configs.h"
+#include "foundation/config/TasksConfig.h"
 #include "foundation/config/minigames/RehabilitationGameConfig.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/prison/BuildingsConfig.h"
@@ -12,6 +14,7 @@
 #include "foundation/config/views/ActivitySpritesConfig.h"
 #include "foundation/config/views/PrisonerNeedsSpritesConfig.h"
 #include "foundation/config/views/PrisonerViewSpritesConfig.h"
+#include "foundation/config/views/ResourceViewConfig.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "tests/support/EngineTest.h"
 
@@ -32,8 +35,42 @@ TEST_F(ConfigTest, AFaultIsReportedWithItsFileAndMember) {
     ExpectRefused<PrisonerConfig>(R"({"movingSpeed": 2, "minLiftCount": 9})", "maxLiftCount");
     ExpectRefused<PrisonData>(R"({"startedBuildings": ["moat"]})", "startedBuildings");
     ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "startPrisonersCount": 3})", "startPrisonersCount");
-    ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "levelDatas": [{"buildings": ["cell_1"]}]})",
-                              "levelDatas");
+    ExpectRefused<PrisonData>(
+        R"({"startedBuildings": ["cell_1"], "startPrisonersCount": 1, "levelDatas": [{"buildings": ["cell_1"]}]})",
+        "levelDatas");
+    ExpectRefused<PrisonData>(R"({"startedBuildings": ["cell_1"], "startPrisonersCount": 0})", "startPrisonersCount");
+    // Each kind of task has its own texts, and none would do for another.
+    ExpectRefused<TasksConfig>(R"({})", "releaseFromCellsTaskConfig");
+}
+
+TEST_F(ConfigTest, ANumberBeyondWhatPlayCanUseIsRefused) {
+    ExpectRefused<PrisonerConfig>(R"({"movingSpeed": 1e30})", "movingSpeed");
+    ExpectRefused<PrisonerConfig>(R"({"movingSpeed": 2, "maxLiftCount": 2000000000})", "maxLiftCount");
+    // A save is no asset: money may grow past any bound of the tuning.
+    EXPECT_EQ(FromJson<std::int64_t>(Json(std::int64_t{2'000'000'000}), "Game.json"), 2'000'000'000);
+}
+
+TEST_F(ConfigTest, AnEnumerationWrittenAsANumberMustBeOneOfItsValues) {
+    const auto looks = [](const char* plastic) {
+        return fmt::format(R"({{"resourceViewData": [{{"type": {}}}, {{"type": "Chip"}}, {{"type": "Metal"}},
+                               {{"type": "Wood"}}, {{"type": "Money"}}]}})",
+                           plastic);
+    };
+    EXPECT_EQ(FromJson<ResourceViewConfig>(Json::Parse(looks("0")), "Tuning.json", JsonSource::Asset)
+                  .GetData(ResourceType::Plastic)
+                  ->type,
+              ResourceType::Plastic);
+    for (const char* wrong : {"-1", "5", "2147483647"}) ExpectRefused<ResourceViewConfig>(looks(wrong).c_str(), "type");
+}
+
+TEST_F(ConfigTest, EveryResourceHasOneLook) {
+    for (const char* looks : {R"({})", R"({"resourceViewData": []})",
+                              R"({"resourceViewData": [{"type": "Chip"}, {"type": "Metal"}, {"type": "Wood"},
+                                                       {"type": "Money"}]})",
+                              R"({"resourceViewData": [{"type": "Plastic"}, {"type": "Chip"}, {"type": "Metal"},
+                                                       {"type": "Wood"}, {"type": "Money"}, {"type": "Chip"}]})"}) {
+        ExpectRefused<ResourceViewConfig>(looks, "resourceViewData");
+    }
 }
 
 TEST_F(ConfigTest, TheCampaignGrowsFromThreeCellsToTenOverFiveLevels) {

@@ -36,7 +36,8 @@ void PrisonData::Members(JsonMembers& member) {
     member("prisonName", prisonName);
     member("prisonTargetDatas", prisonTargetDatas);
     Configs::ReadReferences(member, "startedBuildings", startedBuildings);
-    member("startPrisonersCount", startPrisonersCount);
+    // With nobody in the cells, no day would begin.
+    Configs::ReadPositive(member, "startPrisonersCount", startPrisonersCount);
     member.Check("startPrisonersCount", startPrisonersCount <= CountBeds(startedBuildings),
                  "exceeds the beds of the started cells");
     member("startWaitingForAcceptPrisonersCount", startWaitingForAcceptPrisonersCount);

@@ -6,7 +6,9 @@
 void WeaponConfig::Members(JsonMembers& member) {
     Configs::ReadNonEmpty(member, "id", id);
     member("armoryPrefab", armoryPrefab);
+    member.Check("armoryPrefab", !armoryPrefab.Name().empty(), "must name a template");
     member("handPrefab", handPrefab);
+    member.Check("handPrefab", !handPrefab.Name().empty(), "must name a template");
     member("rotation", rotation);
     member("position", position);
     member("icon", icon);

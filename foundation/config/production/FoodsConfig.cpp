@@ -1,11 +1,16 @@
 #include "foundation/config/production/FoodsConfig.h"
 
+#include <algorithm>
+
 #include "foundation/config/Configs.h"
 #include "foundation/extensions/EnumerableExtensions.h"
 
 void FoodSettings::Members(JsonMembers& member) {
     member("foodType", foodType);
     Configs::ReadNonEmpty(member, "foodPrefabs", foodPrefabs);
+    member.Check("foodPrefabs",
+                 std::ranges::none_of(foodPrefabs, [](const Template& food) { return food.Name().empty(); }),
+                 "must name a template in each item");
 }
 
 Template FoodsConfig::GetRandomFoodPrefabByType(FoodType foodType) const {

@@ -1,5 +1,9 @@
 #include "foundation/config/views/ResourceViewConfig.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "foundation/extensions/ListExtensions.h"
 #include "platform/storage/JsonRecord.h"
 
@@ -18,4 +22,10 @@ const ResourceViewData* ResourceViewConfig::GetData(ResourceType type) const {
 
 void ResourceViewConfig::Members(JsonMembers& member) {
     member("resourceViewData", resourceViewData);
+    // Every counter is drawn from its resource's look.
+    for (const ResourceType type : EnumValues<ResourceType>()) {
+        const auto count = std::ranges::count(resourceViewData, type, &ResourceViewData::type);
+        member.Check("resourceViewData", count == 1,
+                     fmt::format("must hold one record of type {}, but holds {}", EnumName(type), count));
+    }
 }

@@ -12,4 +12,5 @@ void ShopProductConfig::Members(JsonMembers& member) {
     member("id", id);
     member("monetizationType", monetizationType);
     member("values", values);
+    member.Check("values", !values.empty(), "must not be empty");
 }

@@ -44,7 +44,7 @@ TEST_F(Storage, ARecordIsWrittenWholeInDeclaredOrderAndMissingMembersKeepTheirDe
 TEST_F(Storage, ABadFileIsRefusedByNameAndMember) {
     const std::pair<std::string, const char*> cases[] = {
         {R"([{"Years": [1, "2"]}])", "Coins.json: [0].Years[1]: expected a whole number"},
-        {R"([{"Years": [99999999999]}])", "too large"},
+        {R"([{"Years": [99999999999]}])", "[0].Years[0]: 99999999999 is beyond what play can use"},
         {R"([{"Metal": "Wood"}])", "\"Wood\" is not one of its values"},
         {R"([{"Weight": 0}])", "[0].Weight: must be positive"},
         {R"([{"Wieght": 1}])", "[0].Wieght: unknown member"},
