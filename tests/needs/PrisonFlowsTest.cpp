@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -20,12 +21,16 @@
 #include "needs/rehabilitation/RehabilitationController.h"
 #include "needs/rehabilitation/game/RehabilitationObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/application/Application.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
+#include "platform/canvas/Pointers.h"
 #include "platform/core/Make.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/navigation/NavMesh.h"
+#include "player/dialogues/DialogueController.h"
 #include "player/hands/HandController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tasks/combat/FightTask.h"
@@ -34,8 +39,11 @@
 #include "tests/fixtures/YardTest.h"
 #include "tests/playtest/player/AutoPlayer.h"
 #include "ui/GUIController.h"
+#include "ui/admission/GUIAcceptPopover.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/hud/GUIInteractionView.h"
+#include "ui/level/GUILevelPanel.h"
+#include "ui/level/GUILevelUpPopover.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "world/doors/Door.h"
@@ -125,6 +133,89 @@ TEST_F(PrisonFlowsTest, TheCardLeadsToBritWhenNewcomersWaitAndTheyAreAdmittedByF
     EXPECT_TRUE(kept->IsCompleted());
     EXPECT_FALSE(Game().brit->Interactor().CurrentInteractionData());
     EXPECT_FALSE(britsMarker.IsVisible());
+}
+
+TEST_F(PrisonFlowsTest, NewcomersPickedOnNewArrivalsStayPickedThroughTheLevelUpThatBritsTalkBrings) {
+    const Vec2 usual = Screen::Size();
+    const std::shared_ptr<void> restore(nullptr, [usual](void*) { Screen::SetSize(usual.x, usual.y); });
+    Screen::SetSize(1024, 768);
+    GUIAcceptPopover& arrivals = Game().guiController->AcceptPrisonersPopover();
+    GUILevelUpPopover& levelUp = Game().guiController->LevelUpPopover();
+    GUIHUDView& hud = Game().guiController->HUDView();
+    // A finger rests a few frames on what it touches.
+    const auto touch = [&](Vec2 point) {
+        Input::Inject::FingerDown(3, point);
+        RunFrames(5);
+        Input::Inject::FingerUp(3, point);
+        RunFrames(2);
+    };
+    const auto pressable = [](const SceneObject& element) {
+        return [&element] { return Pointers::PressPoint(element).has_value(); };
+    };
+    const auto picked = [&] {
+        return std::ranges::count_if(arrivals.selectedViews,
+                                     [](const GUIAcceptPrisonerView* v) { return v->HaveData(); });
+    };
+
+    ASSERT_TRUE(PlayUntil([&] { return Game().brit->Interactor().CurrentInteractionData(); }));
+    PrisonTask& offer = *Find(Kinds().acceptOfferTaskConfig);
+    Tasks().SetTaskAsFirstRegular(offer);
+    const Label& title = *hud.TaskPanel().titleLabel;
+    ASSERT_TRUE(RunUntil([&] { return title.Text() == offer.Title().Resolve(); }));
+    visitsBrit = true;
+    bool isOneTokenShort = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        // As he talks, so that the tokens that taking the offer pays bring the next level.
+        if (Game().dialogueController->IsRunning() && !std::exchange(isOneTokenShort, true)) {
+            const LevelData level = Game().dataProvider->GetCurrentLevelData();
+            hud.LevelPanel().TokensReceived(level.levelTokens - level.currentTokens - 1);
+        }
+        return arrivals.Node().IsActive();
+    }));
+    visitsBrit = false;
+    const auto beds = std::ranges::count_if(
+        arrivals.selectedViews, [](const GUIAcceptPrisonerView* slot) { return slot->Node().IsActiveSelf(); });
+    ASSERT_GE(beds, 1);
+
+    std::vector<Vec2> places;
+    for (int i = 0; i < static_cast<int>(beds); ++i) {
+        const SceneObject& card = arrivals.unselectedViews[i]->selectButton->Node();
+        ASSERT_TRUE(RunUntil(pressable(card)));
+        touch(*Pointers::PressPoint(card));
+    }
+    ASSERT_EQ(picked(), beds);
+    for (const auto* row : {&arrivals.selectedViews, &arrivals.unselectedViews}) {
+        for (const GUIAcceptPrisonerView* view : *row) {
+            if (const auto point = Pointers::PressPoint(view->selectButton->Node())) places.push_back(*point);
+        }
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return levelUp.Node().IsActive(); })) << "taking the offer brought no level";
+    // Taps meant for the cards and the beds, all but the one on the offer of an advert.
+    const auto isOnAdvert = [&](Vec2 point) {
+        for (const SceneObject* at = Pointers::ObjectAt(point); at; at = at->Parent()) {
+            if (at == &levelUp.claim2xButton->Node()) return true;
+        }
+        return false;
+    };
+    for (const Vec2& place : places) {
+        if (!isOnAdvert(place)) touch(place);
+    }
+    EXPECT_EQ(picked(), beds) << "a tap reached New Arrivals through the level-up";
+    const SceneObject& justClaim = levelUp.claimTransparentButton->Node();
+    ASSERT_TRUE(RunUntil(pressable(justClaim)));
+    touch(*Pointers::PressPoint(justClaim));
+    for (int i = 0; levelUp.Node().IsActive() && i < 100; ++i) {
+        if (!isOnAdvert(places[i % places.size()])) touch(places[i % places.size()]);
+    }
+    ASSERT_FALSE(levelUp.Node().IsActive());
+    EXPECT_EQ(picked(), beds) << "the newcomers picked were lost";
+
+    ASSERT_TRUE(RunUntil(pressable(arrivals.acceptButton->Node())));
+    touch(*Pointers::PressPoint(arrivals.acceptButton->Node()));
+    EXPECT_FALSE(arrivals.Node().IsActive());
+    ASSERT_TRUE(Find(Kinds().acceptTaskConfig));
+    EXPECT_EQ(Count(dynamic_cast<PrisonersTask&>(*Find(Kinds().acceptTaskConfig)).GetPrisoners()), beds);
 }
 
 TEST_F(PrisonFlowsTest, ATaskThatEndsWhileTheCardTurnsToItIsPaidAndLeavesTheCard) {
