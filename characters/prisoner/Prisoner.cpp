@@ -223,7 +223,7 @@ void Prisoner::SaveSuit() {
 }
 
 void Prisoner::SetColliderAsTrigger(bool isTrigger) {
-    capsuleCollider->isTrigger = isTrigger;
+    capsuleCollider->SetTrigger(isTrigger);
 }
 
 std::shared_ptr<IdleState> Prisoner::CreateIdleState(bool isBusy, StateType location) {

@@ -61,7 +61,7 @@ LocalizedString Text(const std::string& entry) {
 
 CapsuleCollider& AddCapsule(SceneObject& object, float radius, bool isTrigger) {
     auto& capsule = object.Add<CapsuleCollider>(radius, Height, Vec3(0, Height / 2, 0));
-    capsule.isTrigger = isTrigger;
+    capsule.SetTrigger(isTrigger);
     return capsule;
 }
 
@@ -100,6 +100,9 @@ Fist* AddFist(SceneObject& limb, std::vector<AttackType> attacks) {
     auto& fist = limb.AddChild("Fist").Add<Fist>();
     fist.attackPoint = fist.Node();
     fist.attacksType = std::move(attacks);
+    // Light enough that a fight between prisoners, left alone, lasts until the player can get there from anywhere in
+    // the prison: three who beat one knock him out in about a minute.
+    fist.damageToPrisoner = 2;
     return &fist;
 }
 
@@ -189,7 +192,7 @@ PrisonerInteractor& AddInteractor(SceneObject& root, const Figure& figure) {
 CellEntranceTracker& AddCellTracker(SceneObject& root) {
     SceneObject& tracker = root.AddChild("Cell Tracker", {0, 0.9f, 0});
     tracker.SetLayer(GameLayers::CellTracker);
-    tracker.Add<SphereCollider>(0.1f).isTrigger = true;
+    tracker.Add<SphereCollider>(0.1f).SetTrigger(true);
     return tracker.Add<CellEntranceTracker>();
 }
 

@@ -310,7 +310,7 @@ void DefineWeapon(const WeaponConfig& config, int damage, const char* hitSound) 
         const MeshBuilder mesh = ModelOf(name);
         const Bounds bounds = BoundsOf(mesh);
         root.SetLayer(GameLayers::Interactable);
-        root.Add<BoxCollider>(Vec3(0.34f, 0.8f, 0.3f)).isTrigger = true;
+        root.Add<BoxCollider>(Vec3(0.34f, 0.8f, 0.3f)).SetTrigger(true);
 
         auto& weapon = root.Add<ArmoryWeapon>();
         SceneObject& model = root.AddChild("Model", {0, -bounds.Center().y, 0});

@@ -72,7 +72,7 @@ BoxCollider& AddSolid(SceneObject& parent, const Bounds& box, int layer) {
 BoxCollider& AddVolume(SceneObject& parent, const std::string& name, const Bounds& box, int layer) {
     BoxCollider& volume = AddSolid(parent, box, layer);
     volume.Node().SetName(name);
-    volume.isTrigger = true;
+    volume.SetTrigger(true);
     return volume;
 }
 

@@ -22,7 +22,7 @@ namespace Content {
 
 ObjectHighligher& MakeAimable(SceneObject& object, Vec3 size, Vec3 center) {
     object.SetLayer(GameLayers::Interactable);
-    object.Add<BoxCollider>(size, center).isTrigger = true;
+    object.Add<BoxCollider>(size, center).SetTrigger(true);
     return ObjectHighligher::AddTo(object);
 }
 

@@ -69,7 +69,7 @@ Controller* AddRoom(PrisonParts& prison, const Room& room, const char* configId,
     volume.Add<MovingDetectorCollider>().room = &controller;
     annexes.insert(annexes.begin(), room.Box());
     for (const Bounds& box : annexes)
-        volume.Add<BoxCollider>(box.Size() + 2 * VolumeOverlap, box.Center()).isTrigger = true;
+        volume.Add<BoxCollider>(box.Size() + 2 * VolumeOverlap, box.Center()).SetTrigger(true);
     return &controller;
 }
 

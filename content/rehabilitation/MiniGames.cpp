@@ -77,7 +77,7 @@ MiniGameObject& BuildCard(SceneObject& card, const Template& name) {
     object.tapAudioSource = AddSound(card, "Pick Up", false);
 
     card.SetLayer(GameLayers::Clickable);
-    card.Add<BoxCollider>(Vec3(Pitch, Pitch, 0.1f), Vec3(0, 0, 0.05f)).isTrigger = true;
+    card.Add<BoxCollider>(Vec3(Pitch, Pitch, 0.1f), Vec3(0, 0, 0.05f)).SetTrigger(true);
     return object;
 }
 

@@ -11,20 +11,21 @@ void Weapon::PlaySwing() {
 void Weapon::TryHitTarget(AttackType attackType, IFighter* initSelectedFighter, IFighter* currentSelectedFighter,
                           IHitHandler* handler) {
     IFighter* target = currentSelectedFighter ? currentSelectedFighter : initSelectedFighter;
-    if (!target || target->CurrentHealth() <= 0) return;
-    const auto* prisoner = dynamic_cast<PrisonerCombatController*>(target);
-    if (prisoner && !prisoner->IsActive()) return;
-    if (DistanceTo(*target) > maxDistance) {
-        return missAudioSource->Play();
+    switch (OutcomeAt(target)) {
+        case BlowOutcome::Spared: return;
+        case BlowOutcome::Misses: return missAudioSource->Play();
+        case BlowOutcome::Lands: break;
     }
     hitAudioSource->Play();
     if (handler) handler->WeaponHitTarget(*this, *target);
     target->TakeHit(*attackPoint, damage, attackType, *_owner);
 }
 
-bool Weapon::WouldHit(const IFighter& target) const {
-    const auto* prisoner = dynamic_cast<const PrisonerCombatController*>(&target);
-    return target.CurrentHealth() > 0 && (!prisoner || prisoner->IsActive()) && DistanceTo(target) <= maxDistance;
+BlowOutcome Weapon::OutcomeAt(const IFighter* target) const {
+    if (!target || target->CurrentHealth() <= 0) return BlowOutcome::Spared;
+    const auto* prisoner = dynamic_cast<const PrisonerCombatController*>(target);
+    if (prisoner && !prisoner->IsActive()) return BlowOutcome::Spared;
+    return DistanceTo(*target) > maxDistance ? BlowOutcome::Misses : BlowOutcome::Lands;
 }
 
 float Weapon::DistanceTo(const IFighter& target) const {

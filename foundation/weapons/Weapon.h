@@ -4,6 +4,9 @@
 #include "foundation/weapons/IWeapon.h"
 #include "player/objects/PickableObject.h"
 
+/// What a blow at a fighter would come to.
+NAMED_ENUM(BlowOutcome, Spared, Misses, Lands);
+
 class Weapon final : public PickableObject, public IWeapon {
 public:
     Required<SceneObject> attackPoint{"attackPoint"};
@@ -23,8 +26,11 @@ public:
     void SetReachOrigin(SceneObject* origin) { _reachOrigin = origin; }
     /// How far the blow has to carry to reach the target.
     float DistanceTo(const IFighter& target) const;
-    /// Whether a blow now would land on the target, as `TryHitTarget` decides.
-    bool WouldHit(const IFighter& target) const;
+    /// The one rule of a blow: the crosshair's mark asks it, and `TryHitTarget` acts on it. A fighter who is down,
+    /// or a prisoner who cannot be hit now, is spared, and no sound is made.
+    BlowOutcome OutcomeAt(const IFighter* target) const;
+    /// Whether a blow now would land on the target.
+    bool WouldHit(const IFighter& target) const { return OutcomeAt(&target) == BlowOutcome::Lands; }
 
 private:
     Ref<IFighter> _owner;

@@ -75,7 +75,7 @@ NavLevel NavWorld::GatherLevel(const NavBakeSettings& settings) {
     NavLevel level;
     for (const Collider* collider : Scene::FindAll<Collider>(Search::IncludeInactive)) {
         const SceneObject& node = collider->Node();
-        if (collider->isTrigger || !settings.layers.Contains(node.Layer())) continue;
+        if (collider->IsTrigger() || !settings.layers.Contains(node.Layer())) continue;
         if (node.FindInParents<Rigidbody>() || node.FindInParents<CharacterController>()) continue;
         const Volume& solid = level.solids.emplace_back(Volume::Of(*collider));
         const Bounds bounds = solid.WorldBounds();

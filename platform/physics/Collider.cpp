@@ -9,6 +9,10 @@ Bounds Collider::WorldBounds() const {
     return Volume::Of(*this).WorldBounds();
 }
 
+void Collider::SetTrigger(bool isTrigger) {
+    if (std::exchange(_isTrigger, isTrigger) != isTrigger && _proxy) PhysicsWorld::Get().Reread(*this);
+}
+
 void Collider::WhenEnabled() {
     PhysicsWorld::Get().Add(*this);
 }

@@ -42,10 +42,12 @@ struct ColliderShape {
 class Collider : public Component {
 public:
     Vec3 center{0};
-    /// A trigger is passed through. It may be changed at any time.
-    bool isTrigger = false;
 
     ~Collider() override;
+
+    /// A trigger is passed through. It may be changed at any time.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool isTrigger);
 
     virtual ColliderShape WorldShape() const = 0;
     Vec3 WorldCenter() const { return Node().TransformPoint(center); }
@@ -63,6 +65,7 @@ private:
     friend class PhysicsWorld;
 
     std::unique_ptr<PhysicsProxy> _proxy;
+    bool _isTrigger = false;
 };
 
 /// `object.Add<BoxCollider>(size, center)`.

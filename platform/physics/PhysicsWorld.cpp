@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "platform/core/Engine.h"
@@ -24,12 +25,28 @@ bool Overlap(const PhysicsProxy& a, const PhysicsProxy& b) {
     return a.bounds.Intersects(b.bounds) && a.volume.Overlaps(b.volume);
 }
 
-void ReadPlace(PhysicsProxy& proxy) {
-    proxy.volume = Volume::Of(proxy.collider);
-    proxy.bounds = proxy.volume.WorldBounds();
-    proxy.poseVersion = proxy.node.PoseVersion();
-    proxy.isTrigger = proxy.collider.isTrigger;
-    proxy.isNewToTriggers = proxy.isNewToDynamics = true;
+/// Metres along x and z of one square of the grid in which colliders are filed.
+constexpr float SquareSize = 4;
+/// A collider over more squares than this, a floor or a long wall, is looked at by every query.
+constexpr std::int64_t MostSquaresFiled = 64;
+/// A query over more squares than this, a long ray, looks at every collider instead.
+constexpr std::int64_t MostSquaresLookedAt = 1024;
+/// Keeps squares of absurd or undefined bounds within reach of an int.
+constexpr float FarthestSquare = 1 << 20;
+
+int SquareOf(float metres) {
+    const float square = std::floor(metres / SquareSize);
+    if (!(square > -FarthestSquare)) return -static_cast<int>(FarthestSquare);
+    if (!(square < FarthestSquare)) return static_cast<int>(FarthestSquare);
+    return static_cast<int>(square);
+}
+
+GridCells CellsOf(const Bounds& bounds) {
+    return {SquareOf(bounds.min.x), SquareOf(bounds.min.z), SquareOf(bounds.max.x), SquareOf(bounds.max.z)};
+}
+
+std::int64_t KeyOf(int x, int z) {
+    return (static_cast<std::int64_t>(x) << 32) | static_cast<std::uint32_t>(z);
 }
 
 } // namespace
@@ -39,6 +56,10 @@ PhysicsProxy::PhysicsProxy(PhysicsWorld& world, Collider& collider, int id)
 
 PhysicsProxy::~PhysicsProxy() {
     _world.Remove(*this);
+}
+
+void PhysicsProxy::PoseWritten() {
+    if (!std::exchange(hasMoved, true)) _world._moved.push_back(this);
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -55,9 +76,15 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Add(Collider& collider) {
     collider._proxy = std::make_unique<PhysicsProxy>(*this, collider, _nextId++);
     Classify(*collider._proxy);
+    collider.Node().AddPoseWatcher(collider._proxy.get());
 }
 
 void PhysicsWorld::Remove(PhysicsProxy& proxy) {
+    proxy.node.RemovePoseWatcher(&proxy);
+    if (proxy.hasMoved) RemoveFirst(_moved, &proxy);
+    if (proxy.isPending) RemoveFirst(_pending, &proxy);
+    RemoveFirst(_bodies, &proxy);
+    Unfile(proxy);
     RemoveFirst(_layers[proxy.layer], &proxy);
     for (PhysicsProxy* other : proxy.touching) RemoveFirst(other->touching, &proxy);
     _dynamics->Remove(proxy);
@@ -66,7 +93,12 @@ void PhysicsWorld::Remove(PhysicsProxy& proxy) {
 void PhysicsWorld::Reclassify(Collider& collider) {
     if (!collider._proxy) return;
     RemoveFirst(_layers[collider._proxy->layer], collider._proxy.get());
+    RemoveFirst(_bodies, collider._proxy.get());
     Classify(*collider._proxy);
+}
+
+void PhysicsWorld::Reread(Collider& collider) {
+    if (collider._proxy) ReadPlace(*collider._proxy);
 }
 
 void PhysicsWorld::Classify(PhysicsProxy& proxy) {
@@ -75,6 +107,7 @@ void PhysicsWorld::Classify(PhysicsProxy& proxy) {
     proxy.rigidbody = proxy.node.Find<Collider>() == &proxy.collider ? proxy.node.Find<Rigidbody>() : nullptr;
     ReadPlace(proxy);
     _layers[proxy.layer].push_back(&proxy);
+    if (proxy.rigidbody) _bodies.push_back(&proxy);
 }
 
 void PhysicsWorld::SetLayersMeet(int first, int second, bool meet) {
@@ -86,19 +119,89 @@ void PhysicsWorld::SetLayersMeet(int first, int second, bool meet) {
     }
 }
 
-void PhysicsWorld::Refresh(PhysicsProxy& proxy) {
-    if (proxy.poseVersion != proxy.node.PoseVersion() || proxy.isTrigger != proxy.collider.isTrigger) ReadPlace(proxy);
+void PhysicsWorld::ReadPlace(PhysicsProxy& proxy) {
+    proxy.volume = Volume::Of(proxy.collider);
+    proxy.bounds = proxy.volume.WorldBounds();
+    proxy.poseVersion = proxy.node.PoseVersion();
+    proxy.isTrigger = proxy.collider.IsTrigger();
+    proxy.isNewToTriggers = proxy.isNewToDynamics = true;
+    if (!std::exchange(proxy.isPending, true)) _pending.push_back(&proxy);
+    File(proxy);
+}
+
+void PhysicsWorld::CatchUp() {
+    // Reading a place writes no pose, so the list does not change while it is read.
+    for (PhysicsProxy* proxy : _moved) {
+        proxy->hasMoved = false;
+        ReadPlace(*proxy);
+    }
+    _moved.clear();
+}
+
+void PhysicsWorld::File(PhysicsProxy& proxy) {
+    const GridCells cells = CellsOf(proxy.bounds);
+    const std::int64_t count = cells.Count();
+    const bool isLarge = cells.maxX < cells.minX || cells.maxZ < cells.minZ || count > MostSquaresFiled;
+    if (proxy.isFiled && proxy.isLarge == isLarge && (isLarge || proxy.cells == cells)) return;
+    Unfile(proxy);
+    proxy.cells = cells;
+    proxy.isLarge = isLarge;
+    proxy.isFiled = true;
+    if (isLarge) return _large.push_back(&proxy);
+    for (int x = cells.minX; x <= cells.maxX; ++x) {
+        for (int z = cells.minZ; z <= cells.maxZ; ++z) _grid[KeyOf(x, z)].push_back(&proxy);
+    }
+}
+
+void PhysicsWorld::Unfile(PhysicsProxy& proxy) {
+    if (!std::exchange(proxy.isFiled, false)) return;
+    if (proxy.isLarge) {
+        RemoveFirst(_large, &proxy);
+        return;
+    }
+    // Squares are kept when they empty: whoever walks out of one is likely to come back.
+    for (int x = proxy.cells.minX; x <= proxy.cells.maxX; ++x) {
+        for (int z = proxy.cells.minZ; z <= proxy.cells.maxZ; ++z) RemoveFirst(_grid[KeyOf(x, z)], &proxy);
+    }
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachNear(const Bounds& bounds, LayerMask layers, Visit&& visit) {
+    const GridCells range = CellsOf(bounds);
+    if (range.Count() > MostSquaresLookedAt) {
+        for (int layer = 0; layer < Count(_layers); ++layer) {
+            if (!layers.Contains(layer)) continue;
+            for (PhysicsProxy* proxy : _layers[layer]) visit(*proxy);
+        }
+        return;
+    }
+    if (++_lastQuery == 0) {
+        for (const auto& layer : _layers) {
+            for (PhysicsProxy* proxy : layer) proxy->lastQuery = 0;
+        }
+        _lastQuery = 1;
+    }
+    for (int x = range.minX; x <= range.maxX; ++x) {
+        for (int z = range.minZ; z <= range.maxZ; ++z) {
+            const auto square = _grid.find(KeyOf(x, z));
+            if (square == _grid.end()) continue;
+            for (PhysicsProxy* proxy : square->second) {
+                if (std::exchange(proxy->lastQuery, _lastQuery) != _lastQuery && layers.Contains(proxy->layer))
+                    visit(*proxy);
+            }
+        }
+    }
+    for (PhysicsProxy* proxy : _large) {
+        if (layers.Contains(proxy->layer)) visit(*proxy);
+    }
 }
 
 std::vector<PhysicsProxy*> PhysicsWorld::Near(const Bounds& bounds, LayerMask layers) {
+    CatchUp();
     std::vector<PhysicsProxy*> near;
-    for (int layer = 0; layer < Count(_layers); ++layer) {
-        if (!layers.Contains(layer)) continue;
-        for (PhysicsProxy* proxy : _layers[layer]) {
-            Refresh(*proxy);
-            if (proxy->bounds.Intersects(bounds)) near.push_back(proxy);
-        }
-    }
+    ForEachNear(bounds, layers, [&](PhysicsProxy& proxy) {
+        if (proxy.bounds.Intersects(bounds)) near.push_back(&proxy);
+    });
     std::ranges::sort(near, {}, &PhysicsProxy::id);
     return near;
 }
@@ -120,26 +223,28 @@ void PhysicsWorld::UpdatePairs(PhysicsProxy& proxy, std::vector<TriggerChange>& 
         RemoveFirst(other->touching, &proxy);
         return true;
     });
-    for (int layer = 0; layer < Count(_layers); ++layer) {
-        if (!_matrix[proxy.layer].Contains(layer)) continue;
-        for (PhysicsProxy* other : _layers[layer]) {
-            if (!CanTrigger(proxy, *other) || !proxy.bounds.Intersects(other->bounds)) continue;
-            if (Contains(proxy.touching, other) || !Overlap(proxy, *other)) continue;
-            proxy.touching.push_back(other);
-            other->touching.push_back(&proxy);
-            note(true, *other);
-        }
-    }
+    ForEachNear(proxy.bounds, _matrix[proxy.layer], [&](PhysicsProxy& other) {
+        if (!CanTrigger(proxy, other) || !proxy.bounds.Intersects(other.bounds)) return;
+        if (Contains(proxy.touching, &other) || !Overlap(proxy, other)) return;
+        proxy.touching.push_back(&other);
+        other.touching.push_back(&proxy);
+        note(true, other);
+    });
 }
 
 void PhysicsWorld::Step(float deltaTime) {
+    CatchUp();
+    // Only what has been read since the last step, and the rigid bodies, have news for the dynamics and the triggers.
+    std::vector<PhysicsProxy*> due = std::exchange(_pending, {});
+    for (PhysicsProxy* body : _bodies) {
+        if (!body->isPending) due.push_back(body);
+    }
+    std::ranges::sort(due, {}, &PhysicsProxy::id);
     std::vector<PhysicsProxy*> changed;
-    for (const auto& layer : _layers) {
-        for (PhysicsProxy* proxy : layer) {
-            Refresh(*proxy);
-            if (proxy->isNewToDynamics || proxy->rigidbody) _dynamics->Update(*proxy, _matrix[proxy->layer]);
-            if (proxy->isNewToTriggers) changed.push_back(proxy);
-        }
+    for (PhysicsProxy* proxy : due) {
+        proxy->isPending = false;
+        if (proxy->isNewToDynamics || proxy->rigidbody) _dynamics->Update(*proxy, _matrix[proxy->layer]);
+        if (proxy->isNewToTriggers) changed.push_back(proxy);
     }
     const auto collisions = _dynamics->Step(deltaTime);
 

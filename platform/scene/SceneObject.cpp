@@ -166,9 +166,19 @@ std::uint32_t SceneObject::PoseVersion() const {
     return _poseVersion;
 }
 
+void SceneObject::AddPoseWatcher(IPoseWatcher* watcher) {
+    _poseWatchers.push_back(watcher);
+    if (_isPoseStale) watcher->PoseWritten();
+}
+
+void SceneObject::RemovePoseWatcher(IPoseWatcher* watcher) {
+    RemoveFirst(_poseWatchers, watcher);
+}
+
 void SceneObject::MarkPoseStale() {
-    // Whatever is below a stale object is stale already.
+    // Whatever is below a stale object is stale already, and its watchers have been told.
     if (std::exchange(_isPoseStale, true)) return;
+    for (IPoseWatcher* watcher : _poseWatchers) watcher->PoseWritten();
     for (SceneObject* child : _children) child->MarkPoseStale();
 }
 

@@ -14,6 +14,15 @@ class Component;
 enum class KeepPose { World, Local };
 enum class Search { ActiveOnly, IncludeInactive };
 
+/// Hears that an object's world pose has been written, its own or one above it. It is told once, and again only after
+/// the pose has been read since; it must not read poses while it is told.
+class IPoseWatcher {
+public:
+    virtual ~IPoseWatcher() = default;
+
+    virtual void PoseWritten() = 0;
+};
+
 class SceneObject final : public Object {
 public:
     /// A new object at the top level, or at the origin of `parent`.
@@ -89,6 +98,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Differs from an earlier reading if the world pose has been written since.
     std::uint32_t PoseVersion() const;
+    /// The watcher is not owned, and has to be removed before it goes.
+    void AddPoseWatcher(IPoseWatcher* watcher);
+    void RemovePoseWatcher(IPoseWatcher* watcher);
 
     // Components. `T` is a class, which includes its subclasses, or an interface.
 
@@ -175,6 +187,7 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<Component*> _components;
+    std::vector<IPoseWatcher*> _poseWatchers;
     int _layer = 0;
     bool _isActiveSelf = true;
     bool _isActive = true;

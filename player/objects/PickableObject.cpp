@@ -14,6 +14,12 @@ constexpr float FloorHeight = 0.6f;
 constexpr float UnderFoot = 0.15f;
 /// From a body's middle: outside the capsule by which he is aimed at, with room for the thing itself.
 constexpr float ClearOfBody = 0.7f;
+/// Room left between the place it is put and a wall behind it.
+constexpr float WallMargin = 0.2f;
+/// Above where it lies, so that the rays that look for walls pass over the floor.
+constexpr float RayHeight = 0.1f;
+/// Nearer a body's middle than this it lies on no side of him, and the ways out are tried from +z round.
+constexpr float RightUnder = 0.01f;
 constexpr LayerMask People = LayerMask::Of({GameLayers::Character});
 constexpr LayerMask Walls = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Blocker});
 
@@ -78,16 +84,15 @@ void PickableObject::EachPhysicsStep(float) {
     for (const Collider* body : Physics::OverlapSphere(at, UnderFoot, People)) {
         const Vec3 feet = body->Node().Position();
         const Vec3 away = Math::Flat(at - feet);
-        const float yaw = glm::length(away) > 0.01f ? Math::YawOf(away) : 0;
-        const Vec3 from{feet.x, at.y + 0.1f, feet.z};
+        const bool hasSide = glm::length(away) > RightUnder;
+        const float yaw = hasSide ? Math::YawOf(away) : 0;
+        const Vec3 from{feet.x, at.y + RayHeight, feet.z};
         // A body that reaches it through bars or a wall does not stand on it, and must not draw it to his side.
-        if (glm::length(away) > 0.01f && Physics::Raycast({from, glm::normalize(away)}, glm::length(away), Walls)) {
-            continue;
-        }
+        if (hasSide && Physics::Raycast({from, glm::normalize(away)}, glm::length(away), Walls)) continue;
         // The way out that is nearest to where it lies and not through a wall.
         for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
             const Vec3 direction = Math::Euler(0, yaw + turn, 0) * Math::Forward;
-            if (Physics::Raycast({from, direction}, ClearOfBody + 0.2f, Walls)) continue;
+            if (Physics::Raycast({from, direction}, ClearOfBody + WallMargin, Walls)) continue;
             const Vec3 out = Vec3(feet.x, at.y, feet.z) + direction * ClearOfBody;
             // Not under somebody else's feet, from where it would come back under these on the next step.
             if (!Physics::OverlapSphere(out, UnderFoot, People).empty()) continue;

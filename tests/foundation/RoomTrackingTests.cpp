@@ -35,7 +35,7 @@ protected:
     /// Its volume spans that stretch of the x axis.
     TestRoom& AddRoom(float from, float to) {
         return Spawn<TestRoom>([&](TestRoom& room) {
-            room.Node().Add<BoxCollider>(Vec3(to - from, 4, 4), Vec3((from + to) / 2, 0, 0)).isTrigger = true;
+            room.Node().Add<BoxCollider>(Vec3(to - from, 4, 4), Vec3((from + to) / 2, 0, 0)).SetTrigger(true);
             room.Node().Add<MovingDetectorCollider>().room = room;
         });
     }

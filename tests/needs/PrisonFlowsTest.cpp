@@ -1,3 +1,6 @@
+#include <iostream>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "characters/behavior/PrisonerBehaviorController.h"
@@ -5,8 +8,11 @@
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/staff/NPC.h"
 #include "characters/staff/NPCInteractor.h"
+#include "content/prison/FloorPlan.h"
 #include "foundation/config/TaskConfig.h"
 #include "foundation/config/TasksConfig.h"
+#include "foundation/config/prison/BuildingConfig.h"
+#include "foundation/config/prison/PrisonData.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/PrisonProgressData.h"
 #include "foundation/weapons/Weapon.h"
@@ -16,9 +22,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Label.h"
 #include "platform/core/Make.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/firstperson/FirstPersonController.h"
+#include "platform/navigation/NavMesh.h"
 #include "player/hands/HandController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
+#include "tasks/combat/FightTask.h"
 #include "tasks/controller/TasksController.h"
 #include "tasks/model/PrisonersTask.h"
 #include "tests/fixtures/YardTest.h"
@@ -29,6 +39,7 @@
 #include "ui/markers/OffScreenTarget.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "world/doors/Door.h"
+#include "world/places/PrisonerIdleStateContext.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/YardRoomController.h"
@@ -353,6 +364,103 @@ TEST_F(FightsTest, AStrikeHitsTheFighterWhomTheLabelNamesFromTwoMetres) {
     EXPECT_EQ(AsObject(hands.CurrentObject()), &fighter->Interactor());
     EXPECT_FALSE(view.combatTargetCross->IsActive());
     EXPECT_TRUE(view.combatCross->IsActive());
+}
+
+/// In the finished prison, where the walks are longest.
+class FightLengthTest : public YardTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        DataProvider& data = *Game().dataProvider;
+        for (const BuildingConfig* building : data.CurrentPrisonData().AllBuildings()) {
+            data.SetMoney(building->price);
+            if (!data.IsBuilt(*building)) data.Build(*building);
+        }
+        RestartGame();
+        GatherInTheYard();
+    }
+
+    /// Seconds at a walk, every door open on the way, from the farthest place where the player can stand to a place
+    /// where those who idle may come to blows.
+    float LongestWalkToAFight() {
+        for (Door* door : Scene::FindAll<Door>()) door->Open();
+        RunSeconds(3);
+        std::vector<Vec3> fights;
+        for (const PrisonerIdleStateContext* room : Scene::FindAll<PrisonerIdleStateContext>()) {
+            for (const StandingPoint* point : room->points) fights.push_back(point->Node().Position());
+            for (const SceneObject* seat : room->benchesSeats) fights.push_back(seat->Position());
+        }
+        namespace Plan = Content::FloorPlan;
+        std::vector<Bounds> areas{Plan::Yard.Box()};
+        for (const Plan::Room* room : Plan::WalledRooms) areas.push_back(room->Box());
+        // The cells, on either side of the hall.
+        const float cellsEnd = Plan::Hall.south + Plan::CellRowLength;
+        areas.push_back({{Plan::Hall.west - Plan::CellDepth, 0, Plan::Hall.south}, {Plan::Hall.west, 1, cellsEnd}});
+        areas.push_back({{Plan::Hall.east, 0, Plan::Hall.south}, {Plan::Hall.east + Plan::CellDepth, 1, cellsEnd}});
+        std::vector<Vec3> anywhere;
+        for (const Bounds& area : areas) {
+            for (float x = area.min.x + 0.5f; x < area.max.x; x += 1.5f) {
+                for (float z = area.min.z + 0.5f; z < area.max.z; z += 1.5f) {
+                    const auto standing = NavMesh::SamplePosition({x, 0, z}, 0.2f);
+                    if (standing && area.Contains({standing->x, 0, standing->z})) anywhere.push_back(*standing);
+                }
+            }
+        }
+        EXPECT_GT(Count(fights), 10);
+        EXPECT_GT(Count(anywhere), 300);
+        float longest = 0;
+        for (const Vec3& to : fights) {
+            for (const Vec3& from : anywhere) {
+                const NavPath path = NavMesh::CalculatePath(from, to);
+                if (path.IsComplete()) longest = std::max(longest, path.Length());
+            }
+        }
+        return longest / Game().player->walkSpeed;
+    }
+
+    bool IsFightShown() const {
+        const TasksController& tasks = Game().TaskController();
+        return tasks.HeadTask() && tasks.HeadTask()->TaskCategory() == TaskCategory::Fighting;
+    }
+};
+
+// Left alone, a fight ends when somebody is knocked out. Until then the player has to be able to get there from
+// wherever he is when it breaks out, and have some time left to break it up.
+TEST_F(FightLengthTest, AFightLeftAloneLastsLongerThanTheWalkToItFromAnywhere) {
+    constexpr float TimeToStopIt = 20;
+    const float walk = LongestWalkToAFight();
+    const auto service = Make<FightTaskService>(Game().TaskController(), Game().TaskController().TaskFactory(),
+                                                *Game().fightGenerationConfig, 10);
+    const auto prisoners = Game().prisonersGenerator->GetAcceptedPrisoners();
+    ASSERT_GE(Count(prisoners), 4) << "a bullying can have three aggressors";
+    std::map<std::string, float> shortest;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        for (const FightTaskType type : EnumValues<FightTaskType>()) {
+            // Each fight begins whole, as a first one would.
+            for (Prisoner* prisoner : prisoners) prisoner->CombatController().UpdateHealth(100);
+            Random::Seed(900000 + seed);
+            ASSERT_TRUE(service->GenerateCombatTask(UnitsOf<ICombatUnit>(prisoners), type));
+            ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15)) << EnumName(type);
+            const auto* task = dynamic_cast<const FightTask*>(Game().TaskController().HeadTask());
+            ASSERT_TRUE(task);
+            const std::string kind = std::string(EnumName(type)) + " of " + std::to_string(Count(task->Fighters()));
+            const double shownAt = Time::Now();
+            ASSERT_TRUE(RunUntil([&] { return !service->CurrentTask(); }, 900)) << kind;
+            const auto length = static_cast<float>(Time::Now() - shownAt);
+            shortest[kind] = shortest.contains(kind) ? std::min(shortest[kind], length) : length;
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    return std::ranges::all_of(prisoners, [](const Prisoner* each) {
+                        return each->BehaviorController().CurrentBehavior() == PrisonerBehavior::Regular;
+                    });
+                },
+                30));
+        }
+    }
+    for (const auto& [kind, length] : shortest) {
+        std::cout << kind << ": at least " << length << " s, the walk " << walk << " s\n";
+        EXPECT_GE(length, walk + TimeToStopIt) << kind;
+    }
 }
 
 } // namespace

@@ -185,4 +185,33 @@ TEST_F(CarriedObjectsTest, AWeaponHitsWhoIsAimedAtNowIfHeIsInReachAndOnHisFeet) 
     EXPECT_EQ(near.hits, 2);
 }
 
+TEST_F(CarriedObjectsTest, TheCrosshairMarksAFighterExactlyWhenABlowWouldLandOnHim) {
+    Dummy& owner = Fighter({0, 0, 0});
+    SceneObject& eyes = SceneObject::Create("Eyes");
+    eyes.SetPosition({0, 1.6f, -0.5f});
+    auto& weapon = Get<Weapon>("Baton");
+    weapon.Init(owner);
+    struct Case {
+        const char* name;
+        Vec3 at;
+        int health;
+        bool fromEyes;
+        bool lands;
+    };
+    for (const auto& [name, at, health, fromEyes, lands] : {
+             Case{"at arm's length", {0, 0, 1}, 100, false, true},
+             Case{"at the end of the reach", {0, 0, 2.3f}, 100, false, true},
+             Case{"a hair beyond it", {0, 0, 2.32f}, 100, false, false},
+             Case{"beyond it from the eyes behind", {0, 0, 2.3f}, 100, true, false},
+             Case{"down", {0, 0, 1}, 0, false, false},
+         }) {
+        Dummy& target = Fighter(at);
+        target.health = health;
+        weapon.SetReachOrigin(fromEyes ? &eyes : nullptr);
+        EXPECT_EQ(weapon.WouldHit(target), lands) << name;
+        weapon.TryHitTarget(AttackType::RightHand, &target, nullptr, nullptr);
+        EXPECT_EQ(target.hits, lands ? 1 : 0) << name;
+    }
+}
+
 } // namespace

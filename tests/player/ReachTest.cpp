@@ -47,7 +47,7 @@ protected:
                 const Vec3 eye = *feet + Vec3(0, 1.6f, 0);
                 // What is only aimed at, a person or a bundle of money, does not stay in the way for good.
                 auto hits = Physics::RaycastAll({eye, center - eye}, 3, ~GameLayers::IgnoredByAim);
-                std::erase_if(hits, [](const RaycastHit& hit) { return hit.collider->isTrigger; });
+                std::erase_if(hits, [](const RaycastHit& hit) { return hit.collider->IsTrigger(); });
                 if (!hits.empty() && hits[0].Node().Layer() == GameLayers::Item && CanWalkTo(*feet)) return true;
             }
         }
@@ -239,7 +239,7 @@ TEST_F(ReachTest, NoBuildingSiteTakesTheAimFromALockInView) {
                 auto hits = Physics::RaycastAll({eye, center - eye}, 3, ~GameLayers::IgnoredByAim);
                 std::ranges::sort(hits, {}, &RaycastHit::distance);
                 const auto seen = std::ranges::find_if(
-                    hits, [&](const RaycastHit& hit) { return hit.collider == panel || !hit.collider->isTrigger; });
+                    hits, [&](const RaycastHit& hit) { return hit.collider == panel || !hit.collider->IsTrigger(); });
                 if (seen == hits.end() || seen->collider != panel || isPinInTheWay(eye, center)) continue;
                 const IInteractableObject* aimed = Hands().CurrentObject();
                 EXPECT_FALSE(dynamic_cast<const IncomeObject*>(aimed) || dynamic_cast<const BuildPin*>(aimed))

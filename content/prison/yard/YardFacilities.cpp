@@ -193,7 +193,7 @@ void AddPostBox(PrisonParts& prison) {
     box.offScreenTarget = &AddMarker(box.Node(), {0, 1.6f, 0});
     // The aim's box is there before the post box is, so it stays clear of the pin above it.
     box.Node().SetLayer(GameLayers::Interactable);
-    box.Node().Add<BoxCollider>(Vec3(0.85f, 1.5f, 0.75f), Vec3(0, 0.75f, 0)).isTrigger = true;
+    box.Node().Add<BoxCollider>(Vec3(0.85f, 1.5f, 0.75f), Vec3(0, 0.75f, 0)).SetTrigger(true);
     box.highlighter = ObjectHighligher::AddTo(body);
     // Above the box, where its aim stays clear of the post box's.
     box.Node().FindDescendant("Pin Point")->SetLocalPosition({0, 2.1f, 0});

@@ -37,7 +37,7 @@ protected:
 
     static BoxCollider& Zone(const std::string& name, Vec3 position, Vec3 size = Vec3(2)) {
         BoxCollider& zone = Box(name, position, size);
-        zone.isTrigger = true;
+        zone.SetTrigger(true);
         return zone;
     }
 
@@ -82,6 +82,40 @@ TEST_F(PhysicsTest, QueriesSeeANewParentAndPoseAtOnce) {
     EXPECT_NEAR(box.WorldBounds().Size().z, 4, 1e-4f);
 }
 
+TEST_F(PhysicsTest, QueriesFindWhatHasMovedFarOrIsLargeWhereItIsNow) {
+    BoxCollider& box = Box("box", {0, 0, 0});
+    SceneObject& cart = At("cart", {0, 0, 0});
+    BoxCollider& load = Box("load", {0, 0, 0});
+    load.Node().SetParent(&cart, KeepPose::Local);
+    BoxCollider& floor = Box("floor", {0, -0.5f, 0}, {200, 1, 200});
+    const auto around = [](Vec3 at) {
+        std::vector<std::string> names;
+        for (const Collider* found : Physics::OverlapSphere(at + Vec3(0, 0.2f, 0), 0.4f))
+            names.push_back(found->Node().Name());
+        return names;
+    };
+
+    box.Node().SetPosition({30, 0, -30});
+    EXPECT_THAT(around({0, 0, 0}), ElementsAre("load", "floor"));
+    EXPECT_THAT(around({30, 0, -30}), ElementsAre("box", "floor"));
+    // Moved only through its parent, twice without being looked at in between.
+    cart.SetPosition({-50, 0, 7});
+    cart.SetPosition({-60, 0, 9});
+    EXPECT_THAT(around({-50, 0, 7}), ElementsAre("floor"));
+    EXPECT_THAT(around({-60, 0, 9}), ElementsAre("load", "floor"));
+    EXPECT_THAT(around({90, 0, 90}), ElementsAre("floor"));
+
+    const auto far = Physics::RaycastAll({{-500, -0.2f, 9}, Math::Right});
+    ASSERT_EQ(far.size(), 2u) << "a long ray looks everywhere";
+    EXPECT_EQ(far[0].collider, &floor);
+    EXPECT_EQ(far[1].collider, &load);
+    box.Node().SetActive(false);
+    box.Node().SetPosition({0, 0, 0});
+    EXPECT_THAT(around({0, 0, 0}), ElementsAre("floor"));
+    box.Node().SetActive(true);
+    EXPECT_THAT(around({0, 0, 0}), ElementsAre("floor", "box")) << "switched on again, it comes last";
+}
+
 TEST_F(PhysicsTest, TriggersTellBothSidesOfEveryKindOfBody) {
     BoxCollider& zone = Zone("zone", {0, 0, 0});
     Box("wall", {0, 0, 0.9f});
@@ -108,12 +142,25 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOfEveryKindOfBody) {
     EXPECT_THAT(Heard(zone), ElementsAre("enter thrown", "exit thrown"));
 }
 
+TEST_F(PhysicsTest, ABoxThatBecomesATriggerWhereABodyRestsTellsOfItAtOnce) {
+    BoxCollider& box = Box("box", {0, 0, 0});
+    Body("body", {0, 0, 0}, true);
+    EXPECT_THAT(Heard(box), IsEmpty());
+    for (int time = 0; time < 2; ++time) {
+        box.SetTrigger(true);
+        EXPECT_THAT(Heard(box), ElementsAre("enter body"));
+        // As when it is switched off.
+        box.SetTrigger(false);
+        EXPECT_THAT(Heard(box), IsEmpty());
+    }
+}
+
 TEST_F(PhysicsTest, SwitchingOffRaisesNoExitAndSwitchingOnRaisesEnter) {
     BoxCollider& zone = Zone("zone", {0, 0, 0});
     Collider& body = Body("body", {0, 0, 0}, true).Node().Get<Collider>();
     Heard(zone);
     for (bool isTrigger : {true, false}) {
-        body.isTrigger = isTrigger;
+        body.SetTrigger(isTrigger);
         EXPECT_THAT(Heard(zone), IsEmpty());
     }
     for (Collider* switched : {&body, static_cast<Collider*>(&zone)}) {
