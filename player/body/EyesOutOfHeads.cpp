@@ -16,7 +16,7 @@ void EyesOutOfHeads::AfterUpdates(float) {
         Physics::OverlapSphere(eyes->Position(), bodyClearance, LayerMask::Of({GameLayers::Character}));
     for (const Collider* other : bodies) {
         const auto* capsule = dynamic_cast<const CapsuleCollider*>(other);
-        if (!capsule || capsule->isTrigger || capsule->Node().IsWithin(Node())) continue;
+        if (!capsule || capsule->IsTrigger() || capsule->Node().IsWithin(Node())) continue;
         const ColliderShape shape = capsule->WorldShape();
         if (shape.axis != 1) continue;
         // The nearest point of the capsule's spine, at the eyes' height where it can be.
