@@ -42,7 +42,7 @@ protected:
         const float reach = NearReach(*camera);
         const SceneObject& own = game.body.Node();
         for (const Collider* collider : Physics::OverlapSphere(eye, reach, Solid)) {
-            if (collider->isTrigger || collider->Node().IsWithin(own)) continue;
+            if (collider->IsTrigger() || collider->Node().IsWithin(own)) continue;
             return fmt::format("the collider of {}", collider->Node().Path());
         }
         for (const NavAgent* agent : Scene::FindAll<NavAgent>()) {

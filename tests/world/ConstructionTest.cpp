@@ -78,7 +78,7 @@ TEST_F(ConstructionTest, ThePlayerIsShownBesideWhatWasBuiltWhereHeStood) {
     const LayerMask solid = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Interactable});
     const auto isIn = [&](Vec3 point, float radius) {
         return std::ranges::any_of(Physics::OverlapSphere(point, radius, solid), [&](const Collider* collider) {
-            return !collider->isTrigger && !collider->Node().IsWithin(Game().player->Node());
+            return !collider->IsTrigger() && !collider->Node().IsWithin(Game().player->Node());
         });
     };
     for (const char* id : {"bookshelf", "punching_bags"}) {
@@ -108,7 +108,7 @@ TEST_F(ConstructionTest, TheCameraThatShowsANewBuildingStandsInNothing) {
     for (const Building* building : buildings) {
         const Vec3 eye = building->CameraTransform().Position();
         for (const Collider* collider : Physics::OverlapSphere(eye, 0.1f, solid)) {
-            EXPECT_TRUE(collider->isTrigger) << building->Config().id << " in " << collider->Node().Path();
+            EXPECT_TRUE(collider->IsTrigger()) << building->Config().id << " in " << collider->Node().Path();
         }
     }
 }
