@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/application/Application.h"
@@ -46,18 +47,31 @@ Rect Moved(const Rect& rectangle, Vec2 by) {
     return {rectangle.x + by.x, rectangle.y + by.y, rectangle.width, rectangle.height};
 }
 
+// A rectangle is never subclassed, so its type is matched exactly: cheaper than a cast for every object walked.
+const RectTransform* RectangleOf(const SceneObject& object) {
+    for (const Component* component : object.Components()) {
+        if (component && typeid(*component) == typeid(RectTransform))
+            return static_cast<const RectTransform*>(component);
+    }
+    return nullptr;
+}
+
 // The alpha comes down from the parents, so that a walk over a part asks each object once.
 void AddDrawn(const RectTransform& rectangle, float alpha, Rect clip, Rect& drawn) {
     if (!rectangle.Node().IsActive() || (rectangle.canvas && !rectangle.canvas->IsEnabled())) return;
     if (rectangle.group && rectangle.group->IsEnabled()) alpha *= rectangle.group->Alpha();
     if (alpha <= 0) return;
-    const Rect own = rectangle.ScreenRect();
-    if (rectangle.graphic && rectangle.graphic->IsEnabled()) Include(drawn, Intersection(own, clip));
-    if (rectangle.clipsChildren) clip = Intersection(clip, own);
+    const bool isDrawn = rectangle.graphic && rectangle.graphic->IsEnabled();
+    // Only what draws or clips needs its rectangle on the screen, and most of a display's objects do neither.
+    if (isDrawn || rectangle.clipsChildren) {
+        const Rect own = rectangle.ScreenRect();
+        if (isDrawn) Include(drawn, Intersection(own, clip));
+        if (rectangle.clipsChildren) clip = Intersection(clip, own);
+    }
     if (IsEmpty(clip)) return;
     for (const SceneObject* child : rectangle.Node().Children()) {
         if (!child->IsActive()) continue;
-        if (const auto* inner = child->Find<RectTransform>()) AddDrawn(*inner, alpha, clip, drawn);
+        if (const RectTransform* inner = RectangleOf(*child)) AddDrawn(*inner, alpha, clip, drawn);
     }
 }
 
