@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/application/Application.h"
@@ -46,17 +47,31 @@ Rect Moved(const Rect& rectangle, Vec2 by) {
     return {rectangle.x + by.x, rectangle.y + by.y, rectangle.width, rectangle.height};
 }
 
+// A rectangle is never subclassed, so its type is matched exactly: cheaper than a cast for every object walked.
+const RectTransform* RectangleOf(const SceneObject& object) {
+    for (const Component* component : object.Components()) {
+        if (component && typeid(*component) == typeid(RectTransform))
+            return static_cast<const RectTransform*>(component);
+    }
+    return nullptr;
+}
+
 // The alpha comes down from the parents, so that a walk over a part asks each object once.
 void AddDrawn(const RectTransform& rectangle, float alpha, Rect clip, Rect& drawn) {
     if (!rectangle.Node().IsActive() || (rectangle.canvas && !rectangle.canvas->IsEnabled())) return;
     if (rectangle.group && rectangle.group->IsEnabled()) alpha *= rectangle.group->Alpha();
     if (alpha <= 0) return;
-    const Rect own = rectangle.ScreenRect();
-    if (rectangle.graphic && rectangle.graphic->IsEnabled()) Include(drawn, Intersection(own, clip));
-    if (rectangle.clipsChildren) clip = Intersection(clip, own);
+    const bool isDrawn = rectangle.graphic && rectangle.graphic->IsEnabled();
+    // Only what draws or clips needs its rectangle on the screen, and most of a display's objects do neither.
+    if (isDrawn || rectangle.clipsChildren) {
+        const Rect own = rectangle.ScreenRect();
+        if (isDrawn) Include(drawn, Intersection(own, clip));
+        if (rectangle.clipsChildren) clip = Intersection(clip, own);
+    }
     if (IsEmpty(clip)) return;
     for (const SceneObject* child : rectangle.Node().Children()) {
-        if (const auto* inner = child->Find<RectTransform>()) AddDrawn(*inner, alpha, clip, drawn);
+        if (!child->IsActive()) continue;
+        if (const RectTransform* inner = RectangleOf(*child)) AddDrawn(*inner, alpha, clip, drawn);
     }
 }
 
@@ -167,10 +182,23 @@ void OffScreenController::AfterUpdates(float) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     if (!_targets.empty()) FindClearParts();
+    // Where each target falls on the screen, worked out once for both passes.
+    _screenPositions.clear();
+    for (const Marker& marker : _targets) {
+        _screenPositions.push_back(
+            OffScreenControllerCore::GetScreenPosition(*camera, marker.target->Node().Position()));
+    }
     // The arrows go first, so that the markers over things in view can keep clear of them as well.
     for (const bool isOnEdge : {true, false}) {
-        for (Marker& marker : _targets) {
-            if (IsOnEdge(marker, *camera) == isOnEdge) Update(marker, *camera);
+        for (int index = 0; index < Count(_targets); ++index) {
+            Marker& marker = _targets[index];
+            const Vec3 screenPosition = _screenPositions[index];
+            if (IsOnEdge(marker, screenPosition) != isOnEdge) continue;
+            if (isOnEdge) {
+                UpdateOnEdge(marker, *camera, screenPosition);
+            } else {
+                UpdateOnScreen(marker, *camera, screenPosition);
+            }
         }
     }
     SortByDistance();
@@ -179,24 +207,23 @@ void OffScreenController::AfterUpdates(float) {
 void OffScreenController::FindClearParts() {
     _blocked.clear();
     _arrowsPlaced.clear();
+    FindDisplayShown();
     const float gap = clearance * offScreenContainer->Node().WorldScale().x;
+    for (const Rect& shown : _displayShown) _blocked.push_back(Inflated(shown, gap));
+}
+
+void OffScreenController::FindDisplayShown() {
+    _displayShownFrame = Time::FrameCount();
+    _displayShown.clear();
     for (const Ref<RectTransform>& part : keepClearOf) {
         if (!part) continue;
         const Rect drawn = Drawn(*part, true);
-        if (!IsEmpty(drawn)) _blocked.push_back(Inflated(drawn, gap));
+        if (!IsEmpty(drawn)) _displayShown.push_back(drawn);
     }
 }
 
 bool OffScreenController::IsOverDisplay(const Rect& footprint) {
-    if (_displayShownFrame != Time::FrameCount()) {
-        _displayShownFrame = Time::FrameCount();
-        _displayShown.clear();
-        for (const Ref<RectTransform>& part : keepClearOf) {
-            if (!part) continue;
-            const Rect drawn = Drawn(*part, true);
-            if (!IsEmpty(drawn)) _displayShown.push_back(drawn);
-        }
-    }
+    if (_displayShownFrame != Time::FrameCount()) FindDisplayShown();
     return std::ranges::any_of(_displayShown, [&](const Rect& shown) { return shown.Overlaps(footprint); });
 }
 
@@ -260,14 +287,13 @@ void OffScreenController::KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 positi
     _arrowsPlaced.push_back(Inflated(Moved(footprint, spot - position), gap));
 }
 
-bool OffScreenController::IsOnEdge(const Marker& marker, const Camera& camera) {
-    const Vec3 screenPosition = OffScreenControllerCore::GetScreenPosition(camera, marker.target->Node().Position());
+bool OffScreenController::IsOnEdge(const Marker& marker, Vec3 screenPosition) {
     return !OffScreenControllerCore::IsTargetVisible(screenPosition) && !marker.target->Config().alwaysStayOnScreen;
 }
 
 void OffScreenController::Update(Marker& marker, const Camera& camera) {
     const Vec3 screenPosition = OffScreenControllerCore::GetScreenPosition(camera, marker.target->Node().Position());
-    if (IsOnEdge(marker, camera)) {
+    if (IsOnEdge(marker, screenPosition)) {
         UpdateOnEdge(marker, camera, screenPosition);
     } else {
         UpdateOnScreen(marker, camera, screenPosition);

@@ -50,13 +50,15 @@ private:
     void MakeArrow(Marker& marker);
     /// Pools its indicators. Always true, for the removal that follows.
     bool Release(const Marker& marker);
-    static bool IsOnEdge(const Marker& marker, const Camera& camera);
+    static bool IsOnEdge(const Marker& marker, Vec3 screenPosition);
     void Update(Marker& marker, const Camera& camera);
     void UpdateOnScreen(Marker& marker, const Camera& camera, Vec3 screenPosition);
     void UpdateOnEdge(Marker& marker, const Camera& camera, Vec3 screenPosition);
     void SortByDistance();
     Rect ArrowBounds() const;
     void FindClearParts();
+    /// What shows of the parts of the display, in this frame.
+    void FindDisplayShown();
     bool IsClear(const Rect& footprint) const;
     /// Moves it off the parts of the display and the arrows that it covers.
     void KeepClear(OffScreenIndicator& marker) const;
@@ -67,6 +69,8 @@ private:
     std::vector<Rect> _displayShown;
     std::int64_t _displayShownFrame = -1;
     std::vector<OffScreenIndicator*> _targetsToSort;
+    /// Of each target, in the order of `_targets`, in this frame.
+    std::vector<Vec3> _screenPositions;
     /// Both in this frame, in pixels.
     std::vector<Rect> _blocked;
     std::vector<Rect> _arrowsPlaced;
