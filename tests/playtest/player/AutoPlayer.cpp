@@ -1,5 +1,6 @@
 #include "tests/playtest/player/AutoPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -186,10 +187,19 @@ void AutoPlayer::MakeMove() {
     if (_options.isChaotic && !hasDawdled && session.mischief.Run()) return _controls.Frame();
     if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
     if (hasDawdled && session.chores.WorkOnCard()) return _controls.Wait(0.01f);
+    // What he does when nothing holds him, in the order in which a person puts it: an errand that is due while his
+    // hands are free, the card's lit markers, a bubble in view, the room that the card names, and with no card an
+    // arrow on a door. The first that has a move to make makes it. A stall that this order meets is mended in the
+    // game; it gets no new entry here.
     const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
-    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnCard() ||
-                          session.chores.ServeBubble() || session.chores.LookWhereTheCardSays() ||
-                          session.chores.OpenAMarkedDoor();
+    const std::function<bool()> moves[] = {
+        [&] { return hasTimeForErrands && session.errands.Run(); },
+        [&] { return session.chores.WorkOnCard(); },
+        [&] { return session.chores.ServeBubble(); },
+        [&] { return session.chores.LookWhereTheCardSays(); },
+        [&] { return session.chores.OpenAMarkedDoor(); },
+    };
+    const bool hasMoved = std::ranges::any_of(moves, [](const std::function<bool()>& move) { return move(); });
     _controls.Wait(hasMoved ? 0.01f : 0.3f);
 }
 

@@ -44,6 +44,8 @@ constexpr float NearbyDistance = 3;
 constexpr float RoundRadius = 0.95f;
 constexpr float PassingClearance = 0.7f;
 constexpr int RoundDirections = 12;
+/// Metres. Something seen this much further on than he knows it to be has to be looked for again.
+constexpr float LostSightDistance = 1.5f;
 
 float FlatDistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
     const Vec3 p = Math::Flat(point), from = Math::Flat(a), along = Math::Flat(b) - from;
@@ -69,8 +71,21 @@ bool Walker::Approach(const Component& thing, float distance) {
     const auto isInReach = [&] {
         return !target || AimPoint(target->Node(), _game.Eyes(), distance * 1.3f).has_value();
     };
+    // He heads for where he knows it to be, and learns that it has moved only by seeing it, or its place without it.
+    std::optional<Vec3> known = _sight.KnownPlace(thing.Node());
+    const auto isSeen = [&] {
+        return !target || _sight.Sees(target->Node()) || IsSeenPerson(*target) || _sight.IsMarked(target->Node());
+    };
     for (const double end = Time::Real() + Patience; Time::Real() < end;) {
         if (!target || !target->Node().IsActive() || _isInterrupted()) break;
+        if (isSeen()) known = target->Node().Position();
+        if (known && glm::distance(Math::Flat(*known), Math::Flat(target->Node().Position())) > LostSightDistance) {
+            const std::optional<Vec3> there = NavMesh::SamplePosition(*known, 1);
+            const Progress progress = there ? Advance({*there}, isSeen) : Progress::GaveUp;
+            if (progress == Progress::Walking) continue;
+            if (progress == Progress::Arrived && isSeen()) continue;
+            return GiveUp("find", target);
+        }
         if (!isInReach()) {
             const Progress progress = Advance(StandingPlaces(_game, target->Node(), distance), isInReach);
             if (progress == Progress::GaveUp) break;
@@ -82,6 +97,11 @@ bool Walker::Approach(const Component& thing, float distance) {
         StepAside(_game.body.Node().Forward());
     }
     return GiveUp("get at", target);
+}
+
+bool Walker::IsSeenPerson(const Component& thing) const {
+    const auto* prisoner = thing.Node().FindInParents<Prisoner>();
+    return prisoner && _sight.Sees(*prisoner);
 }
 
 bool Walker::Use(const Component& thing, CommandType command) {

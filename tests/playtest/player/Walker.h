@@ -56,6 +56,8 @@ private:
                  const std::function<bool()>& isThere);
     void NoticePeople();
     bool Aim(const Ref<const Component>& thing);
+    /// Part of a prisoner who is in view.
+    bool IsSeenPerson(const Component& thing) const;
     bool WaitForHands();
     bool Stop(bool result);
     bool GiveUp(const char* what, const Component* thing);
