@@ -48,11 +48,12 @@ std::string ClassNameOf(const Component& component) {
 
 /// Everything that belongs to one load of the scene.
 struct AutoPlayer::Session {
-    Session(PlayedGame found, Controls& controls, RandomStream& random)
+    Session(PlayedGame found, Controls& controls, RandomStream& random, bool isNewcomer)
         : game(std::move(found)),
           screens(game, controls, random),
           sight(game),
-          walker(game, sight, controls, random, [this] { return IsInterrupted(); }),
+          walker(
+              game, sight, controls, random, [this] { return IsInterrupted(); }, isNewcomer),
           chores(game, controls, walker, sight),
           errands(game, controls, walker, chores, sight, random),
           mischief(game, controls, walker, chores, sight, random) {}
@@ -155,7 +156,11 @@ void AutoPlayer::RunFrame() {
     Engine::RunFrame(isSlow ? _random.Range(0.05f, 0.3f) : _options.frameSeconds);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     if (_isSceneGone) throw SceneGone();
-    if (const PlayedGame* game = Game()) _record.Update(*game);
+    if (const PlayedGame* game = Game()) {
+        _record.Update(*game);
+        // He keeps his eyes open while he walks and works, not only between his moves.
+        if (game->IsPlayerFree()) _session->sight.Look();
+    }
     OnFrame(taken.count());
     if (_shouldStop()) throw Stopped();
 }
@@ -164,7 +169,7 @@ void AutoPlayer::MakeMove() {
     if (!_session) {
         std::optional<PlayedGame> game = PlayedGame::Find();
         if (!game) return _controls.Frame();
-        _session = std::make_unique<Session>(std::move(*game), _controls, _random);
+        _session = std::make_unique<Session>(std::move(*game), _controls, _random, _options.isNewcomer);
         _record.Watch(_session->game);
     }
     Session& session = *_session;
@@ -175,7 +180,6 @@ void AutoPlayer::MakeMove() {
         return _controls.Frame();
     }
 
-    session.sight.Look();
     session.wasFightOn = session.chores.IsFightOn();
     // Pranks and errands can fill minutes on end, which would pass for a stall.
     const TaskCard card = session.sight.Card();

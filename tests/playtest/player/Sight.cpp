@@ -6,12 +6,16 @@
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/interaction/PrisonerNeedView.h"
 #include "foundation/GameLayers.h"
+#include "foundation/tracking/MovingDetector.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
+#include "platform/math/Shapes.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
@@ -31,6 +35,7 @@
 #include "world/construction/BuildingsController.h"
 #include "world/doors/Door.h"
 #include "world/doors/Locker.h"
+#include "world/rooms/PrisonRoom.h"
 #include "world/startup/GameInitializeController.h"
 #include "world/workshop/FactoryController.h"
 #include "world/workshop/FactoryMachine.h"
@@ -118,6 +123,61 @@ Sight::Sight(const PlayedGame& game) : _game(game) {
         if (marker->IsVisible()) _lit.emplace_back(marker);
     }
     OffScreenTarget::TargetStateChanged += {this, &Sight::OnMarker};
+    for (const PrisonRoom* room : Scene::FindAll<PrisonRoom>(Search::IncludeInactive)) _rooms.emplace_back(room);
+    for (const MovingDetectorCollider* detector : Scene::FindAll<MovingDetectorCollider>(Search::IncludeInactive)) {
+        for (const Collider* box : detector->Node().FindAll<Collider>()) {
+            const Bounds bounds = box->WorldBounds();
+            _roomVolumes.push_back({&*detector->room, bounds.min, bounds.max});
+        }
+    }
+}
+
+const PrisonRoom* Sight::RoomAt(Vec3 point) const {
+    const PrisonRoom* room = nullptr;
+    float smallest = 0;
+    for (const RoomVolume& volume : _roomVolumes) {
+        const bool isInside =
+            point.x >= volume.min.x && point.x <= volume.max.x && point.z >= volume.min.z && point.z <= volume.max.z;
+        if (!volume.room || !isInside) continue;
+        const Vec3 size = volume.max - volume.min;
+        // Where volumes overlap, as a cell inside the cells room does, the smaller is the room.
+        if (!room || size.x * size.z < smallest) room = volume.room, smallest = size.x * size.z;
+    }
+    return room;
+}
+
+std::vector<Vec3> Sight::KnownFloor() const {
+    std::vector<Vec3> floor;
+    for (const RoomVolume& volume : _roomVolumes) {
+        if (!volume.room || !HasSeenRoom(volume.room)) continue;
+        const Vec3 middle = Math::Flat((volume.min + volume.max) / 2.0f),
+                   half = Math::Flat(volume.max - volume.min) / 3.0f;
+        for (const Vec3& offset :
+             {Vec3(0), Vec3(half.x, 0, 0), Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
+            const std::optional<Vec3> point = NavMesh::SamplePosition(middle + offset, 1);
+            if (point && RoomAt(*point) == volume.room) floor.push_back(Math::Flat(*point));
+        }
+    }
+    return floor;
+}
+
+const PrisonRoom* Sight::RoomBehind(const Door& door) const {
+    for (const Ref<const PrisonRoom>& room : _rooms) {
+        if (room && &room->Door() == &door) return room;
+    }
+    return nullptr;
+}
+
+bool Sight::HasSeenRoom(const PrisonRoom* room) const {
+    return !room || std::ranges::any_of(_roomsSeen, [&](const auto& seen) { return seen == room; });
+}
+
+std::vector<const Door*> Sight::DoorsSeen() const {
+    std::vector<const Door*> seen;
+    for (const auto& [door, state] : _doors) {
+        if (door) seen.push_back(door);
+    }
+    return seen;
 }
 
 void Sight::OnMarker(OffScreenTarget& marker, bool isLit) {
@@ -233,6 +293,9 @@ std::optional<Vec3> Sight::KnownPlace(const SceneObject& thing) const {
 }
 
 void Sight::Look() {
+    // A quarter of a second is as quick as a person takes things in.
+    if (Time::Now() < _nextLook) return;
+    _nextLook = Time::Now() + 0.25;
     for (const Prisoner* prisoner : PrisonersInView()) {
         const Vec3 place = prisoner->Node().Position();
         const auto [stance, isNew] = _stances.try_emplace(prisoner->ID(), Stance{place, Time::Now()});
@@ -295,6 +358,24 @@ std::vector<Prisoner*> Sight::Enemies() const {
 
 void Sight::LookAtThings() {
     _nextLookAtThings = Time::Now() + 2;
+    // A room is seen once he stands in it, or once a part of its floor is in view.
+    const auto see = [&](const PrisonRoom* room) {
+        if (room && !HasSeenRoom(room)) _roomsSeen.emplace_back(room);
+    };
+    see(RoomAt(_game.Feet()));
+    see(_game.Room());
+    for (const RoomVolume& volume : _roomVolumes) {
+        if (!volume.room || HasSeenRoom(volume.room)) continue;
+        const Vec3 middle = (volume.min + volume.max) / 2.0f, half = (volume.max - volume.min) / 4.0f;
+        for (const Vec3& offset : {Vec3(0), Vec3(half.x, 0, half.z), Vec3(-half.x, 0, half.z), Vec3(half.x, 0, -half.z),
+                                   Vec3(-half.x, 0, -half.z)}) {
+            const Vec3 floor{middle.x + offset.x, 0.3f, middle.z + offset.z};
+            if (RoomAt(floor) == volume.room && IsInView(floor)) {
+                see(volume.room);
+                break;
+            }
+        }
+    }
     // What he remembers stays where he saw it until he sees the place without it, or it is gone for good.
     std::erase_if(_knownThings, [&](const ThingSeen& known) {
         return !known.thing || (!Sees(*known.thing) && IsInView(known.place + Math::Up * 0.1f, known.thing));

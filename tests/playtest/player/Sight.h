@@ -18,6 +18,7 @@ class Door;
 class FactoryMachine;
 class OffScreenTarget;
 class PickableObject;
+class PrisonRoom;
 class SceneObject;
 
 namespace Playtest {
@@ -85,11 +86,21 @@ public:
     /// Of the things of that kind near him, those in view.
     std::vector<PickableObject*> ThingsInView(float within) const;
 
-    /// Looks about, and remembers what he sees. Once a move is enough.
+    /// Looks about, and remembers what he sees; more often than four times a game second it does nothing.
     void Look();
     /// As last seen: full of products, or with nobody working it.
     bool WasSeenFull(const FactoryMachine& machine) const;
     bool WasSeenFree(const FactoryMachine& machine) const;
+    /// The room whose floor that is, by the rooms' volumes; none outside them.
+    const PrisonRoom* RoomAt(Vec3 point) const;
+    /// He has stood in it, or had part of it in view; the ground outside the rooms is known.
+    bool HasSeenRoom(const PrisonRoom* room) const;
+    /// Places on the floor of the rooms that he has seen, a few of each.
+    std::vector<Vec3> KnownFloor() const;
+    /// The room that the door leads into, as the sign over it says; none for a cell's door.
+    const PrisonRoom* RoomBehind(const Door& door) const;
+    /// Those that he has seen, or their locks.
+    std::vector<const Door*> DoorsSeen() const;
     /// None until he has seen it or its lock.
     std::optional<DoorSeen> DoorAsSeen(const Door& door) const;
     /// Building sites whose pin sparkled when he last saw it.
@@ -113,6 +124,14 @@ private:
     };
     std::vector<MachineSeen> _machines;
     std::vector<std::pair<Ref<const Door>, DoorSeen>> _doors;
+    struct RoomVolume {
+        Ref<const PrisonRoom> room;
+        Vec3 min;
+        Vec3 max;
+    };
+    std::vector<RoomVolume> _roomVolumes;
+    std::vector<Ref<const PrisonRoom>> _roomsSeen;
+    std::vector<Ref<const PrisonRoom>> _rooms;
     struct PinSeen {
         Ref<const BuildPin> pin;
         bool isSparkling = false;
@@ -130,6 +149,7 @@ private:
     };
     /// Where each was when he last saw it.
     std::vector<ThingSeen> _knownThings;
+    double _nextLook = 0;
     double _nextLookAtThings = 0;
     /// By the prisoner's id, when he last hit him.
     std::map<int, double> _hitBy;
