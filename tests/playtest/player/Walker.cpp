@@ -214,6 +214,10 @@ bool Walker::KnowsWay(const std::vector<Vec3>& corners) const {
 Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isThere) {
     constexpr float DoorSide = 1.2f;
     constexpr float TriedDoorRest = 60;
+    const auto rest = [this](const Door& door) {
+        std::erase_if(_doorsTried, [&](const auto& tried) { return !tried.first || tried.first == &door; });
+        _doorsTried.emplace_back(&door, Time::Now() + TriedDoorRest);
+    };
     const Vec3 feet = _game.Feet();
     const Vec3 wanted = Math::Flat(place) - feet;
     struct Exit {
@@ -224,8 +228,8 @@ Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isTher
     };
     std::vector<Exit> exits;
     for (const Door* door : _sight.DoorsSeen()) {
-        const auto tried = _doorsTried.find(door);
-        if (tried != _doorsTried.end() && Time::Now() < tried->second) continue;
+        const auto isResting = [&](const auto& tried) { return tried.first == door && Time::Now() < tried.second; };
+        if (std::ranges::any_of(_doorsTried, isResting)) continue;
         const PrisonRoom* room = _sight.RoomBehind(*door);
         if (!room || _sight.HasSeenRoom(room)) continue;
         // Inside: the side of it in that room, or else the side away from him.
@@ -278,11 +282,11 @@ Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isTher
     if (path.IsComplete()) {
         const Progress progress = Follow(path.corners, isThere);
         // Through it and nothing new in view: that door is no way on for now.
-        if (progress == Progress::Arrived && !isThere()) _doorsTried[&door] = Time::Now() + TriedDoorRest;
+        if (progress == Progress::Arrived && !isThere()) rest(door);
         return progress == Progress::Arrived && !isThere() ? Progress::Walking : progress;
     }
     if (!door.IsOpen() && SetDoor(door, true)) return Progress::Walking;
-    _doorsTried[&door] = Time::Now() + TriedDoorRest;
+    rest(door);
     return Progress::Walking;
 }
 

@@ -74,8 +74,8 @@ private:
     RandomStream& _random;
     std::function<bool()> _isInterrupted;
     bool _isNewcomer;
-    /// By the door, until when a door that led him nowhere is not tried again.
-    std::map<const Door*, double> _doorsTried;
+    /// Until when a door that led him nowhere is not tried again.
+    std::vector<std::pair<Ref<const Door>, double>> _doorsTried;
     /// How many doors deep he is in opening a door to get at a door.
     int _doorDepth = 0;
     /// Times in a row that a stretch of walking got him nowhere.
