@@ -1,5 +1,5 @@
-/// The middle of a prisoner's head, which the player's eyes keep out of while it is switched on: while he sits or
-/// lies, when his body lets others pass and nothing else would keep a camera out of his head.
+/// The middle of a person's head, which the player's eyes keep out of in every pose: a head leans out over the body
+/// as he bends, gets up or swings, and a body that sits or lies lets others pass.
 #pragma once
 
 #include <vector>
@@ -9,8 +9,9 @@
 
 class HeadRoom final : public Component {
 public:
-    /// In metres from the middle: the head and the camera's near plane.
-    float radius = 0.4f;
+    /// In metres from the middle: the head, the camera's near plane on the widest screen, and what the head leans in
+    /// a frame.
+    float radius = 0.42f;
 
     /// Those switched on, in the order they were.
     static const std::vector<Ref<HeadRoom>>& Kept();

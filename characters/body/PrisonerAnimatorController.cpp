@@ -1,6 +1,5 @@
 #include "characters/body/PrisonerAnimatorController.h"
 
-#include "characters/body/HeadRoom.h"
 #include "characters/combat/IFighter.h"
 #include "foundation/extensions/EnumerableExtensions.h"
 #include "foundation/extensions/TransformExtensions.h"
@@ -132,5 +131,4 @@ SceneObject* PrisonerAnimatorController::ColliderContainerFor(Trigger trigger) c
 void PrisonerAnimatorController::MoveInteractionCollider(SceneObject* container) {
     interactionColliderObject->SetParent(container);
     TransformExtensions::ResetLocal(*interactionColliderObject);
-    if (headRoom) headRoom->SetEnabled(container == sittingColliderContainer || container == layingColliderContainer);
 }

@@ -6,7 +6,6 @@
 #include "platform/scene/Component.h"
 
 class Collider;
-class HeadRoom;
 enum class AttackType;
 enum class BodyPosition;
 
@@ -26,8 +25,6 @@ public:
     Ref<SceneObject> sittingColliderContainer;
     Ref<SceneObject> layingColliderContainer;
     Ref<SceneObject> defeatedColliderContainer;
-    /// Switched on while he sits or lies.
-    Ref<HeadRoom> headRoom;
     int mouthLayerIndex = 1;
 
     /// `onCompleted` runs at every report, so once per cycle of a loop. `onCancelled` runs if another trigger

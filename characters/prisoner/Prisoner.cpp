@@ -122,6 +122,10 @@ void Prisoner::SetMediaRoom(MediaRoomController* mediaRoom) {
 }
 
 void Prisoner::SetCurrentNeed(std::optional<PrisonerNeed> need) {
+    // Whatever he was about when he was told that he may go, he keeps waiting for it once that is over: the release
+    // waits for him, and nothing else would show him.
+    if (interactor->CanBeReleased() && need != PrisonerNeed(NeedsTypes::Release))
+        need = PrisonerNeed(NeedsTypes::WaitingForRelease);
     _currentNeed = need;
     if (need) return StartServing(need->needType);
     if (_reservedMediaSeat && _mediaRoom) _mediaRoom->CancelReservation(_reservedMediaSeat);
@@ -205,6 +209,7 @@ void Prisoner::SetAsAccepted(IRoom*) {
 void Prisoner::SetAsWaitingForRelease() {
     SetCurrentNeed(PrisonerNeed(NeedsTypes::WaitingForRelease));
     interactor->SetCanBeReleased(true);
+    OnWaitingForRelease();
 }
 
 void Prisoner::SetToWork() {

@@ -124,8 +124,10 @@ public:
     bool IsAccepted() const override;
     void SetAsWaitingForAccept() override;
     void SetAsAccepted(IRoom* targetRoom) override;
-    /// May come before `Init`.
+    /// May come before `Init`. From then on until he is let out every other need that he is given is dropped.
     void SetAsWaitingForRelease();
+    /// He has been told that he may go, which the state he is in may have to show.
+    Event<> OnWaitingForRelease;
     void SetToWork();
     void SaveSuit();
     void SetColliderAsTrigger(bool isTrigger);

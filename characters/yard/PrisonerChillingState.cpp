@@ -43,6 +43,8 @@ void PrisonerChillingState::OnEnter() {
     if (_isOfferedForFights) _fightUnitHandler->AddCombatUnit(_prisoner);
     if (_isRunning) AnnounceNeeds();
     if (!_isRunning) return;
+    // He may be told that he can go while he strolls here, long after he came.
+    _prisoner->OnWaitingForRelease += Then(&PrisonerChillingState::AnnounceNeeds);
 
     PrisonerBehaviorController& behavior = _prisoner->BehaviorController();
     if (behavior.CurrentTaskData()) {
@@ -61,6 +63,7 @@ void PrisonerChillingState::OnExit() {
     StopAll();
     if (_prisoner->Interactor().HasObjectsObserver(this)) _prisoner->Interactor().RemoveObjectsObserver(this);
     _prisoner->BehaviorController().OnActionTaskDataChanged -= Then(&PrisonerChillingState::OnWishChanged);
+    _prisoner->OnWaitingForRelease -= Then(&PrisonerChillingState::AnnounceNeeds);
 }
 
 void PrisonerChillingState::PrisonerRecievedObject(PrisonerInteractor&, ExpectedObject, PickableObject&) {

@@ -74,6 +74,7 @@ Walker MakeWalker(SceneObject& root, const Figure& figure) {
     root.SetLayer(GameLayers::Character);
     root.Add<Rigidbody>(true);
     figure.model->Add<TurnSmoother>();
+    figure.head->AddChild("Head Room", {0, 0.24f, 0}).Add<HeadRoom>();
     auto& agent = root.Add<NavAgent>();
     agent.speed = StaffSpeed;
     agent.updateRotation = false;
@@ -130,13 +131,17 @@ PrisonerNeedView& AddNeedBubble(SceneObject& root) {
     SceneObject& sheet = view.Node().AddChild("Canvas");
     RectTransform& canvas = sheet.Add<Canvas>(CanvasSpace::World).Rectangle();
     sheet.SetLocalEulerAngles({0, 180, 0});
-    sheet.SetLocalScale(Vec3(0.0028f));
+    constexpr float Scale = 0.0028f;
+    sheet.SetLocalScale(Vec3(Scale));
+    view.sheet = sheet;
 
     const Vec2 center{205, 5};
-    for (const auto& [position, size] : {std::pair{Vec2(88, -62), 20.0f}, {Vec2(114, -44), 34.0f}, {center, 160.0f}}) {
-        AddDisc(canvas, position, size + 10, Paints::Ink);
+    constexpr float Size = 160, Ink = 10;
+    for (const auto& [position, size] : {std::pair{Vec2(88, -62), 20.0f}, {Vec2(114, -44), 34.0f}, {center, Size}}) {
+        AddDisc(canvas, position, size + Ink, Paints::Ink);
         AddDisc(canvas, position, size, Paints::Glass);
     }
+    view.height = (Size + Ink) * Scale;
     view.image = AddDisc(canvas, center, 108, Color::White());
     return view;
 }
@@ -193,9 +198,6 @@ void BuildPrisoner(SceneObject& root) {
     const Walker walker = MakeWalker(root, figure);
     AddPoses(root, *figure.animatorController);
     figure.animatorController->physicsCollider = walker.body;
-    auto& headRoom = figure.head->AddChild("Head Room", {0, 0.22f, 0}).Add<HeadRoom>();
-    headRoom.SetEnabled(false);
-    figure.animatorController->headRoom = headRoom;
 
     auto& prisoner = root.Add<Prisoner>();
     prisoner.agent = walker.agent;

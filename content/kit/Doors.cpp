@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/rendering/OcclusionPortal.h"
 #include "player/interaction/ObjectHighligher.h"
+#include "ui/markers/ObjectOffScreenTarget.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "world/doors/Door.h"
 #include "world/doors/DoorAutoOpen.h"
@@ -178,6 +179,8 @@ Door& AddDoor(SceneObject& parent, Vec3 position, float yaw, const DoorOptions& 
         door.movingDelay = 0.6f;
     }
     door.locker = &AddLocker(door, options);
+    // In the opening, where it is seen through the doorway from either side and from across the room.
+    door.wayOffScreenTarget = &object.AddChild("Way Marker", {0, 1.7f, 0}).Add<NavigationOffScreenTarget>();
     door.navigationObstacle = object.Add<NavObstacle>(Vec3(DoorWidth, DoorHeight, 0.3f), Vec3(0, DoorHeight / 2, 0));
     door.openAudioSource = &AddSound(object, "Door Open");
     door.closeAudioSource = &AddSound(object, "Door Close");

@@ -1,5 +1,6 @@
 #include "platform/physics/CharacterController.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -87,10 +88,71 @@ std::optional<float> Clearance(Vec3 center, float radius, Vec3 direction, float 
     return nearest;
 }
 
+/// Farther in than this counts as being in it; a wall that is merely touched does not.
+constexpr float Overlap = 0.01f;
+constexpr float StepOutRing = 0.1f;
+constexpr int StepOutRays = 16;
+
 } // namespace
 
 CharacterController::CharacterController(float radius, float height)
     : CapsuleCollider(radius, height, {0, height / 2, 0}) {}
+
+bool CharacterController::StepOutOfSolids(float maxDistance) {
+    if (!IsActiveAndEnabled()) return false;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    const Bounds own = WorldBounds();
+    const Vec3 reach = Vec3(maxDistance + std::max(headRadius, radius) + stepHeight);
+    Solids solids = world.Near({own.min - reach, own.max + reach}, world.LayersMet(Node().Layer()));
+    std::erase_if(solids, [&](const PhysicsProxy* other) {
+        return other->isTrigger || other->isBody || other->node.IsWithin(Node());
+    });
+
+    const Vec3 feetToTorso{0, (height + stepHeight) / 2, 0};
+    const auto partsAt = [&](Vec3 feet) {
+        std::vector<Volume> parts{{{ColliderShape::Kind::Capsule, {radius, (height - stepHeight) / 2, radius}}}};
+        parts[0].center = feet + feetToTorso;
+        if (headRadius > 0) parts.push_back(Volume::Sphere(feet + Math::Up * headHeight, headRadius));
+        return parts;
+    };
+    const auto isIn = [&](const PhysicsProxy& solid, Vec3 feet) {
+        return std::ranges::any_of(partsAt(feet),
+                                   [&](const Volume& part) { return solid.volume.ContactWith(part).gap < -Overlap; });
+    };
+    const Vec3 start = Node().Position();
+    Solids inNow;
+    for (PhysicsProxy* solid : solids) {
+        if (isIn(*solid, start)) inNow.push_back(solid);
+    }
+    if (inNow.empty()) return false;
+
+    const auto isClearAt = [&](Vec3 feet) {
+        return std::ranges::none_of(solids, [&](const PhysicsProxy* solid) { return isIn(*solid, feet); });
+    };
+    // Through what it is in now, but not through a wall beside it.
+    const auto isReached = [&](Vec3 feet) {
+        const Vec3 from = start + feetToTorso, to = feet + feetToTorso;
+        const Ray ray{from, Math::Normalized(to - from)};
+        const float length = glm::distance(from, to);
+        return std::ranges::none_of(solids, [&](const PhysicsProxy* solid) {
+            return std::ranges::find(inNow, solid) == inNow.end() && solid->volume.Intersect(ray, length);
+        });
+    };
+    for (float ring = StepOutRing; ring <= maxDistance + 1e-4f; ring += StepOutRing) {
+        for (int ray = 0; ray < StepOutRays; ++ray) {
+            const float angle = glm::radians(360.0f * static_cast<float>(ray) / StepOutRays);
+            Vec3 feet = start + Vec3(std::sin(angle), 0, std::cos(angle)) * ring;
+            const auto ground =
+                Clearance(feet + Math::Up * stepHeight, radius * 0.7f, -Math::Up, stepHeight * 2, slopeLimit, solids);
+            if (!ground) continue;
+            feet.y += stepHeight - *ground;
+            if (!isClearAt(feet) || !isReached(feet)) continue;
+            Node().SetPosition(feet);
+            return true;
+        }
+    }
+    return false;
+}
 
 void CharacterController::Move(Vec3 motion) {
     if (!IsActiveAndEnabled()) return;

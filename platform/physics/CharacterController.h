@@ -19,6 +19,10 @@ public:
 
     /// Goes as far as it can. It can always move out of something that has come to overlap it.
     void Move(Vec3 motion);
+    /// Puts it at the nearest place, at most `maxDistance` away, where neither the capsule nor the head sphere is in
+    /// anything that stands still, on the ground and reached in a straight line through nothing but what it is in
+    /// now: for whatever has been put where it stands. False if it was in nothing, or no such place was found.
+    bool StepOutOfSolids(float maxDistance);
     /// Whether the last move ended on the ground.
     bool IsGrounded() const { return _isGrounded; }
 

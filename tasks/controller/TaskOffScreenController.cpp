@@ -2,17 +2,47 @@
 
 #include <utility>
 
+#include "foundation/components/DoorContainer.h"
 #include "platform/core/Lists.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "tasks/controller/TasksController.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "world/doors/Door.h"
+#include "world/doors/DoorInTheWay.h"
 
-void TaskOffScreenController::Init(TasksController& tasksController) {
+namespace {
+
+/// The door whose lock `target` is, if it is one.
+const Door* DoorOfLock(const OffScreenTarget& target) {
+    const DoorContainer* container = Scene::Find<DoorContainer>();
+    if (!container) return nullptr;
+    for (const Door* door : container->doors) {
+        if (door->OffScreenTarget() == &target) return door;
+    }
+    return nullptr;
+}
+
+/// Where somebody stands who has got to `target`: a lock is worked from either side of its door.
+std::vector<Vec3> PlacesOf(const OffScreenTarget& target) {
+    if (const Door* door = DoorOfLock(target)) {
+        const auto [front, back] = DoorInTheWay::SidesOf(*door);
+        return {front, back};
+    }
+    return {target.Node().Position()};
+}
+
+} // namespace
+
+void TaskOffScreenController::Init(TasksController& tasksController, const SceneObject& player) {
     _tasksController = &tasksController;
+    _player = &player;
     tasksController.OnTaskCreated += {this, &TaskOffScreenController::OnTaskCreated};
     tasksController.OnCombatTaskCreated += {this, &TaskOffScreenController::FollowHeadTask};
     tasksController.OnTaskStartedBehindOrder += {this, &TaskOffScreenController::OnTaskStartedBehindOrder};
     tasksController.OnTaskCompleted += {this, &TaskOffScreenController::OnTaskEnded};
     tasksController.OnTaskFailed += {this, &TaskOffScreenController::OnTaskEnded};
+    FollowPlayer();
 }
 
 void TaskOffScreenController::PrisonTaskOffScreenTargetsChanged(PrisonTask&, const OffScreenTargetList&,
@@ -40,11 +70,72 @@ void TaskOffScreenController::FollowHeadTask() {
 }
 
 void TaskOffScreenController::Light(OffScreenTargetList targets) {
+    _taskTargets = std::move(targets);
+    _wayTarget = FindWayTarget();
+    OffScreenTargetList lit = _taskTargets;
+    if (_wayTarget && !Contains(lit, _wayTarget)) lit.push_back(_wayTarget);
     for (const Ref<OffScreenTarget>& target : _litTargets) {
-        if (target && !Contains(targets, target)) target->SetVisible(false);
+        if (target && !Contains(lit, target)) Mark(*target, false);
     }
-    _litTargets = std::move(targets);
+    _litTargets = std::move(lit);
     for (const Ref<OffScreenTarget>& target : _litTargets) {
-        if (target) target->SetVisible(true);
+        if (target) Mark(*target, true);
+    }
+}
+
+void TaskOffScreenController::UpdateWay() {
+    const Ref<OffScreenTarget> wayTarget = FindWayTarget();
+    if (wayTarget == _wayTarget) return;
+    // The step's own markers stay as they are: only the way's changes.
+    if (_wayTarget && !Contains(_taskTargets, _wayTarget)) {
+        Mark(*_wayTarget, false);
+        std::erase(_litTargets, _wayTarget);
+    }
+    _wayTarget = wayTarget;
+    if (_wayTarget && !Contains(_litTargets, _wayTarget)) {
+        _litTargets.push_back(_wayTarget);
+        Mark(*_wayTarget, true);
+    }
+}
+
+void TaskOffScreenController::Mark(OffScreenTarget& target, bool isLit) {
+    // The icon first, so that the marker has it from its first frame.
+    target.SetCardIcon(isLit && _currentTask ? _currentTask->Icon() : Sprite());
+    target.SetVisible(isLit);
+}
+
+OffScreenTarget* TaskOffScreenController::FindWayTarget() const {
+    return _player ? WayTargetTowards(_player->Position(), _taskTargets) : nullptr;
+}
+
+OffScreenTarget* TaskOffScreenController::WayTargetTowards(Vec3 from, const OffScreenTargetList& targets) {
+    // The way leads to whichever marker is nearest to walk to; none is needed while one is in the player's room.
+    Door* wayDoor = nullptr;
+    float wayLength = 0;
+    bool isThere = false;
+    for (const Ref<OffScreenTarget>& target : targets) {
+        if (!target || isThere) continue;
+        for (const Vec3& place : PlacesOf(*target)) {
+            const DoorInTheWay::Way way = DoorInTheWay::Towards(from, place);
+            if (!way.isReachable) continue;
+            if (!way.nextDoor) {
+                isThere = true;
+                break;
+            }
+            if (!wayDoor || way.length < wayLength) {
+                wayDoor = way.nextDoor;
+                wayLength = way.length;
+            }
+        }
+    }
+    if (isThere || !wayDoor) return nullptr;
+    // A shut door is opened at its lock, which is what to go to; through an open one the way is marked in the doorway.
+    return wayDoor->IsOpen() ? wayDoor->WayOffScreenTarget() : wayDoor->OffScreenTarget();
+}
+
+Routine TaskOffScreenController::FollowPlayer() {
+    for (;;) {
+        co_await Seconds(WayUpdateSeconds);
+        UpdateWay();
     }
 }

@@ -40,7 +40,7 @@ void TasksController::Init(const TaskGeneratorDeps& deps, MovementTracker& playe
     needsSystem.OnTaskCreated += {this, &TasksController::OnNeedsTaskCreated};
 
     // This is also the order in which they hear every event, before any other listener.
-    _taskOffScreenController.Init(*this);
+    _taskOffScreenController.Init(*this, playerMovementTracker.Node());
     _taskPanelController.Init(*this, deps.guiController->HUDView().TaskPanel());
     _progressSaver.Init(*this, *deps.dataProvider, *deps.prisonersGenerator, *deps.prisonController,
                         playerMovementTracker);
@@ -56,7 +56,10 @@ void TasksController::Init(const TaskGeneratorDeps& deps, MovementTracker& playe
 void TasksController::StartGenerating() {
     std::vector<Ref<Prisoner>> lockedIn;
     for (const Ref<Prisoner>& prisoner : _deps.prisonersGenerator->Prisoners()) {
-        if (Contains(prisoner->GetAvailableNeeds(), NeedsTypes::LeftCell)) lockedIn.push_back(prisoner);
+        // One who has been told that he may go wakes as the cells open, and then waits to be let out instead.
+        if (Contains(prisoner->GetAvailableNeeds(), NeedsTypes::LeftCell) &&
+            !prisoner->HasNeed(NeedsTypes::WaitingForRelease))
+            lockedIn.push_back(prisoner);
     }
     if (lockedIn.empty()) return _needsSystem->StartGeneration();
 
@@ -64,6 +67,9 @@ void TasksController::StartGenerating() {
     _leftCellsTask = task;
     for (const Ref<Prisoner>& prisoner : lockedIn) prisoner->SetCurrentNeed(PrisonerNeed(NeedsTypes::LeftCell));
     RegisterTask(task);
+    // A release made as the game started waits for somebody who is still locked in, and would hide the one task
+    // that lets him out.
+    SetTaskAsFirstRegular(*task);
 }
 
 void TasksController::RegisterTask(std::shared_ptr<PrisonersTask> task) {

@@ -11,9 +11,14 @@
 #include "foundation/config/Configs.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/data/DataProvider.h"
+#include "platform/application/Application.h"
+#include "platform/canvas/Image.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/firstperson/FirstPersonController.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/rendering/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "player/combat/PlayerCombatController.h"
@@ -22,7 +27,10 @@
 #include "player/objects/CleanUpTools.h"
 #include "player/objects/Supplies.h"
 #include "tests/fixtures/YardTest.h"
+#include "ui/GUIController.h"
+#include "ui/hud/GUIHUDView.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "ui/rewards/GUIMoneyPanel.h"
 #include "world/doors/Door.h"
 #include "world/inventory/InventoryController.h"
 #include "world/places/CombatArea.h"
@@ -256,6 +264,64 @@ TEST_F(PrisonerTest, ThePlayerLosesHisEnemyByRunningAwayOrWhenTheFightIsStopped)
     ASSERT_TRUE(RunUntil([&] { return Player().CurrentHealth() < 100; }));
     PutPlayerAt({0, 0, -22});
     EXPECT_TRUE(RunUntil([&] { return !Player().HasEnemies() && IsIn<IdleState>(Inmate(0)); }));
+}
+
+// Close up the thought bubble keeps to a most size on the screen, and it never lies under the display.
+TEST_F(PrisonerTest, TheNeedBubbleKeepsToAMostSizeOnTheScreenAndOffTheDisplay) {
+    Prisoner& prisoner = Inmate(0);
+    Stand(prisoner, prisoner.Node().Position());
+    PrisonerNeedView& view = prisoner.Interactor().NeedView();
+    view.SetNeedType(NeedsTypes::Book);
+    const Camera& camera = *Camera::Main();
+    FirstPersonController& player = *Game().player;
+    const auto drawn = [&] {
+        Rect box{1e9f, 1e9f, 0, 0};
+        Vec2 high{-1e9f};
+        for (const Vec3& corner : RectTransform::Of(view.image->Node()).WorldCorners()) {
+            const Vec2 point(camera.WorldToScreenPoint(corner));
+            box.x = std::min(box.x, point.x), box.y = std::min(box.y, point.y);
+            high = glm::max(high, point);
+        }
+        return Rect{box.x, box.y, high.x - box.x, high.y - box.y};
+    };
+    const auto lookAtBubble = [&](float distance) {
+        const Vec3 bubble = view.image->Node().Position();
+        player.SetPosition(Math::Flat(bubble) + Vec3(0, prisoner.Node().Position().y, -distance));
+        player.SetYaw(0);
+        RunFrames(2);
+        player.SetPitch(player.PitchTowards(view.image->Node().Position()));
+        RunFrames(2);
+    };
+
+    // Far off it is drawn at its full size, and so grows as he comes nearer, until it is held.
+    std::vector<float> shares;
+    for (const float distance : {6.0f, 3.0f, 1.5f, 0.9f}) {
+        lookAtBubble(distance);
+        ASSERT_TRUE(view.sheet->IsActive()) << distance;
+        shares.push_back(drawn().height / static_cast<float>(Screen::Height()));
+        EXPECT_LE(shares.back(), view.maxScreenShare) << distance;
+        if (shares.size() > 1) {
+            EXPECT_GE(shares.back(), shares[shares.size() - 2] * 0.97f) << distance;
+        }
+    }
+    EXPECT_NEAR(shares[1], shares[0] * 2, shares[0] * 0.1f);
+    EXPECT_LT(shares[3], shares[0] * 6 / 0.9f * 0.5f) << "it was not held";
+
+    // Turned so that it would lie under the money.
+    const Rect money = RectTransform::Of(Game().guiController->HUDView().MoneyPanel().Node()).ScreenRect();
+    const Vec2 goal(money.x + money.width / 2, money.y + money.height / 2);
+    Vec2 middle(camera.WorldToScreenPoint(view.image->Node().Position()));
+    for (int turn = 0; turn < 4; ++turn) {
+        const Vec3 to = glm::inverse(camera.Node().Rotation()) * camera.ScreenPointToRay(goal).direction;
+        const Vec3 from = glm::inverse(camera.Node().Rotation()) * camera.ScreenPointToRay(middle).direction;
+        player.SetYaw(player.Yaw() - glm::degrees(std::atan2(to.x, to.z) - std::atan2(from.x, from.z)));
+        player.SetPitch(player.Pitch() + glm::degrees(std::atan2(to.y, to.z) - std::atan2(from.y, from.z)));
+        RunFrames(2);
+        middle = Vec2(camera.WorldToScreenPoint(view.image->Node().Position()));
+    }
+    ASSERT_TRUE(money.Contains(middle)) << middle.x << ", " << middle.y;
+    EXPECT_FALSE(view.sheet->IsActive());
+    EXPECT_TRUE(view.Node().IsActive()) << "only hidden, with the need kept";
 }
 
 TEST_F(PrisonerTest, AWishIsShownFulfilledAndLeavesHimFree) {

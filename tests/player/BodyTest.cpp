@@ -49,14 +49,17 @@ TEST_F(BodyTest, NeitherWalksThroughAPrisonerNorIsWalkedThrough) {
 }
 
 // One who sits or lies is passed by everybody, as his body lets them through, but the camera stays out of his head.
+// A standing one's head is kept out of too, as it leans out past his body.
 TEST_F(BodyTest, KeepsTheEyesOutOfTheHeadOfAPrisonerWhoSitsAndLetsHimBePassed) {
     Prisoner& prisoner = BringPrisoner();
     PrisonerAnimatorController& animator = prisoner.AnimatorController();
-    for (const auto& [pose, isKept] :
-         {std::pair(PrisonerAnimatorTrigger::SitingInBench, true), std::pair(PrisonerAnimatorTrigger::Laying1, true),
-          std::pair(PrisonerAnimatorTrigger::Idle0, false)}) {
+    const HeadRoom* own = prisoner.Node().FindInChildren<HeadRoom>();
+    ASSERT_NE(own, nullptr);
+    for (const PrisonerAnimatorTrigger pose :
+         {PrisonerAnimatorTrigger::SitingInBench, PrisonerAnimatorTrigger::Laying1, PrisonerAnimatorTrigger::Idle0}) {
         animator.SetTrigger(pose);
-        EXPECT_EQ(animator.headRoom->IsActiveAndEnabled(), isKept) << EnumName(pose);
+        RunFrames(2);
+        EXPECT_TRUE(own->IsActiveAndEnabled()) << EnumName(pose);
     }
 
     // A seated head, as high as one is, in the player's way.

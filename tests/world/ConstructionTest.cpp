@@ -1,17 +1,21 @@
 #include "characters/prisoner/Prisoner.h"
 #include "content/prison/FloorPlan.h"
+#include "foundation/GameLayers.h"
 #include "foundation/config/prison/BuildingConfig.h"
 #include "foundation/config/prison/PrisonData.h"
 #include "foundation/data/DataProvider.h"
 #include "foundation/interaction/InteractionData.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "needs/contracts/NeedsTypes.h"
+#include "platform/canvas/Button.h"
 #include "platform/firstperson/FirstPersonController.h"
+#include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
 #include "platform/rendering/MeshRenderer.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/world/WorldTest.h"
 #include "ui/GUIController.h"
+#include "ui/buildings/GUIBuildingInfoPopover.h"
 #include "ui/hud/GUICommandPanel.h"
 #include "ui/hud/GUIHUDView.h"
 #include "world/cells/Cell.h"
@@ -65,6 +69,47 @@ TEST_F(ConstructionTest, BoughtCourtIsPaidSuppliedOfferedAndRestored) {
         EXPECT_NE(Game().inventoryController->BoxingGloves(), nullptr);
         EXPECT_GT(Prison().YardRoomController().GetNeeds().size(), needsBefore);
         if (run == 0) RestartGame();
+    }
+}
+
+// Bought by touch from under its pin, a thing is built where the player stands: he is shown again beside it.
+TEST_F(ConstructionTest, ThePlayerIsShownBesideWhatWasBuiltWhereHeStood) {
+    StartGame();
+    const LayerMask solid = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Interactable});
+    const auto isIn = [&](Vec3 point, float radius) {
+        return std::ranges::any_of(Physics::OverlapSphere(point, radius, solid), [&](const Collider* collider) {
+            return !collider->isTrigger && !collider->Node().IsWithin(Game().player->Node());
+        });
+    };
+    for (const char* id : {"bookshelf", "punching_bags"}) {
+        const Vec3 under = Math::Flat(PinOf(id).Node().Position());
+        PutPlayerAt(under, 0);
+        Data().SetMoney(PinOf(id).BuildingConfig()->price);
+        Data().UpdateReadyToBuild(true);
+        ASSERT_NO_FATAL_FAILURE(Use(PinOf(id)));
+        ASSERT_TRUE(Tap(Game().guiController->BuildingInfoPopover().yesButton->Node()));
+        ASSERT_TRUE(RunUntil([&] { return !Game().player->Node().IsActive(); }));
+        // As soon as he is back, while the screen clears.
+        ASSERT_TRUE(RunUntil([&] { return Game().player->Node().IsActive(); }, 20));
+        const Vec3 feet = Game().player->Node().Position();
+        EXPECT_FALSE(isIn(Camera::Main()->Node().Position(), 0.1f)) << id;
+        EXPECT_FALSE(isIn(feet + Vec3(0, 0.9f, 0), 0.25f)) << id;
+        EXPECT_LT(glm::distance(Math::Flat(feet), under), 3.0f) << id;
+        EXPECT_NEAR(feet.y, under.y, 0.25f) << id;
+    }
+}
+
+// The camera that shows a new building stands in nothing of the finished prison.
+TEST_F(ConstructionTest, TheCameraThatShowsANewBuildingStandsInNothing) {
+    StartGameAtLevel(5);
+    const LayerMask solid = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Interactable});
+    const std::vector<Building*> buildings = Scene::FindAll<Building>();
+    ASSERT_GT(Count(buildings), 20);
+    for (const Building* building : buildings) {
+        const Vec3 eye = building->CameraTransform().Position();
+        for (const Collider* collider : Physics::OverlapSphere(eye, 0.1f, solid)) {
+            EXPECT_TRUE(collider->isTrigger) << building->Config().id << " in " << collider->Node().Path();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Graphic.h"
+#include "platform/core/Time.h"
 #include "platform/rendering/Camera.h"
 #include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenControllerCore.h"
@@ -186,6 +187,19 @@ void OffScreenController::FindClearParts() {
     }
 }
 
+bool OffScreenController::IsOverDisplay(const Rect& footprint) {
+    if (_displayShownFrame != Time::FrameCount()) {
+        _displayShownFrame = Time::FrameCount();
+        _displayShown.clear();
+        for (const Ref<RectTransform>& part : keepClearOf) {
+            if (!part) continue;
+            const Rect drawn = Drawn(*part, true);
+            if (!IsEmpty(drawn)) _displayShown.push_back(drawn);
+        }
+    }
+    return std::ranges::any_of(_displayShown, [&](const Rect& shown) { return shown.Overlaps(footprint); });
+}
+
 bool OffScreenController::IsClear(const Rect& footprint) const {
     const auto covers = [&](const Rect& taken) { return taken.Overlaps(footprint); };
     return std::ranges::none_of(_blocked, covers) && std::ranges::none_of(_arrowsPlaced, covers);
@@ -263,6 +277,7 @@ void OffScreenController::Update(Marker& marker, const Camera& camera) {
 void OffScreenController::UpdateOnScreen(Marker& marker, const Camera& camera, Vec3 screenPosition) {
     Place(*marker.onScreen, Vec2(screenPosition), *marker.target, camera);
     IndicatorView& view = marker.onScreen->View();
+    view.ShowCardIcon(marker.target->CardIcon(), Time::Real());
     view.SetDistanceToCamera(glm::distance(camera.Node().Position(), marker.target->Node().Position()));
     view.SetIsInFrontOfCamera(screenPosition.z >= 0);
     if (marker.offScreen) marker.offScreen->Node().SetActive(false);
@@ -284,6 +299,7 @@ void OffScreenController::UpdateOnEdge(Marker& marker, const Camera& camera, Vec
     const auto [position, angle] = OffScreenControllerCore::GetOffScreenIndicatorPositionAndAngle(
         screenPosition, Screen::Size() / 2.0f, ArrowBounds());
     Place(*marker.offScreen, position, target, camera);
+    marker.offScreen->View().ShowCardIcon(target.CardIcon(), Time::Real());
     marker.offScreen->content->Node().SetLocalEulerAngles({0, 0, angle});
     if (auto* arrow = dynamic_cast<GUIBaseOffScreenIndicatorView*>(&marker.offScreen->View()))
         arrow->KeepContentUpright();

@@ -1,6 +1,7 @@
 /// Keeps a marker on every active `OffScreenTarget` in view, and an arrow on the screen's edge for the others.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -26,6 +27,9 @@ public:
     Required<OffScreenFactory> factory{"factory"};
     Required<RectTransform> offScreenContainer{"offScreenContainer"};
     Required<RectTransform> onScreenContainer{"onScreenContainer"};
+
+    /// Whether what shows of the parts of the display meets the screen's rectangle. The parts are walked once a frame.
+    bool IsOverDisplay(const Rect& footprint);
 
 private:
     struct Marker {
@@ -60,6 +64,8 @@ private:
     void KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 position);
 
     std::vector<Marker> _targets;
+    std::vector<Rect> _displayShown;
+    std::int64_t _displayShownFrame = -1;
     std::vector<OffScreenIndicator*> _targetsToSort;
     /// Both in this frame, in pixels.
     std::vector<Rect> _blocked;

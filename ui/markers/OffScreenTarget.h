@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/pictures/Sprite.h"
 #include "platform/scene/Component.h"
 
 class IndicatorView;
@@ -60,6 +61,10 @@ public:
     void Activate() { SetVisible(true); }
     void Deactivate() { SetVisible(false); }
 
+    /// The icon of the task card that lights it, which its marker shows; empty while the card does not light it.
+    const Sprite& CardIcon() const { return _cardIcon; }
+    void SetCardIcon(Sprite icon) { _cardIcon = std::move(icon); }
+
     const OffScreenTargetConfig& Config() const;
     bool ShowOffScreenIndicator() const;
     /// Overrides the configuration for this target.
@@ -78,6 +83,7 @@ private:
     Ref<IndicatorView> _onScreenView;
     Ref<IndicatorView> _offScreenView;
     std::optional<bool> _localShowOffscreenValue;
+    Sprite _cardIcon;
     bool _isVisible = false;
     bool _isHeld = false;
 

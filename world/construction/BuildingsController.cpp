@@ -4,6 +4,7 @@
 #include "foundation/data/DataProvider.h"
 #include "foundation/extensions/TransformExtensions.h"
 #include "platform/firstperson/FirstPersonController.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/rendering/Camera.h"
 #include "platform/tweens/Tweens.h"
 #include "player/combat/PlayerCombatController.h"
@@ -24,6 +25,8 @@ namespace {
 // In real seconds.
 constexpr float PauseBeforeBuilding = 0.6f;
 constexpr float CelebrationLength = 2.5f;
+/// Metres: the widest building, from its middle.
+constexpr float StepOutDistance = 3;
 
 } // namespace
 
@@ -165,6 +168,8 @@ void BuildingsController::ShowPlayer() {
     _playerCamera->SetEnabled(true);
     _gui->hudView->SetHUDHidden(false, false);
     _player->Node().SetActive(true);
+    // A purchase by touch can be made from where the new building now stands.
+    _player->body->StepOutOfSolids(StepOutDistance);
     Fade(false, {});
 }
 

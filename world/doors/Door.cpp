@@ -15,6 +15,10 @@ OffScreenTarget* Door::OffScreenTarget() const {
     return locker->OffScreenTarget();
 }
 
+OffScreenTarget* Door::WayOffScreenTarget() const {
+    return wayOffScreenTarget ? wayOffScreenTarget.Get() : OffScreenTarget();
+}
+
 void Door::Setup() {
     for (DoorMovablePart& part : movableParts) part.Init(part.Part().Position());
     if (isUnlockedOnStart) SetLockedStatus(true, false);

@@ -62,6 +62,8 @@ public:
     Ref<MovePunchAnimation> doorPunchAnimatorSecond;
     Ref<NavObstacle> navigationObstacle;
     Ref<OcclusionPortal> occlusionPortal;
+    /// Over the doorway: lit while the way to what a task marks goes through this door next.
+    Ref<::OffScreenTarget> wayOffScreenTarget;
     LocalizedString openCommandLabel;
     LocalizedString closeCommandLabel;
 
@@ -70,6 +72,8 @@ public:
     bool IsUnlocked() const { return _isUnlocked; }
     ::Locker& Locker() const { return *locker; }
     ::OffScreenTarget* OffScreenTarget() const;
+    /// The lock's marker for a door that has no marker of its own over the doorway.
+    ::OffScreenTarget* WayOffScreenTarget() const;
 
     /// Once at start-up, before any building is restored.
     void Setup();

@@ -22,6 +22,16 @@ struct MarkerLook {
     Sprite icon;
 };
 
+/// The task card's icon in a disc like the card's own, on the corner of a marker that the card lights.
+void AddCardBadge(IndicatorView& view, RectTransform& corner, float size) {
+    RectTransform& badge = AddRect(corner, "Card Badge", At(Anchor::TopRight, {size / 4, size / 4}, Vec2(size)));
+    AddShape(badge, Fill(), Ink, size / 2);
+    AddShape(badge, Fill(Insets::All(5)), Cream, size / 2 - 5);
+    view.cardBadgeIcon = AddPicture(badge, Fill(Insets::All(size / 6)));
+    view.cardBadge = badge;
+    badge.Node().SetActive(false);
+}
+
 /// Fills `place` with a pin that bobs, and gives its icon.
 Image& AddPin(RectTransform& place, const MarkerLook& look) {
     Image& pin = AddPicture(place, Fill(), Sprite::Named("markers/pin"));
@@ -37,6 +47,7 @@ Template DefinePin(const std::string& name, const MarkerLook& look) {
         auto& view = root.Add<View>();
         view.Rectangle().SetSize(PinSize);
         Image& icon = AddPin(view.Rectangle(), look);
+        AddCardBadge(view, view.Rectangle(), 64);
         if constexpr (std::is_base_of_v<GUIObjectOnScreenIndicatorView, View>) {
             view.image = icon;
             view.animator = root.Add<GUIOffScreenObjectsAnimator>();
@@ -53,6 +64,8 @@ Template DefineArrow(const std::string& name, const MarkerLook& look) {
         view.Rectangle().SetSize({144, 110});
         AddPicture(view.Rectangle(), Fill(), Sprite::Named("markers/arrow")).SetColor(look.color);
         view.contentView = AddPicture(view.Rectangle(), At(Anchor::Left, {23, 0}, {64, 64}), look.icon).Rectangle();
+        // On the badge that stays upright, however the arrow turns.
+        AddCardBadge(view, *view.contentView, 52);
     });
 }
 
@@ -71,6 +84,7 @@ Template DefinePrisonerMarker(const MarkerLook& look) {
         AddPin(mark, look);
         view.interactionContent = interaction.Node();
         view.exclMarkContent = mark.Node();
+        AddCardBadge(view, view.Rectangle(), 64);
 
         RectTransform& combat = AddRect(view.Rectangle(), "Combat");
         view.combatContent = combat.Node();
