@@ -270,10 +270,11 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     for (const Door* door : _game.doors) {
         if (door->OffScreenTarget() != &marker) continue;
         const bool isToOpen = card.stepKind != StepKind::CloseDoor;
-        // Whether it stands open he learns only by looking at it, or at the lock beside it.
-        if (!_sight.Sees(door->Node()) && !_sight.Sees(door->Locker().Node()))
-            return _walker.Approach(door->Locker(), 2.5f);
-        return door->IsOpen() != isToOpen && _walker.SetDoor(*door, isToOpen);
+        // Whether it stands open he learns only by looking at it, or at the lock beside it, and he goes by how he last
+        // saw it: going back to look at every marked door in turn would have him walk between two of them for ever.
+        const std::optional<DoorSeen> seen = _sight.DoorAsSeen(*door);
+        if (!seen) return _walker.Approach(door->Locker(), 2.5f);
+        return seen->isOpen != isToOpen && _walker.SetDoor(*door, isToOpen);
     }
     for (const Shelf* shelf : _shelves) {
         if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(card, *shelf);
