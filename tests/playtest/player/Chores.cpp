@@ -270,10 +270,12 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     for (const Door* door : _game.doors) {
         if (door->OffScreenTarget() != &marker) continue;
         const bool isToOpen = card.stepKind != StepKind::CloseDoor;
-        // Whether it stands open he learns only by looking at it, or at the lock beside it, and he goes by how he last
-        // saw it: going back to look at every marked door in turn would have him walk between two of them for ever.
+        // Whether it stands open he learns only by looking at it, or at the lock beside it. What he saw a little while
+        // ago he goes by, or he would walk from one marked door that is as it should be to the next for ever; what he
+        // saw longer ago he goes and looks at again, for prisoners come and go through cell doors.
+        constexpr double DoorMemorySeconds = 30;
         const std::optional<DoorSeen> seen = _sight.DoorAsSeen(*door);
-        if (!seen) return _walker.Approach(door->Locker(), 2.5f);
+        if (!seen || Time::Now() - seen->seenAt > DoorMemorySeconds) return _walker.Approach(door->Locker(), 2.5f);
         return seen->isOpen != isToOpen && _walker.SetDoor(*door, isToOpen);
     }
     for (const Shelf* shelf : _shelves) {

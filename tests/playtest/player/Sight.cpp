@@ -306,7 +306,7 @@ void Sight::Look() {
     std::erase_if(_doors, [](const auto& seen) { return !seen.first; });
     for (const Door* door : _game.doors) {
         if (!Sees(door->Node()) && !Sees(door->Locker().Node())) continue;
-        const DoorSeen seen{door->IsOpen(), door->IsUnlocked() && door->Locker().CanOpen()};
+        const DoorSeen seen{door->IsOpen(), door->IsUnlocked() && door->Locker().CanOpen(), Time::Now()};
         const auto known = std::ranges::find_if(_doors, [&](const auto& each) { return each.first == door; });
         if (known == _doors.end()) {
             _doors.emplace_back(door, seen);

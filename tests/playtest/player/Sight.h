@@ -44,6 +44,8 @@ struct DoorSeen {
     bool isOpen = false;
     /// The panel shows that it opens.
     bool willOpen = false;
+    /// Game seconds.
+    double seenAt = 0;
 };
 
 /// The card of the task in hand, as it reads.
