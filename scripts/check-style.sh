@@ -28,4 +28,17 @@ forbid "third-party headers stay in platform/" "$third_party" "${game[@]}" devto
 forbid "only GLM and {fmt} show in the platform's headers" "$third_party" --include='*.h' platform
 forbid "the game builds no geometry" '"platform/modelling/' "${game[@]}"
 
+# The automatic player decides by what he sees: his deciding files reach the game through Sight and Controls, and
+# each other include of the game's folders or of platform/scene is one that is listed against it, to be taken out.
+player=tests/playtest/player
+for file in "$player"/{AutoPlayer,Chores,Errands,Mischief,Routes,Screens,Walker}.{h,cpp}; do
+    name=$(basename "$file")
+    while read -r header; do
+        if ! grep -qxF "$name $header" "$player/reaches.txt"; then
+            echo "$file: includes $header, which a deciding file of the player reads only through Sight" >&2
+            failed=1
+        fi
+    done < <(grep -oP '^#include "\K(foundation|world|characters|player|needs|tasks|ui|services|platform/scene)/[^"]+' "$file")
+done
+
 exit $failed

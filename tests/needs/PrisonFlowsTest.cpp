@@ -7,6 +7,7 @@
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/body/PrisonerAnimatorController.h"
 #include "characters/combat/PrisonerCombatController.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "characters/staff/NPC.h"
 #include "characters/staff/NPCInteractor.h"
 #include "content/prison/FloorPlan.h"
@@ -34,6 +35,7 @@
 #include "player/hands/HandController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
 #include "tasks/combat/FightTask.h"
+#include "tasks/combat/StopBullingTask.h"
 #include "tasks/controller/TasksController.h"
 #include "tasks/model/PrisonersTask.h"
 #include "tests/fixtures/YardTest.h"
@@ -296,14 +298,26 @@ TEST_F(PrisonFlowsTest, WhileThePrisonersWalkToTheirSeatsTheCardMarksWhereTheyGo
     for (; task->CurrentStepIndex() == 1; ++seconds, RunSeconds(1)) {
         ASSERT_EQ(task->OffScreenTargets().size(), 1u) << "after " << seconds << " s";
         const OffScreenTarget* marker = task->OffScreenTargets().front();
-        ASSERT_TRUE(marker && marker->IsVisible());
+        ASSERT_TRUE(marker);
+        EXPECT_FALSE(std::ranges::all_of(listed, isSeated));
+        ASSERT_LT(seconds, 120);
+        if (const PrisonTask* head = Tasks().HeadTask(); head != task.get()) {
+            // A fight that breaks out meanwhile heads the card, which then marks the fight's prisoners instead.
+            ASSERT_TRUE(dynamic_cast<const FightTask*>(head)) << "after " << seconds << " s";
+            if (const auto* bullying = dynamic_cast<const StopBullingTask*>(head)) {
+                for (const Prisoner* aggressor : bullying->Aggressors()) {
+                    EXPECT_TRUE(aggressor->Interactor().CombatTargetOffScreenTarget()->IsVisible())
+                        << "after " << seconds << " s";
+                }
+            }
+            continue;
+        }
+        ASSERT_TRUE(marker->IsVisible()) << "after " << seconds << " s";
         // A door in somebody's way, or else the one that they are brought to.
         const bool isClosedDoor = std::ranges::any_of(Scene::FindAll<Door>(), [&](const Door* door) {
             return !door->IsOpen() && door->OffScreenTarget() == marker;
         });
         EXPECT_TRUE(isClosedDoor || marker == meetingRoom.Door().OffScreenTarget()) << marker->Node().Path();
-        EXPECT_FALSE(std::ranges::all_of(listed, isSeated));
-        ASSERT_LT(seconds, 120);
     }
     EXPECT_GT(seconds, 3);
 }

@@ -220,10 +220,15 @@ TEST_F(ReachTest, NoBuildingSiteTakesTheAimFromALockInView) {
             return glm::distance(pin, eye + share * (target - eye)) < 0.45f;
         });
     };
+    ASSERT_FALSE(pins.empty());
     FirstPersonController& player = *Game().player;
-    for (Locker* lock : Scene::FindAll<Locker>()) {
+    const std::vector<Locker*> locks = Scene::FindAll<Locker>();
+    ASSERT_FALSE(locks.empty());
+    for (Locker* lock : locks) {
         const Collider* panel = lock->Node().FindInChildren<Collider>();
         const Vec3 center = panel->WorldCenter();
+        // The places from which the lock was in view with no pin before it.
+        int checked = 0;
         for (float distance : {1.0f, 1.5f, 2.0f, 2.5f}) {
             for (float yaw = 0; yaw < 360; yaw += 15) {
                 const auto feet =
@@ -241,12 +246,14 @@ TEST_F(ReachTest, NoBuildingSiteTakesTheAimFromALockInView) {
                 const auto seen = std::ranges::find_if(
                     hits, [&](const RaycastHit& hit) { return hit.collider == panel || !hit.collider->IsTrigger(); });
                 if (seen == hits.end() || seen->collider != panel || isPinInTheWay(eye, center)) continue;
+                ++checked;
                 const IInteractableObject* aimed = Hands().CurrentObject();
                 EXPECT_FALSE(dynamic_cast<const IncomeObject*>(aimed) || dynamic_cast<const BuildPin*>(aimed))
                     << lock->analyticsID << " from " << feet->x << ", " << feet->z << ": "
                     << hits.front().Node().Parent()->Name() << " took the aim";
             }
         }
+        EXPECT_GT(checked, 0) << lock->analyticsID << " was in view from none of the places tried";
     }
 }
 

@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
     app.add_option("--shots", arguments.shotsFolder, "Saves a picture of each room, task step, clip and screen here");
     app.add_option("--screen", arguments.screen, "The screen's width and height in pixels");
     app.add_flag("--chaos", arguments.play.isChaotic, "Plays carelessly between the proper moves");
+    app.add_flag("--newcomer", arguments.play.isNewcomer,
+                 "Knows the floor plan only as far as he has seen it, as one who plays for the first time");
     app.add_flag("--trace", arguments.isTraced, "Prints what happens to each task");
     app.add_flag("--verbose", arguments.isVerbose, "Prints the game's own diagnostic log");
     CLI11_PARSE(app, argc, argv);

@@ -26,7 +26,7 @@
 #include "tasks/model/GetPickableObjectStep.h"
 #include "tasks/model/PrisonTaskStep.h"
 #include "tasks/transit/TransitionStep.h"
-#include "tests/playtest/player/Routes.h"
+#include "tests/playtest/player/PlayRecord.h"
 #include "tests/tasks/NeedScene.h"
 #include "ui/GUIController.h"
 #include "ui/hud/GUIHUDView.h"

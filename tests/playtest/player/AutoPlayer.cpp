@@ -1,5 +1,6 @@
 #include "tests/playtest/player/AutoPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -47,11 +48,12 @@ std::string ClassNameOf(const Component& component) {
 
 /// Everything that belongs to one load of the scene.
 struct AutoPlayer::Session {
-    Session(PlayedGame found, Controls& controls, RandomStream& random)
+    Session(PlayedGame found, Controls& controls, RandomStream& random, bool isNewcomer)
         : game(std::move(found)),
           screens(game, controls, random),
           sight(game),
-          walker(game, sight, controls, random, [this] { return IsInterrupted(); }),
+          walker(
+              game, sight, controls, random, [this] { return IsInterrupted(); }, isNewcomer),
           chores(game, controls, walker, sight),
           errands(game, controls, walker, chores, sight, random),
           mischief(game, controls, walker, chores, sight, random) {}
@@ -154,7 +156,11 @@ void AutoPlayer::RunFrame() {
     Engine::RunFrame(isSlow ? _random.Range(0.05f, 0.3f) : _options.frameSeconds);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     if (_isSceneGone) throw SceneGone();
-    if (const PlayedGame* game = Game()) _record.Update(*game);
+    if (const PlayedGame* game = Game()) {
+        _record.Update(*game);
+        // He keeps his eyes open while he walks and works, not only between his moves.
+        if (game->IsPlayerFree()) _session->sight.Look();
+    }
     OnFrame(taken.count());
     if (_shouldStop()) throw Stopped();
 }
@@ -163,7 +169,7 @@ void AutoPlayer::MakeMove() {
     if (!_session) {
         std::optional<PlayedGame> game = PlayedGame::Find();
         if (!game) return _controls.Frame();
-        _session = std::make_unique<Session>(std::move(*game), _controls, _random);
+        _session = std::make_unique<Session>(std::move(*game), _controls, _random, _options.isNewcomer);
         _record.Watch(_session->game);
     }
     Session& session = *_session;
@@ -174,7 +180,6 @@ void AutoPlayer::MakeMove() {
         return _controls.Frame();
     }
 
-    session.sight.Look();
     session.wasFightOn = session.chores.IsFightOn();
     // Pranks and errands can fill minutes on end, which would pass for a stall.
     const TaskCard card = session.sight.Card();
@@ -186,10 +191,19 @@ void AutoPlayer::MakeMove() {
     if (_options.isChaotic && !hasDawdled && session.mischief.Run()) return _controls.Frame();
     if (session.chores.Fight() || !session.walker.SetWeaponDrawn(false)) return _controls.Frame();
     if (hasDawdled && session.chores.WorkOnCard()) return _controls.Wait(0.01f);
+    // What he does when nothing holds him, in the order in which a person puts it: an errand that is due while his
+    // hands are free, the card's lit markers, a bubble in view, the room that the card names, and with no card an
+    // arrow on a door. The first that has a move to make makes it. A stall that this order meets is mended in the
+    // game; it gets no new entry here.
     const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
-    const bool hasMoved = (hasTimeForErrands && session.errands.Run()) || session.chores.WorkOnCard() ||
-                          session.chores.ServeBubble() || session.chores.LookWhereTheCardSays() ||
-                          session.chores.OpenAMarkedDoor();
+    const std::function<bool()> moves[] = {
+        [&] { return hasTimeForErrands && session.errands.Run(); },
+        [&] { return session.chores.WorkOnCard(); },
+        [&] { return session.chores.ServeBubble(); },
+        [&] { return session.chores.LookWhereTheCardSays(); },
+        [&] { return session.chores.OpenAMarkedDoor(); },
+    };
+    const bool hasMoved = std::ranges::any_of(moves, [](const std::function<bool()>& move) { return move(); });
     _controls.Wait(hasMoved ? 0.01f : 0.3f);
 }
 

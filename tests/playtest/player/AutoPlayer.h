@@ -24,6 +24,8 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     /// He makes mischief between his proper moves, and suffers slow frames.
     bool isChaotic = false;
+    /// He knows of the floor plan only the rooms that he has seen and the doors that he has seen.
+    bool isNewcomer = false;
     /// Without them he does the tasks and nothing else.
     bool runsErrands = true;
     float frameSeconds = 1.0f / 60;

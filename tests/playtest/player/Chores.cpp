@@ -156,19 +156,20 @@ bool Chores::LoseFightWith(const Prisoner& prisoner) {
     return _game.combat.IsDefeat();
 }
 
-// Those who hit him he feels; the others are those with a fight's marker over them.
+// Those who hit him he feels, and those in view who are after him he sees; the others are those with a fight's marker
+// over them.
 Prisoner* Chores::NextOpponent() const {
     Prisoner* nearest = nullptr;
     const auto distanceTo = [this](const Prisoner* prisoner) {
-        return glm::distance(prisoner->Node().Position(), _game.Feet());
+        const std::optional<Vec3> place = _sight.KnownPlace(prisoner->Node());
+        return glm::distance(place ? *place : prisoner->Node().Position(), _game.Feet());
     };
-    if (!_game.combat.HasEnemies() && !_sight.Card().IsFight()) return nullptr;
-    const Fighters enemies = _game.combat.EnemyList();
+    const std::vector<Prisoner*> enemies = _sight.Enemies();
+    if (enemies.empty() && !_sight.Card().IsFight()) return nullptr;
     const std::vector<OffScreenTarget*> lit = _sight.LitMarkers();
     for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        const IFighter* fighter = &prisoner->CombatController();
         const bool isWanted =
-            Contains(enemies, fighter) || Contains(lit, prisoner->Interactor().CombatTargetOffScreenTarget());
+            Contains(enemies, prisoner.Get()) || Contains(lit, prisoner->Interactor().CombatTargetOffScreenTarget());
         if (isWanted && (!nearest || distanceTo(prisoner) < distanceTo(nearest))) nearest = prisoner;
     }
     return nearest;
@@ -251,8 +252,10 @@ const PickableObject* Chores::NearestKnown(const std::function<bool(const Pickab
     const PickableObject* nearest = nullptr;
     float nearestDistance = 0;
     for (const PickableObject* object : Scene::FindAll<PickableObject>()) {
-        if (!isWanted(*object) || !IsLyingAbout(*object) || !_sight.Knows(object->Node())) continue;
-        const float distance = glm::distance(object->Node().Position(), _game.Feet());
+        if (!isWanted(*object) || !IsLyingAbout(*object)) continue;
+        const std::optional<Vec3> place = _sight.KnownPlace(object->Node());
+        if (!place) continue;
+        const float distance = glm::distance(*place, _game.Feet());
         if (!nearest || distance < nearestDistance) nearest = object, nearestDistance = distance;
     }
     return nearest;
@@ -267,12 +270,13 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
     for (const Door* door : _game.doors) {
         if (door->OffScreenTarget() != &marker) continue;
         const bool isToOpen = card.stepKind != StepKind::CloseDoor;
-        // Whether it stands open he learns only by looking at it, or at the lock beside it.
-        if (door->IsOpen() == isToOpen) {
-            const bool isSeen = _sight.Sees(door->Node()) || _sight.Sees(door->Locker().Node());
-            return !isSeen && _walker.Approach(door->Locker(), 2.5f);
-        }
-        return _walker.SetDoor(*door, isToOpen);
+        // Whether it stands open he learns only by looking at it, or at the lock beside it. What he saw a little while
+        // ago he goes by, or he would walk from one marked door that is as it should be to the next for ever; what he
+        // saw longer ago he goes and looks at again, for prisoners come and go through cell doors.
+        constexpr double DoorMemorySeconds = 30;
+        const std::optional<DoorSeen> seen = _sight.DoorAsSeen(*door);
+        if (!seen || Time::Now() - seen->seenAt > DoorMemorySeconds) return _walker.Approach(door->Locker(), 2.5f);
+        return seen->isOpen != isToOpen && _walker.SetDoor(*door, isToOpen);
     }
     for (const Shelf* shelf : _shelves) {
         if (shelf->OffScreenTarget() == &marker) return TakeFromShelf(card, *shelf);
@@ -282,16 +286,25 @@ bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
             return _walker.EmptyHands() && _walker.Use(*officer, CommandType::Talk);
     }
     const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
-    if (lever.openOffScreenTarget == &marker) return !lever.IsOpened() && _walker.Use(lever, CommandType::OpenCells);
+    // Which way the lever stands, and what lies on a shelf, he sees when he is there, and aims at it.
+    if (lever.openOffScreenTarget == &marker) {
+        if (!_sight.Sees(lever.Node()) && !_walker.Approach(lever)) return false;
+        return !lever.IsOpened() && _walker.Use(lever, CommandType::OpenCells);
+    }
 
     const SceneObject& place = marker.Node();
     if (const auto* object = place.FindInParents<PickableObject>()) return IsLyingAbout(*object) && Take(object);
-    if (const auto* shelf = place.FindInParents<ClothesShelf>())
-        return Take(shelf->containers.front()->FindInChildren<ClothesObject>());
+    if (const auto* shelf = place.FindInParents<ClothesShelf>()) {
+        if (!_sight.Sees(shelf->Node())) return GoAndLook(shelf->Node());
+        return !shelf->containers.empty() && Take(shelf->containers.front()->FindInChildren<ClothesObject>());
+    }
     if (const auto* device = place.FindInParents<DiscDevice>()) return _walker.Use(*device, CommandType::Disk);
-    if (const auto* pulpit = place.FindInParents<Pulpit>())
+    // Whether the pulpit can be used its action button tells, once he aims at it.
+    if (const auto* pulpit = place.FindInParents<Pulpit>()) {
+        if (!_sight.Sees(pulpit->Node()) && !_walker.Approach(*pulpit)) return false;
         return pulpit->IsInteractable() && _walker.EmptyHands() &&
                _walker.Use(*pulpit, CommandType::StartRehabilitation);
+    }
     // The post box's pin floats over it; pins are for building, which no card asks for.
     if (place.FindInParents<BuildPin>()) return false;
     if (const auto* postBox = place.FindInParents<PostBox>()) {
@@ -345,13 +358,8 @@ bool Chores::Take(const Component* thing) {
 
 bool Chores::TakeFromShelf(const TaskCard& card, const Shelf& shelf) {
     // What lies on it he learns only by going over and looking at it.
-    const Vec3 middle = shelf.Node().Position();
-    if (glm::distance(Math::Flat(middle), _game.Feet()) > ShelfReadingDistance) {
-        if (const std::optional<Vec3> before = NavMesh::SamplePosition(middle, ShelfReadingDistance / 2))
-            return _walker.WalkTo(*before);
-    }
-    for (const double end = Time::Real() + 1; Time::Real() < end && _controls.TurnTowards(_game, middle) > 6;)
-        _controls.Frame();
+    if (!GoAndLook(shelf.Node())) return false;
+    if (glm::distance(Math::Flat(shelf.Node().Position()), _game.Feet()) > ShelfReadingDistance) return true;
     for (const SceneObject* slot : shelf.containers) {
         const auto* object = slot->FindInChildren<PickableObject>();
         if (object && IsLyingAbout(*object) && IsRightFor(*object, card)) return Take(object);
@@ -360,6 +368,17 @@ bool Chores::TakeFromShelf(const TaskCard& card, const Shelf& shelf) {
     const PrisonRoom& yard = _game.prison.YardRoomController();
     const bool isInYard = _game.Room() == &yard;
     return _walker.WalkTo((isInYard ? _game.prison.CellRoomController() : yard).playerStartPoint->Position());
+}
+
+bool Chores::GoAndLook(const SceneObject& thing) {
+    const Vec3 middle = thing.Position();
+    if (glm::distance(Math::Flat(middle), _game.Feet()) > ShelfReadingDistance) {
+        const std::optional<Vec3> before = NavMesh::SamplePosition(middle, ShelfReadingDistance / 2);
+        return before && _walker.WalkTo(*before);
+    }
+    for (const double end = Time::Real() + 1; Time::Real() < end && _controls.TurnTowards(_game, middle) > 6;)
+        _controls.Frame();
+    return true;
 }
 
 Prisoner* Chores::MarkedPrisoner(const OffScreenTarget& marker) const {

@@ -15,6 +15,7 @@ class Component;
 class NPCInteractor;
 class OffScreenTarget;
 class PickableObject;
+class SceneObject;
 class Shelf;
 
 namespace Playtest {
@@ -48,6 +49,8 @@ private:
     bool FillTray();
     bool Take(const Component* thing);
     bool TakeFromShelf(const TaskCard& card, const Shelf& shelf);
+    /// Walks up to it, near enough to see what lies on it, and turns to it.
+    bool GoAndLook(const SceneObject& thing);
     /// By the marker over his head.
     Prisoner* MarkedPrisoner(const OffScreenTarget& marker) const;
     Prisoner* WaitingForTalk(const OffScreenTarget& marker) const;

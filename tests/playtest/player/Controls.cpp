@@ -109,6 +109,14 @@ bool Controls::Press(const Component& button, Key key) {
     return true;
 }
 
+std::vector<CommandType> Controls::ShownCommands(const PlayedGame& game) const {
+    std::vector<CommandType> shown;
+    for (const GUICommandView* view : game.hud.CommandPanel().ShownViews()) {
+        if (CanPress(*view)) shown.push_back(view->Type());
+    }
+    return shown;
+}
+
 bool Controls::PressCommand(const PlayedGame& game, CommandType type) {
     for (const GUICommandView* view : game.hud.CommandPanel().ShownViews()) {
         if (view->Type() == type) return CanPress(*view) && Press(*view, view->shortcut->keys.at(0));

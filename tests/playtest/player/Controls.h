@@ -41,6 +41,8 @@ public:
     bool Press(const Component& button);
     /// By its key, if he has a keyboard.
     bool Press(const Component& button, Key key);
+    /// Those that the action buttons show for the aimed object.
+    std::vector<CommandType> ShownCommands(const PlayedGame& game) const;
     /// False unless the aimed object offers such a command.
     bool PressCommand(const PlayedGame& game, CommandType type);
 

@@ -74,15 +74,16 @@ bool Errands::Run() {
     // Having failed at one, he turns to the card for a while; and what he could not get at he leaves alone for
     // longer each time.
     constexpr float RestAfterFailing = 60;
-    constexpr int LongestWait = 16;
+    // The wait doubles with each failure in a row, up to 16 times the interval.
+    constexpr int MostDoublings = 4;
     if (Time::Now() < _restUntil) return false;
     for (Errand& errand : _errands) {
         if (Time::Now() < errand.nextTime) continue;
         const int timesGivenUp = _walker.TimesGivenUp();
         const bool wasNeeded = std::invoke(errand.run, this);
         const bool hasFailed = _walker.TimesGivenUp() > timesGivenUp;
-        errand.timesFailed = hasFailed ? errand.timesFailed + 1 : 0;
-        const int wait = std::min(1 << errand.timesFailed, LongestWait);
+        errand.timesFailed = hasFailed ? std::min(errand.timesFailed + 1, MostDoublings) : 0;
+        const int wait = 1 << errand.timesFailed;
         errand.nextTime = Time::Now() + (wasNeeded ? errand.interval * wait : 5);
         if (hasFailed) _restUntil = Time::Now() + RestAfterFailing;
         if (wasNeeded) return true;
@@ -90,10 +91,9 @@ bool Errands::Run() {
     return false;
 }
 
-// A pin floats over each building site, and sparkles while he can afford it.
+// A pin floats over each building site, and sparkles while he can afford it: he goes to one that he saw sparkle.
 bool Errands::Build() {
-    for (const BuildPin* pin : _game.buildings.Pins()) {
-        if (!pin->Node().IsActive() || !pin->readyVfx->IsPlaying()) continue;
+    for (const BuildPin* pin : _sight.PinsSeenSparkling()) {
         _walker.Use(*pin, CommandType::Build);
         return true;
     }
@@ -122,10 +122,14 @@ bool Errands::CollectProducts() {
 // He knows where the machines stand, but not how they are doing until he sees them.
 bool Errands::LookIntoTheWorkshop() {
     for (const FactoryMachine* machine : _workshop.factories) {
-        // Until it is built its door's lock panel says that it will not open.
+        // Until it is built its door's lock panel says that it will not open; he goes and reads it.
         const PrisonRoom* room = machine->Node().FindInParents<PrisonRoom>();
         const Door* door = room ? &room->Door() : nullptr;
-        if (door && !door->IsOpen() && !(door->IsUnlocked() && door->Locker().CanOpen())) return false;
+        if (door) {
+            const std::optional<DoorSeen> seen = _sight.DoorAsSeen(*door);
+            if (!seen) return _walker.Approach(door->Locker(), 2.5f);
+            if (!seen->isOpen && !seen->willOpen) return false;
+        }
         if (machine->Node().IsActive() && !_sight.Sees(machine->Node())) return _walker.Approach(*machine, 2.5f);
     }
     return false;
@@ -182,9 +186,11 @@ Prisoner* Errands::IdleInYard() const {
 bool Errands::Try(const Component* thing) {
     const Ref<const Component> offer = thing;
     if (!offer || !_walker.EmptyHands() || !offer) return false;
-    const Commands commands = offer->Node().Get<IInteractableObject>().GetCommandsForInteractor(_game.hands);
-    if (commands.empty()) return false;
-    _walker.Use(*offer, commands.front()->type);
+    // What it offers the action button shows once he aims at it.
+    if (!_walker.Approach(*offer)) return true;
+    _controls.Frame();
+    const std::vector<CommandType> commands = _controls.ShownCommands(_game);
+    if (offer && !commands.empty()) _walker.Use(*offer, commands.front());
     return true;
 }
 

@@ -32,7 +32,7 @@ private:
         /// False if there was nothing to do.
         bool (Errands::*run)();
         double nextTime;
-        /// Tries in a row that he gave up on.
+        /// Tries in a row that he gave up on, no more than lengthen his wait.
         int timesFailed = 0;
     };
 

@@ -7,6 +7,7 @@
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/body/PrisonerAnimatorController.h"
 #include "characters/interaction/PrisonerInteractor.h"
+#include "characters/states/MovingState.h"
 #include "foundation/config/Configs.h"
 #include "foundation/config/TaskConfig.h"
 #include "foundation/config/TasksConfig.h"
@@ -27,7 +28,6 @@
 #include "tasks/model/PrisonTask.h"
 #include "tasks/model/PrisonersTask.h"
 #include "tasks/transit/TransitionTask.h"
-#include "tests/playtest/player/Routes.h"
 #include "ui/animators/GUIFadeMaskMoveAnimator.h"
 #include "ui/hud/GUIHUDView.h"
 #include "ui/markers/OffScreenTarget.h"
@@ -42,6 +42,15 @@
 #include "world/workshop/FactoryMachine.h"
 
 namespace Playtest {
+
+std::optional<Vec3> DestinationOf(const Prisoner& prisoner) {
+    for (const IState* state = prisoner.BehaviorController().GetCurrentState(); state;) {
+        if (const auto* walk = dynamic_cast<const MovingState*>(state)) return walk->TargetPos();
+        const auto* machine = dynamic_cast<const StateMachine<IState>*>(state);
+        state = machine ? machine->CurrentState().get() : nullptr;
+    }
+    return std::nullopt;
+}
 
 namespace {
 

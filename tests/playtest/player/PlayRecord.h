@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ std::string KindOf(const PrisonTask& task);
 
 /// The tasks, and the player's and each prisoner's state and place.
 std::string Describe(const PlayedGame& game);
+
+/// Where he is trying to walk to, if he is.
+std::optional<Vec3> DestinationOf(const Prisoner& prisoner);
 
 /// The referee: it may read the game's state, which the player may not. Each rule is in game seconds.
 class PlayRecord final : public Object, public IPrisonersGeneratorObserver {

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/behavior/PrisonerBehaviorController.h"
-#include "characters/states/MovingState.h"
 #include "foundation/GameLayers.h"
-#include "foundation/patterns/IState.h"
-#include "foundation/patterns/StateMachine.h"
 #include "platform/math/Shapes.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
@@ -67,15 +63,6 @@ std::vector<Vec3> StandingPlaces(const PlayedGame& game, const SceneObject& obje
     }
     std::ranges::stable_sort(places, {}, [&](Vec3 place) { return glm::distance(place, game.Feet()); });
     return places;
-}
-
-std::optional<Vec3> DestinationOf(const Prisoner& prisoner) {
-    for (const IState* state = prisoner.BehaviorController().GetCurrentState(); state;) {
-        if (const auto* walk = dynamic_cast<const MovingState*>(state)) return walk->TargetPos();
-        const auto* machine = dynamic_cast<const StateMachine<IState>*>(state);
-        state = machine ? machine->CurrentState().get() : nullptr;
-    }
-    return std::nullopt;
 }
 
 } // namespace Playtest

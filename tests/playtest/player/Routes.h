@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "characters/prisoner/Prisoner.h"
 #include "platform/math/Math.h"
 #include "tests/playtest/player/PlayedGame.h"
 
@@ -17,8 +16,5 @@ std::optional<Vec3> AimPoint(const SceneObject& object, Vec3 eyes, float reach);
 
 /// Places on the floor from which the object can be aimed at, nearest to the player first.
 std::vector<Vec3> StandingPlaces(const PlayedGame& game, const SceneObject& object, float distance);
-
-/// Where he is trying to walk to, if he is.
-std::optional<Vec3> DestinationOf(const Prisoner& prisoner);
 
 } // namespace Playtest

@@ -2,25 +2,40 @@
 
 #include <algorithm>
 
+#include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/interaction/PrisonerNeedView.h"
 #include "foundation/GameLayers.h"
+#include "foundation/tracking/MovingDetector.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
+#include "platform/math/Shapes.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/LocalizedString.h"
+#include "player/combat/PlayerCombatController.h"
 #include "player/interaction/IInteractableObject.h"
+#include "player/interaction/PlayerObjectsInteractor.h"
 #include "player/objects/PickableObject.h"
 #include "ui/hud/GUIHUDView.h"
+#include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "ui/taskcard/GUITaskStepsPanel.h"
+#include "world/construction/BuildPin.h"
+#include "world/construction/BuildingsController.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
+#include "world/rooms/PrisonRoom.h"
 #include "world/startup/GameInitializeController.h"
 #include "world/workshop/FactoryController.h"
 #include "world/workshop/FactoryMachine.h"
@@ -64,8 +79,37 @@ bool IsPartOf(const SceneObject& part, const SceneObject& whole) {
     return false;
 }
 
+/// Metres. One who hits him stands about this close.
+constexpr float ArmsLength = 2.5f;
+/// Seconds for which he keeps in mind who hit him, out of view.
+constexpr float BlowsRemembered = 10;
+
+/// Whether anything of the graphic shows: none of the groups over it up to `top` has faded it out.
+bool Shows(const Graphic& graphic, const SceneObject& top) {
+    if (!graphic.IsActiveAndEnabled() || graphic.Alpha() <= 0.01f) return false;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic);
+        image && !image->GetSprite() && !image->drawsWithoutSprite)
+        return false;
+    if (const auto* label = dynamic_cast<const Label*>(&graphic); label && label->Text().empty()) return false;
+    for (const SceneObject* node = &graphic.Node(); node; node = node->Parent()) {
+        const auto* group = node->Find<CanvasGroup>();
+        if (group && group->IsActiveAndEnabled() && group->Alpha() <= 0.01f) return false;
+        if (node == &top) break;
+    }
+    return true;
+}
+
+/// Some of it is on the screen.
+bool IsDrawn(const IndicatorView* view) {
+    if (!view || !view->Node().IsActive()) return false;
+    return std::ranges::any_of(view->Node().FindAllInChildren<Graphic>(),
+                               [&](const Graphic* graphic) { return Shows(*graphic, view->Node()); });
+}
+
+/// Over its thing or as an arrow at the screen's edge: one that is switched on and draws nothing is not lit.
 bool IsDrawn(const OffScreenTarget& marker) {
-    return marker.IsVisible() && marker.Node().IsActive() && marker.identificator != OffScreenIdentifiers::Censored;
+    return marker.IsVisible() && marker.Node().IsActive() && marker.identificator != OffScreenIdentifiers::Censored &&
+           (IsDrawn(marker.OnScreenView()) || IsDrawn(marker.OffScreenView()));
 }
 
 } // namespace
@@ -79,6 +123,61 @@ Sight::Sight(const PlayedGame& game) : _game(game) {
         if (marker->IsVisible()) _lit.emplace_back(marker);
     }
     OffScreenTarget::TargetStateChanged += {this, &Sight::OnMarker};
+    for (const PrisonRoom* room : Scene::FindAll<PrisonRoom>(Search::IncludeInactive)) _rooms.emplace_back(room);
+    for (const MovingDetectorCollider* detector : Scene::FindAll<MovingDetectorCollider>(Search::IncludeInactive)) {
+        for (const Collider* box : detector->Node().FindAll<Collider>()) {
+            const Bounds bounds = box->WorldBounds();
+            _roomVolumes.push_back({&*detector->room, bounds.min, bounds.max});
+        }
+    }
+}
+
+const PrisonRoom* Sight::RoomAt(Vec3 point) const {
+    const PrisonRoom* room = nullptr;
+    float smallest = 0;
+    for (const RoomVolume& volume : _roomVolumes) {
+        const bool isInside =
+            point.x >= volume.min.x && point.x <= volume.max.x && point.z >= volume.min.z && point.z <= volume.max.z;
+        if (!volume.room || !isInside) continue;
+        const Vec3 size = volume.max - volume.min;
+        // Where volumes overlap, as a cell inside the cells room does, the smaller is the room.
+        if (!room || size.x * size.z < smallest) room = volume.room, smallest = size.x * size.z;
+    }
+    return room;
+}
+
+std::vector<Vec3> Sight::KnownFloor() const {
+    std::vector<Vec3> floor;
+    for (const RoomVolume& volume : _roomVolumes) {
+        if (!volume.room || !HasSeenRoom(volume.room)) continue;
+        const Vec3 middle = Math::Flat((volume.min + volume.max) / 2.0f),
+                   half = Math::Flat(volume.max - volume.min) / 3.0f;
+        for (const Vec3& offset :
+             {Vec3(0), Vec3(half.x, 0, 0), Vec3(-half.x, 0, 0), Vec3(0, 0, half.z), Vec3(0, 0, -half.z)}) {
+            const std::optional<Vec3> point = NavMesh::SamplePosition(middle + offset, 1);
+            if (point && RoomAt(*point) == volume.room) floor.push_back(Math::Flat(*point));
+        }
+    }
+    return floor;
+}
+
+const PrisonRoom* Sight::RoomBehind(const Door& door) const {
+    for (const Ref<const PrisonRoom>& room : _rooms) {
+        if (room && &room->Door() == &door) return room;
+    }
+    return nullptr;
+}
+
+bool Sight::HasSeenRoom(const PrisonRoom* room) const {
+    return !room || std::ranges::any_of(_roomsSeen, [&](const auto& seen) { return seen == room; });
+}
+
+std::vector<const Door*> Sight::DoorsSeen() const {
+    std::vector<const Door*> seen;
+    for (const auto& [door, state] : _doors) {
+        if (door) seen.push_back(door);
+    }
+    return seen;
 }
 
 void Sight::OnMarker(OffScreenTarget& marker, bool isLit) {
@@ -99,10 +198,7 @@ TaskCard Sight::Card() const {
 std::vector<OffScreenTarget*> Sight::LitMarkers() const {
     std::vector<OffScreenTarget*> lit;
     for (const Ref<OffScreenTarget>& marker : _lit) {
-        if (!marker || !IsDrawn(*marker)) continue;
-        // A speaker's bubble has no arrow: it is seen where he is, or not at all.
-        if (!marker->ShowOffScreenIndicator() && !IsInView(marker->Node().Position())) continue;
-        lit.push_back(marker);
+        if (marker && IsDrawn(*marker)) lit.push_back(marker);
     }
     const Vec3 feet = _game.Feet();
     std::ranges::stable_sort(lit, {}, [&](const OffScreenTarget* marker) {
@@ -112,7 +208,15 @@ std::vector<OffScreenTarget*> Sight::LitMarkers() const {
 }
 
 bool Sight::IsLit(const OffScreenTarget* marker) const {
-    return marker && IsDrawn(*marker) && Contains(LitMarkers(), marker);
+    return marker && IsDrawn(*marker) && std::ranges::any_of(_lit, [&](const auto& lit) { return lit == marker; });
+}
+
+bool Sight::IsMarked(const SceneObject& thing) const {
+    const auto* prisoner = thing.FindInParents<Prisoner>();
+    const SceneObject& whole = prisoner ? prisoner->Node() : thing;
+    return std::ranges::any_of(_lit, [&](const Ref<OffScreenTarget>& marker) {
+        return marker && IsPartOf(marker->Node(), whole) && IsDrawn(*marker);
+    });
 }
 
 bool Sight::IsInView(Vec3 point, const SceneObject* thing) const {
@@ -133,7 +237,10 @@ bool Sight::IsInView(Vec3 point, const SceneObject* thing) const {
 }
 
 bool Sight::Sees(const SceneObject& thing) const {
-    return thing.IsActive() && IsInView(thing.Position() + Math::Up * 0.1f, &thing);
+    if (!thing.IsActive()) return false;
+    // What the crosshair is on is in view, whatever stands before the point that it hangs from.
+    const auto* aimed = dynamic_cast<const Component*>(_game.hands.CurrentObject());
+    return (aimed && IsPartOf(aimed->Node(), thing)) || IsInView(thing.Position() + Math::Up * 0.1f, &thing);
 }
 
 bool Sight::Sees(const Prisoner& prisoner) const {
@@ -176,42 +283,153 @@ bool Sight::IsStandingAbout(const Prisoner& prisoner) const {
 }
 
 bool Sight::Knows(const SceneObject& thing) const {
-    // Where he saw it: one that has been carried off since is not there for him until he sees it again.
-    const auto seen = _knownThings.find(&thing);
-    return (seen != _knownThings.end() && glm::distance(seen->second, thing.Position()) < 0.5f) || Sees(thing);
+    return KnownPlace(thing).has_value();
+}
+
+std::optional<Vec3> Sight::KnownPlace(const SceneObject& thing) const {
+    if (Sees(thing)) return thing.Position();
+    const auto seen = std::ranges::find_if(_knownThings, [&](const ThingSeen& known) { return known.thing == &thing; });
+    return seen != _knownThings.end() ? std::optional(seen->place) : std::nullopt;
 }
 
 void Sight::Look() {
+    // A quarter of a second is as quick as a person takes things in.
+    if (Time::Now() < _nextLook) return;
+    _nextLook = Time::Now() + 0.25;
     for (const Prisoner* prisoner : PrisonersInView()) {
         const Vec3 place = prisoner->Node().Position();
         const auto [stance, isNew] = _stances.try_emplace(prisoner->ID(), Stance{place, Time::Now()});
         if (!isNew && glm::distance(stance->second.place, place) > 0.3f) stance->second = {place, Time::Now()};
     }
+    FeelBlows();
     if (Time::Now() >= _nextLookAtThings) LookAtThings();
+    std::erase_if(_doors, [](const auto& seen) { return !seen.first; });
+    for (const Door* door : _game.doors) {
+        if (!Sees(door->Node()) && !Sees(door->Locker().Node())) continue;
+        const DoorSeen seen{door->IsOpen(), door->IsUnlocked() && door->Locker().CanOpen(), Time::Now()};
+        const auto known = std::ranges::find_if(_doors, [&](const auto& each) { return each.first == door; });
+        if (known == _doors.end()) {
+            _doors.emplace_back(door, seen);
+        } else {
+            known->second = seen;
+        }
+    }
     for (const FactoryMachine* machine : _game.root.factoryController->factories) {
         if (!Sees(machine->Node())) continue;
         // A full crate stands beside it, and the work clothes hang on it while nobody wears them.
-        _machines[machine] = {machine->State() == FactoryState::WaitingForPickup,
-                              machine->ClothesTransform().IsActive()};
+        const MachineSeen seen{machine, machine->State() == FactoryState::WaitingForPickup,
+                               machine->ClothesTransform().IsActive()};
+        const auto known =
+            std::ranges::find_if(_machines, [&](const MachineSeen& each) { return each.machine == machine; });
+        if (known == _machines.end()) {
+            _machines.push_back(seen);
+        } else {
+            *known = seen;
+        }
     }
+}
+
+void Sight::FeelBlows() {
+    const int health = _game.combat.CurrentHealth();
+    const bool isHit = _lastHealth >= 0 && health < _lastHealth;
+    _lastHealth = health;
+    std::erase_if(_hitBy, [](const auto& blow) { return Time::Now() - blow.second > BlowsRemembered; });
+    if (!isHit) return;
+    // He turns to whoever stands at arm's length and is after him.
+    const Fighters enemies = _game.combat.EnemyList();
+    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
+        if (prisoner && Contains(enemies, &prisoner->CombatController()) &&
+            glm::distance(prisoner->Node().Position(), _game.Feet()) < ArmsLength)
+            _hitBy[prisoner->ID()] = Time::Now();
+    }
+}
+
+std::vector<Prisoner*> Sight::Enemies() const {
+    std::vector<Prisoner*> known;
+    if (!_game.combat.HasEnemies()) return known;
+    const Fighters enemies = _game.combat.EnemyList();
+    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
+        if (prisoner && Contains(enemies, &prisoner->CombatController()) &&
+            (_hitBy.contains(prisoner->ID()) || Sees(*prisoner)))
+            known.push_back(prisoner);
+    }
+    return known;
 }
 
 void Sight::LookAtThings() {
     _nextLookAtThings = Time::Now() + 2;
+    // A room is seen once he stands in it, or once a part of its floor is in view.
+    const auto see = [&](const PrisonRoom* room) {
+        if (room && !HasSeenRoom(room)) _roomsSeen.emplace_back(room);
+    };
+    see(RoomAt(_game.Feet()));
+    see(_game.Room());
+    for (const RoomVolume& volume : _roomVolumes) {
+        if (!volume.room || HasSeenRoom(volume.room)) continue;
+        const Vec3 middle = (volume.min + volume.max) / 2.0f, half = (volume.max - volume.min) / 4.0f;
+        for (const Vec3& offset : {Vec3(0), Vec3(half.x, 0, half.z), Vec3(-half.x, 0, half.z), Vec3(half.x, 0, -half.z),
+                                   Vec3(-half.x, 0, -half.z)}) {
+            const Vec3 floor{middle.x + offset.x, 0.3f, middle.z + offset.z};
+            if (RoomAt(floor) == volume.room && IsInView(floor)) {
+                see(volume.room);
+                break;
+            }
+        }
+    }
+    // What he remembers stays where he saw it until he sees the place without it, or it is gone for good.
+    std::erase_if(_knownThings, [&](const ThingSeen& known) {
+        return !known.thing || (!Sees(*known.thing) && IsInView(known.place + Math::Up * 0.1f, known.thing));
+    });
     for (const IInteractableObject* thing : Scene::FindAll<IInteractableObject>()) {
         const auto* component = dynamic_cast<const Component*>(thing);
-        if (component && Sees(component->Node())) _knownThings[&component->Node()] = component->Node().Position();
+        if (!component || !Sees(component->Node())) continue;
+        const SceneObject& node = component->Node();
+        const auto known =
+            std::ranges::find_if(_knownThings, [&](const ThingSeen& each) { return each.thing == &node; });
+        if (known == _knownThings.end()) {
+            _knownThings.push_back({&node, node.Position()});
+        } else {
+            known->place = node.Position();
+        }
+    }
+    std::erase_if(_pins, [&](const PinSeen& seen) { return !seen.pin; });
+    for (const BuildPin* pin : _game.buildings.Pins()) {
+        const auto known = std::ranges::find_if(_pins, [&](const PinSeen& each) { return each.pin == pin; });
+        const bool isSeen = Sees(pin->Node());
+        // A pin that has gone from its place is seen gone as well.
+        if (!isSeen && !(known != _pins.end() && IsInView(pin->Node().Position()))) continue;
+        const PinSeen seen{pin, isSeen && pin->readyVfx->IsPlaying()};
+        if (known == _pins.end()) {
+            _pins.push_back(seen);
+        } else {
+            *known = seen;
+        }
     }
 }
 
 bool Sight::WasSeenFull(const FactoryMachine& machine) const {
-    const auto seen = _machines.find(&machine);
-    return seen != _machines.end() && seen->second.isFull;
+    const auto seen =
+        std::ranges::find_if(_machines, [&](const MachineSeen& each) { return each.machine == &machine; });
+    return seen != _machines.end() && seen->isFull;
 }
 
 bool Sight::WasSeenFree(const FactoryMachine& machine) const {
-    const auto seen = _machines.find(&machine);
-    return seen != _machines.end() && seen->second.isFree;
+    const auto seen =
+        std::ranges::find_if(_machines, [&](const MachineSeen& each) { return each.machine == &machine; });
+    return seen != _machines.end() && seen->isFree;
+}
+
+std::optional<DoorSeen> Sight::DoorAsSeen(const Door& door) const {
+    const auto seen = std::ranges::find_if(_doors, [&](const auto& each) { return each.first == &door; });
+    return seen != _doors.end() ? std::optional(seen->second) : std::nullopt;
+}
+
+std::vector<const BuildPin*> Sight::PinsSeenSparkling() const {
+    std::vector<const BuildPin*> sparkling;
+    for (const PinSeen& seen : _pins) {
+        if (seen.pin && seen.isSparkling) sparkling.push_back(seen.pin);
+    }
+    return sparkling;
 }
 
 } // namespace Playtest

@@ -24,6 +24,7 @@
 #include "world/doors/Door.h"
 #include "world/doors/DoorInTheWay.h"
 #include "world/doors/Locker.h"
+#include "world/rooms/PrisonRoom.h"
 
 namespace Playtest {
 
@@ -44,6 +45,8 @@ constexpr float NearbyDistance = 3;
 constexpr float RoundRadius = 0.95f;
 constexpr float PassingClearance = 0.7f;
 constexpr int RoundDirections = 12;
+/// Metres. Something seen this much further on than he knows it to be has to be looked for again.
+constexpr float LostSightDistance = 1.5f;
 
 float FlatDistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
     const Vec3 p = Math::Flat(point), from = Math::Flat(a), along = Math::Flat(b) - from;
@@ -61,16 +64,34 @@ float Length(const std::vector<Vec3>& corners) {
 } // namespace
 
 Walker::Walker(const PlayedGame& game, const Sight& sight, Controls& controls, RandomStream& random,
-               std::function<bool()> isInterrupted)
-    : _game(game), _sight(sight), _controls(controls), _random(random), _isInterrupted(std::move(isInterrupted)) {}
+               std::function<bool()> isInterrupted, bool isNewcomer)
+    : _game(game),
+      _sight(sight),
+      _controls(controls),
+      _random(random),
+      _isInterrupted(std::move(isInterrupted)),
+      _isNewcomer(isNewcomer) {}
 
 bool Walker::Approach(const Component& thing, float distance) {
     const Ref<const Component> target = thing;
     const auto isInReach = [&] {
         return !target || AimPoint(target->Node(), _game.Eyes(), distance * 1.3f).has_value();
     };
+    // He heads for where he knows it to be, and learns that it has moved only by seeing it, or its place without it.
+    std::optional<Vec3> known = _sight.KnownPlace(thing.Node());
+    const auto isSeen = [&] {
+        return !target || _sight.Sees(target->Node()) || IsSeenPerson(*target) || _sight.IsMarked(target->Node());
+    };
     for (const double end = Time::Real() + Patience; Time::Real() < end;) {
         if (!target || !target->Node().IsActive() || _isInterrupted()) break;
+        if (isSeen()) known = target->Node().Position();
+        if (known && glm::distance(Math::Flat(*known), Math::Flat(target->Node().Position())) > LostSightDistance) {
+            const std::optional<Vec3> there = NavMesh::SamplePosition(*known, 1);
+            const Progress progress = there ? Advance({*there}, isSeen) : Progress::GaveUp;
+            if (progress == Progress::Walking) continue;
+            if (progress == Progress::Arrived && isSeen()) continue;
+            return GiveUp("find", target);
+        }
         if (!isInReach()) {
             const Progress progress = Advance(StandingPlaces(_game, target->Node(), distance), isInReach);
             if (progress == Progress::GaveUp) break;
@@ -82,6 +103,11 @@ bool Walker::Approach(const Component& thing, float distance) {
         StepAside(_game.body.Node().Forward());
     }
     return GiveUp("get at", target);
+}
+
+bool Walker::IsSeenPerson(const Component& thing) const {
+    const auto* prisoner = thing.Node().FindInParents<Prisoner>();
+    return prisoner && _sight.Sees(*prisoner);
 }
 
 bool Walker::Use(const Component& thing, CommandType command) {
@@ -100,7 +126,8 @@ bool Walker::SetDoor(const Door& door, bool isOpen) {
     if (door.IsOpen() == isOpen) return true;
     if (_doorDepth == MaxDoorDepth) return false;
     // Somebody else may have seen to it by the time he gets there.
-    Walker toTheLock(_game, _sight, _controls, _random, [&] { return door.IsOpen() == isOpen || _isInterrupted(); });
+    Walker toTheLock(
+        _game, _sight, _controls, _random, [&] { return door.IsOpen() == isOpen || _isInterrupted(); }, _isNewcomer);
     toTheLock._doorDepth = _doorDepth + 1;
     toTheLock._lastTroubles = _lastTroubles;
     toTheLock.Use(door.Locker(), isOpen ? CommandType::OpenDoor : CommandType::CloseDoor);
@@ -138,8 +165,9 @@ Walker::Progress Walker::Advance(const std::vector<Vec3>& places, const std::fun
     if (places.empty()) return Progress::GaveUp;
     for (const Vec3& place : places) {
         const NavPath path = NavMesh::CalculatePath(_game.Feet(), place);
-        if (path.IsComplete()) return Follow(path.corners, isThere);
+        if (path.IsComplete() && (!_isNewcomer || KnowsWay(path.corners))) return Follow(path.corners, isThere);
     }
+    if (_isNewcomer && !KnowsWay({_game.Feet(), places.front()})) return Explore(places.front(), isThere);
     // The nearest place can be one that nobody gets to, behind a counter for instance.
     for (const Vec3& place : {places.front(), places[places.size() / 2], places.back()}) {
         if (const Door* door = DoorInTheWay::Find(_game.Feet(), place))
@@ -169,6 +197,96 @@ Walker::Progress Walker::Follow(const std::vector<Vec3>& corners, const std::fun
         // Should his way round be blocked too, stepping aside by chance is left.
         if (_timesBlocked % 2 == 0 || !GoRound(corner, corners.end(), isThere)) StepAside(way);
     }
+    return Progress::Walking;
+}
+
+bool Walker::KnowsWay(const std::vector<Vec3>& corners) const {
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 from = corners[i], to = i + 1 < corners.size() ? corners[i + 1] : corners[i];
+        const int steps = std::max(1, static_cast<int>(glm::distance(from, to) / 0.5f));
+        for (int step = 0; step <= steps; ++step) {
+            if (!_sight.HasSeenRoom(_sight.RoomAt(glm::mix(from, to, static_cast<float>(step) / steps)))) return false;
+        }
+    }
+    return true;
+}
+
+Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isThere) {
+    constexpr float DoorSide = 1.2f;
+    constexpr float TriedDoorRest = 60;
+    const auto rest = [this](const Door& door) {
+        std::erase_if(_doorsTried, [&](const auto& tried) { return !tried.first || tried.first == &door; });
+        _doorsTried.emplace_back(&door, Time::Now() + TriedDoorRest);
+    };
+    const Vec3 feet = _game.Feet();
+    const Vec3 wanted = Math::Flat(place) - feet;
+    struct Exit {
+        const Door* door;
+        Vec3 beyond;
+        float distance;
+        float degrees;
+    };
+    std::vector<Exit> exits;
+    for (const Door* door : _sight.DoorsSeen()) {
+        const auto isResting = [&](const auto& tried) { return tried.first == door && Time::Now() < tried.second; };
+        if (std::ranges::any_of(_doorsTried, isResting)) continue;
+        const PrisonRoom* room = _sight.RoomBehind(*door);
+        if (!room || _sight.HasSeenRoom(room)) continue;
+        // Inside: the side of it in that room, or else the side away from him.
+        const Vec3 middle = Math::Flat(door->Node().Position());
+        std::optional<Vec3> beyond;
+        float farthest = 0;
+        for (const Vec3& side : {Math::Right, -Math::Right, Math::Forward, -Math::Forward}) {
+            const std::optional<Vec3> point = NavMesh::SamplePosition(middle + side * DoorSide, 0.6f);
+            if (!point) continue;
+            if (_sight.RoomAt(*point) == room) {
+                beyond = point;
+                break;
+            }
+            if (glm::distance(*point, feet) > farthest) beyond = point, farthest = glm::distance(*point, feet);
+        }
+        if (!beyond) continue;
+        const Vec3 toDoor = middle - feet;
+        const float degrees = glm::length(toDoor) < 0.01f || glm::length(wanted) < 0.01f
+                                  ? 0
+                                  : glm::degrees(std::acos(std::clamp(
+                                        glm::dot(Math::Normalized(toDoor), Math::Normalized(wanted)), -1.0f, 1.0f)));
+        exits.push_back({door, *beyond, glm::length(toDoor), degrees});
+    }
+    if (exits.empty()) {
+        // He knows no door that leads on: he walks through what he knows to where it comes nearest, and looks round.
+        std::optional<Vec3> nearer;
+        for (const Vec3& point : _sight.KnownFloor()) {
+            if (glm::distance(point, Math::Flat(place)) + 1 > glm::distance(feet, Math::Flat(place))) continue;
+            if (!nearer || glm::distance(point, Math::Flat(place)) < glm::distance(*nearer, Math::Flat(place)))
+                nearer = point;
+        }
+        const NavPath path = nearer ? NavMesh::CalculatePath(feet, *nearer) : NavPath{};
+        if (path.IsComplete() && KnowsWay(path.corners)) {
+            const Progress progress = Follow(path.corners, isThere);
+            if (progress != Progress::Arrived) return progress;
+        }
+        for (int frame = 0; frame < 90 && !_isInterrupted(); ++frame, _controls.Frame()) _controls.Turn(_game, {4, 0});
+        return nearer ? Progress::Walking : Progress::GaveUp;
+    }
+    // The nearest of those in its direction, or else the one most nearly in it.
+    const auto isAhead = [](const Exit& exit) { return exit.degrees < 90; };
+    const auto best =
+        std::ranges::any_of(exits, isAhead)
+            ? std::ranges::min_element(
+                  exits, {},
+                  [&](const Exit& exit) { return isAhead(exit) ? exit.distance : std::numeric_limits<float>::max(); })
+            : std::ranges::min_element(exits, {}, &Exit::degrees);
+    const Door& door = *best->door;
+    const NavPath path = NavMesh::CalculatePath(feet, best->beyond);
+    if (path.IsComplete()) {
+        const Progress progress = Follow(path.corners, isThere);
+        // Through it and nothing new in view: that door is no way on for now.
+        if (progress == Progress::Arrived && !isThere()) rest(door);
+        return progress == Progress::Arrived && !isThere() ? Progress::Walking : progress;
+    }
+    if (!door.IsOpen() && SetDoor(door, true)) return Progress::Walking;
+    rest(door);
     return Progress::Walking;
 }
 

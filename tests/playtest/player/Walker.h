@@ -24,8 +24,9 @@ class Sight;
 class Walker {
 public:
     /// He drops what he is doing as soon as `isInterrupted` holds.
+    /// A newcomer goes only by the rooms and doors that he has seen.
     Walker(const PlayedGame& game, const Sight& sight, Controls& controls, RandomStream& random,
-           std::function<bool()> isInterrupted);
+           std::function<bool()> isInterrupted, bool isNewcomer = false);
 
     /// Ends with the crosshair on it, from no further than about `distance`.
     bool Approach(const Component& thing, float distance = 1.5f);
@@ -50,12 +51,19 @@ private:
     /// Towards one of the places, for a short while or until `isThere` holds.
     Progress Advance(const std::vector<Vec3>& places, const std::function<bool()>& isThere);
     Progress Follow(const std::vector<Vec3>& corners, const std::function<bool()>& isThere);
+    /// Whether the way runs through rooms that he has seen alone.
+    bool KnowsWay(const std::vector<Vec3>& corners) const;
+    /// For a newcomer, towards a place beyond what he knows: through the nearest door in its direction that leads
+    /// into a room that he has not seen.
+    Progress Explore(Vec3 place, const std::function<bool()>& isThere);
     void StepAside(Vec3 blockedDirection);
     /// Round somebody whom he saw standing where he is stuck, towards the first of the corners clear of him.
     bool GoRound(std::vector<Vec3>::const_iterator corner, std::vector<Vec3>::const_iterator end,
                  const std::function<bool()>& isThere);
     void NoticePeople();
     bool Aim(const Ref<const Component>& thing);
+    /// Part of a prisoner who is in view.
+    bool IsSeenPerson(const Component& thing) const;
     bool WaitForHands();
     bool Stop(bool result);
     bool GiveUp(const char* what, const Component* thing);
@@ -65,6 +73,9 @@ private:
     Controls& _controls;
     RandomStream& _random;
     std::function<bool()> _isInterrupted;
+    bool _isNewcomer;
+    /// Until when a door that led him nowhere is not tried again.
+    std::vector<std::pair<Ref<const Door>, double>> _doorsTried;
     /// How many doors deep he is in opening a door to get at a door.
     int _doorDepth = 0;
     /// Times in a row that a stretch of walking got him nowhere.
