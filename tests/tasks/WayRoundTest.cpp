@@ -101,7 +101,7 @@ TEST_F(WayRoundTest, HeGoesRoundOneWhoStandsStillInTheGapBesideTheStatue) {
     const auto isFree = [&](Vec3 place) {
         // Just clear of the floor, low enough to meet the plinth's base ring.
         return std::ranges::none_of(Physics::OverlapSphere(place + Math::Up * (playerRadius + 0.05f), playerRadius),
-                                    [](const Collider* collider) { return !collider->isTrigger; });
+                                    [](const Collider* collider) { return !collider->IsTrigger(); });
     };
     for (float along = 0.05f; along < 1; along += 0.05f) {
         const Vec3 between = plinth + outwards * (1.15f + (playerRadius * 2 + prisonerRadius) * along);
