@@ -12,7 +12,7 @@ saves() {
     (cd "$1" && for file in *.json; do echo "== $file" && cat "$file"; done)
 }
 
-play reference --seed 1 --minutes "$((minutes + 1))"
+TURNKEY_WRITE_LOG=$PWD/reference.log play reference --seed 1 --minutes "$((minutes + 1))"
 touch full-at-the-end.txt
 saves reference >reference.saves
 
@@ -21,6 +21,8 @@ saves reference >reference.saves
 TURNKEY_WRITE_LOG=$PWD/writes.log play counted --seed 1 --minutes "$minutes"
 writes=$(wc -l <writes.log)
 ((writes > 0)) || fail "the game wrote nothing"
+# The longer game need not make the last writes that the shorter one makes as it ends: fail only at writes both make.
+writes=$((writes < $(wc -l <reference.log) ? writes : $(wc -l <reference.log)))
 
 # fails_at <N>: the disk is full from the Nth write on.
 fails_at() {
