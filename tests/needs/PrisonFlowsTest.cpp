@@ -194,6 +194,9 @@ TEST_F(PrisonFlowsTest, WhileThePrisonersWalkToTheirSeatsTheCardMarksWhereTheyGo
     for (; task->CurrentStepIndex() == 1; ++seconds, RunSeconds(1)) {
         ASSERT_EQ(task->OffScreenTargets().size(), 1u) << "after " << seconds << " s";
         const OffScreenTarget* marker = task->OffScreenTargets().front();
+        ASSERT_LT(seconds, 120);
+        // A fight that breaks out meanwhile takes the card, and its markers with it.
+        if (Tasks().HeadTask() != task.get()) continue;
         ASSERT_TRUE(marker && marker->IsVisible());
         // A door in somebody's way, or else the one that they are brought to.
         const bool isClosedDoor = std::ranges::any_of(Scene::FindAll<Door>(), [&](const Door* door) {
