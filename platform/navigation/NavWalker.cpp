@@ -29,6 +29,8 @@ constexpr float GiveWayReach = 0.3f;
 constexpr float GiveWaySpeed = 1.6f;
 /// Slower than this a bystander only stands about.
 constexpr float LeastPushingSpeed = 0.2f;
+/// Overlaps smaller than this between two who stand are let be.
+constexpr float BodyTolerance = 0.02f;
 
 // Seconds without progress after which avoidance starts to fade, and is gone.
 constexpr float Patience = 0.4f;
@@ -279,6 +281,21 @@ std::optional<NavWalker::Aside> NavWalker::PlaceAside(const Neighbour& bystander
     return Aside{position + way * (room + GiveWayReach - ahead), 0};
 }
 
+Vec3 NavWalker::Apart(std::span<const Neighbour> crowd, Vec3 place) const {
+    Vec3 apart{0};
+    for (const Neighbour& other : crowd) {
+        if (!other.walker || other.walker == this || other.velocity != Vec3(0)) continue;
+        const Vec3 away = Math::Flat(place - other.position);
+        const float room = _agent.radius + other.radius, distance = glm::length(away);
+        if (distance >= room - BodyTolerance) continue;
+        // Of two on one spot, the one who came first goes east.
+        const bool isFirst = std::ranges::find(_world.walkers, this) < std::ranges::find(_world.walkers, other.walker);
+        const Vec3 way = distance > 1e-3f ? away / distance : Vec3(isFirst ? 1 : -1, 0, 0);
+        apart += way * ((room - distance) / 2);
+    }
+    return apart;
+}
+
 void NavWalker::GiveWay(float deltaTime, std::span<const Neighbour> crowd) {
     if (!_isPlaced) return;
     const Vec3 position = Position();
@@ -291,15 +308,20 @@ void NavWalker::GiveWay(float deltaTime, std::span<const Neighbour> crowd) {
         if (glm::length(Math::Flat(home - other.position)) < room + PassedRoom) isHomeTaken = true;
         if (!aside) aside = PlaceAside(other);
     }
-    if (!aside && (!_home || isHomeTaken)) return;
+    // Those who stand keep a body's width apart, each making half the room.
+    const Vec3 apart = aside ? Vec3(0) : Apart(crowd, position);
+    const bool isApart = apart == Vec3(0);
+    if (_home && isApart && Apart(crowd, *_home) != Vec3(0)) isHomeTaken = true;
+    if (!aside && isApart && (!_home || isHomeTaken)) return;
 
     if (!_home) _home = position;
     if (aside && aside->side != 0) _side = aside->side;
-    const Vec3 target = aside ? aside->target : *_home;
-    const Vec3 wanted = Math::MoveTowards(position, {target.x, position.y, target.z}, GiveWaySpeed * deltaTime);
+    const Vec3 target = aside ? aside->target : !isApart ? position + apart : *_home;
+    const float speed = aside || isApart ? GiveWaySpeed : glm::length(apart) * PushRate;
+    const Vec3 wanted = Math::MoveTowards(position, {target.x, position.y, target.z}, speed * deltaTime);
     _corridor->movePosition(&wanted.x, _world.Query(), _world.Filter());
     WritePosition();
-    if (!aside && glm::length(Math::Flat(Position() - *_home)) < Arrived) {
+    if (!aside && isApart && glm::length(Math::Flat(Position() - *_home)) < Arrived) {
         _home.reset();
         _side = 0;
     }

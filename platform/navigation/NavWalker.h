@@ -61,6 +61,8 @@ private:
     };
     /// Where to go out of the way of a bystander who walks into it, if he does.
     std::optional<Aside> PlaceAside(const Neighbour& bystander) const;
+    /// How far it must move from `place` to stand clear of the others who stand, its half of each overlap.
+    Vec3 Apart(std::span<const Neighbour> crowd, Vec3 place) const;
     /// Whether it can go straight there over the mesh.
     bool HasRoom(Vec3 to) const;
     void EnterLink();

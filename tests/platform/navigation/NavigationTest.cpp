@@ -215,6 +215,35 @@ TEST_F(NavigationTest, AStandingAgentIgnoresABystanderWhoStandsOrWalksPast) {
     EXPECT_EQ(agent.Node().Position(), home);
 }
 
+TEST_F(NavigationTest, ThoseWhoStandKeepABodysWidthApartAndGoBackWhenTheOtherLeaves) {
+    struct Case {
+        const char* how;
+        Vec3 first, second;
+    };
+    const Case cases[] = {
+        {"close", {-4, 0, 4}, {-3.8f, 0, 4.1f}},
+        {"on one spot", {-4, 0, 4}, {-4, 0, 4}},
+        {"against the wall", {-4, 0, 0.45f}, {-4, 0, 0.6f}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        NavAgent& first = Agent(test.first);
+        const Vec3 home = first.Node().Position();
+        NavAgent& second = Agent(test.second);
+        RunSeconds(1);
+        EXPECT_GT(glm::distance(first.Node().Position(), second.Node().Position()), 0.57f);
+        EXPECT_LT(glm::distance(first.Node().Position(), home), 0.6f);
+
+        second.SetDestination({-4, 0, 7});
+        EXPECT_TRUE(Arrive({&second}));
+        RunSeconds(1);
+        EXPECT_LT(Distance(first, home), 0.01f);
+        first.Node().Destroy();
+        second.Node().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(NavigationTest, AllArriveAtOneSpotEvenPastARowThatBlocksTheDoorway) {
     for (float x : {-0.5f, 0.0f, 0.5f}) Agent({x, 0, 0});
     Agent(North);
@@ -245,7 +274,14 @@ TEST_F(NavigationTest, TwentyAgentsCrossOneDoorwayFromBothSides) {
         float seconds = 0;
         for (; seconds < 15 && !std::ranges::all_of(agents, HasArrived); seconds += frame) Engine::RunFrame(frame);
         for (int index = 0; index < 20; ++index) {
-            ASSERT_LT(Distance(*agents[index], goals[index]), 0.11f) << "seed " << seed << ", agent " << index;
+            // Two whose goals are closer than a body's width each make half the room, and a third may add his.
+            float overlap = 0;
+            for (int other = 0; other < 20; ++other) {
+                const float apart = glm::length(Math::Flat(goals[index] - goals[other]));
+                if (other != index) overlap += std::max(0.0f, (agents[index]->radius * 2 - apart) / 2);
+            }
+            ASSERT_LT(Distance(*agents[index], goals[index]), 0.11f + overlap)
+                << "seed " << seed << ", agent " << index;
             agents[index]->Node().Destroy();
         }
         RunFrames();
