@@ -392,19 +392,23 @@ std::optional<Vec3> BoxedInOrBlinded(const Locker& locker, const WaitingPlaces& 
     return std::nullopt;
 }
 
-/// Another thing of the prison that takes the aim from the lock, from somewhere near it, if any.
-const SceneObject* InTheWayOfTheAim(const Locker& locker, const SceneObject& prison) {
+/// Another thing of the prison that takes the aim from the lock, from somewhere within `reach` of it, if any.
+const SceneObject* InTheWayOfTheAim(const Locker& locker, const SceneObject& prison, float reach = NearLock) {
     const Vec3 lock = locker.Node().FindInChildren<Collider>()->WorldCenter();
-    for (float x = -NearLock; x <= NearLock; x += 0.15f) {
-        for (float z = -NearLock; z <= NearLock; z += 0.15f) {
+    for (float x = -reach; x <= reach; x += 0.15f) {
+        for (float z = -reach; z <= reach; z += 0.15f) {
             const std::optional<Vec3> feet = NavMesh::SamplePosition(Math::Flat(lock) + Vec3(x, 0, z), 0.075f);
-            if (!feet || glm::length(Vec2(x, z)) > NearLock || !FitsIn(*feet)) continue;
+            if (!feet || glm::length(Vec2(x, z)) > reach || !FitsIn(*feet)) continue;
             const Vec3 eye = *feet + Math::Up * EyeHeight;
             const auto hit = Physics::Raycast({eye, glm::normalize(lock - eye)}, glm::distance(eye, lock) - 0.05f,
                                               ~GameLayers::IgnoredByAim);
-            if (hit && hit->Node().Layer() == GameLayers::Interactable && hit->Node().IsWithin(prison) &&
-                hit->Node().FindInParents<Locker>() != &locker)
-                return &hit->Node();
+            if (!hit || hit->Node().Layer() != GameLayers::Interactable || !hit->Node().IsWithin(prison) ||
+                hit->Node().FindInParents<Locker>() == &locker)
+                continue;
+            // Only where a wall or a door would not hide the lock anyway; its own door is round it.
+            const auto past = Physics::Raycast({eye, glm::normalize(lock - eye)}, glm::distance(eye, lock) - 0.3f,
+                                               LayerMask::Of({GameLayers::Default, GameLayers::Door}));
+            if (!past) return &hit->Node();
         }
     }
     return nullptr;
@@ -429,6 +433,11 @@ std::optional<Vec3> CoveredBefore(const Locker& locker, Vec3 face, const Waiting
 }
 
 TEST_F(PrisonLayoutTest, EveryLockCanBeReachedAndSeenPastThoseWhoWaitInEveryQueue) {
+    // Before anything is built the pins of what can be built take the aim too, from as far as a lock is used.
+    for (const Door* door : prison.doors->doors) {
+        const SceneObject* pin = InTheWayOfTheAim(door->Locker(), *prison.root, AimReach);
+        EXPECT_EQ(pin, nullptr) << door->Node().Name() << ": behind " << pin->Path();
+    }
     BuildEverything();
     const WaitingPlaces places(*prison.root);
     // Where people, or things, were seen to stand in the way.
