@@ -134,7 +134,9 @@ void AddSupplies(PrisonParts& prison) {
         AddProp(prison.ObjectOf(Hall), "Mop Corner", {3.75f, 0, Hall.south + HalfWall}, 0, [](MeshBuilder& m) {
             m.Paint(Paints::Chrome).Block({0, 0, 0.3f}, {0.75f, 0.35f, 0.6f}, 0.04f);
         });
-    AddPoster(corner, {0, 2.25f, 0}, 0, LocalizedString("Prison", "posterTidy"), Sprite::Emoji("🧹"), Paints::Teal);
+    // The gates lever hangs over the corner, so its poster is by the door.
+    AddPoster(prison.ObjectOf(Hall), {-2.7f, 2.25f, Hall.south + HalfWall}, 0, LocalizedString("Prison", "posterTidy"),
+              Sprite::Emoji("🧹"), Paints::Teal);
     inventory.cleanUpToolsPrefab = Template(Name::CleanUpTools);
     inventory.cleanUpToolsContainer = &AddHomePlace(corner, inventory.cleanUpToolsPrefab, {0, 0.35f, 0.33f});
 

@@ -1,6 +1,7 @@
 #include "platform/firstperson/FirstPersonController.h"
 
 #include "platform/firstperson/PlayerInputTuner.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 
@@ -23,6 +24,7 @@ void FirstPersonController::WhenEnabled() {
 void FirstPersonController::WhenDisabled() {
     Input::SetCaptureWanted(this, false);
     _velocity = Vec3(0);
+    if (NavBystander* bystander = Node().Find<NavBystander>()) bystander->velocity = Vec3(0);
     SetMoveCondition(MoveCondition::Idle);
 }
 
@@ -86,6 +88,8 @@ void FirstPersonController::Move(const PlayerInput& input, float deltaTime) {
     if (jumps) _velocity.y = std::sqrt(-2 * Physics::Gravity.y * jumpHeight);
 
     body->Move(_velocity * deltaTime);
+    // Those who stand in his way step aside for what he means to do, not for what the body managed.
+    if (NavBystander* bystander = Node().Find<NavBystander>()) bystander->velocity = Math::Flat(_velocity);
 
     const bool wasInAir = _moveCondition == MoveCondition::Jump || _moveCondition == MoveCondition::Fall;
     if (!body->IsGrounded()) {

@@ -7,7 +7,8 @@
 class NavWalker;
 
 /// A disabled agent leaves its object alone and ignores every order. Enabling it snaps it to the mesh, and so does
-/// writing its object's position. An agent with no path is never pushed from its place.
+/// writing its object's position. An agent with no path is never pushed from its place, but one who stands steps aside
+/// for a `NavBystander` who walks into him, and back once he has passed.
 class NavAgent final : public Component {
 public:
     float speed = 2;

@@ -27,10 +27,16 @@ public:
     explicit NavLink(Vec3 start = {}, Vec3 end = {}) : start(start), end(end) {}
 };
 
-/// Somebody who is no agent but whom agents walk round when there is room: the player.
+/// Somebody who is no agent but whom agents walk round when there is room: the player. One who stands steps aside
+/// when he walks into him, and back to his place once he has passed.
 class NavBystander final : public Component {
 public:
+    /// Whom walkers go round.
     float radius = 0.45f;
+    /// Of the body that bumps into those who stand.
+    float bodyRadius = 0.3f;
+    /// Level, in metres a second: the way he means to go, even while somebody stops him.
+    Vec3 velocity{0};
 
 protected:
     void WhenEnabled() override;

@@ -20,6 +20,18 @@ constexpr float ShortcutInterval = 0.4f;
 constexpr float ShortcutRange = 20;
 constexpr float LinkReach = 0.15f;
 
+// One who stands steps aside for a bystander who walks into him, to this much room between their bodies, and back
+// to his place once the bystander is this much clear of it.
+constexpr float GiveWayRoom = 0.05f;
+constexpr float PassedRoom = 0.3f;
+/// How far short of touching him a bystander who comes makes him move.
+constexpr float GiveWayReach = 0.3f;
+constexpr float GiveWaySpeed = 1.6f;
+/// Slower than this a bystander only stands about.
+constexpr float LeastPushingSpeed = 0.2f;
+/// Overlaps smaller than this between two who stand are let be.
+constexpr float BodyTolerance = 0.02f;
+
 // Seconds without progress after which avoidance starts to fade, and is gone.
 constexpr float Patience = 0.4f;
 constexpr float EndOfPatience = 1;
@@ -54,6 +66,7 @@ void NavWalker::PutAt(Vec3 point) {
     const std::optional<NavPlace> place = _world.Snap(point, NavMesh::SnapDistance);
     _isPlaced = place.has_value();
     _knownPosition = point;
+    _home.reset();
     if (!place) return;
     _corridor->reset(place->polygon, &place->position.x);
     WritePosition();
@@ -196,8 +209,10 @@ void NavWalker::Step(float deltaTime, std::span<const Neighbour> crowd) {
     if (linkEnd) return CrossLink(deltaTime);
     if (!IsWalking()) {
         velocity = Vec3(0);
-        return;
+        return GiveWay(deltaTime, crowd);
     }
+    // It walks on from wherever it stepped aside to.
+    _home.reset();
     if (_nextLink && glm::length(Math::Flat(_corners[0] - Position())) < LinkReach) return EnterLink();
     Walk(deltaTime, crowd);
     if (_agent.updateRotation && velocity != Vec3(0)) {
@@ -232,6 +247,84 @@ void NavWalker::Walk(float deltaTime, std::span<const Neighbour> crowd) {
     }
     FindCorners();
     WritePosition();
+}
+
+bool NavWalker::HasRoom(Vec3 to) const {
+    float hit = 0;
+    Vec3 normal;
+    NavPolygon polygons[16];
+    int count = 0;
+    const Vec3 from = Position();
+    const dtStatus status = _world.Query()->raycast(_corridor->getFirstPoly(), &from.x, &to.x, _world.Filter(), &hit,
+                                                    &normal.x, polygons, &count, 16);
+    return dtStatusSucceed(status) && hit > 1;
+}
+
+std::optional<NavWalker::Aside> NavWalker::PlaceAside(const Neighbour& bystander) const {
+    const float speed = glm::length(Math::Flat(bystander.velocity));
+    if (speed < LeastPushingSpeed) return std::nullopt;
+    const Vec3 position = Position();
+    const Vec3 way = Math::Flat(bystander.velocity) / speed;
+    const Vec3 offset = Math::Flat(position - bystander.position);
+    const float room = _agent.radius + bystander.bodyRadius + GiveWayRoom;
+    const float ahead = glm::dot(offset, way);
+    const Vec3 right{way.z, 0, -way.x};
+    const float beside = glm::dot(offset, right);
+    if (ahead <= 0 || ahead > room + GiveWayReach || std::abs(beside) >= room) return std::nullopt;
+    // Once aside it keeps to that side, and otherwise to the side of his path that it stands on.
+    const float side = _side != 0 ? _side : std::abs(beside) > 0.02f ? glm::sign(beside) : 1.0f;
+    for (float trial : {side, -side}) {
+        const Vec3 target = position + right * (trial * room - beside);
+        if (HasRoom(target)) return Aside{target, trial};
+    }
+    // Hemmed in on both sides, it backs away before him.
+    return Aside{position + way * (room + GiveWayReach - ahead), 0};
+}
+
+Vec3 NavWalker::Apart(std::span<const Neighbour> crowd, Vec3 place) const {
+    Vec3 apart{0};
+    for (const Neighbour& other : crowd) {
+        if (!other.walker || other.walker == this || other.velocity != Vec3(0)) continue;
+        const Vec3 away = Math::Flat(place - other.position);
+        const float room = _agent.radius + other.radius, distance = glm::length(away);
+        if (distance >= room - BodyTolerance) continue;
+        // Of two on one spot, the one who came first goes east.
+        const bool isFirst = std::ranges::find(_world.walkers, this) < std::ranges::find(_world.walkers, other.walker);
+        const Vec3 way = distance > 1e-3f ? away / distance : Vec3(isFirst ? 1 : -1, 0, 0);
+        apart += way * ((room - distance) / 2);
+    }
+    return apart;
+}
+
+void NavWalker::GiveWay(float deltaTime, std::span<const Neighbour> crowd) {
+    if (!_isPlaced) return;
+    const Vec3 position = Position();
+    const Vec3 home = _home.value_or(position);
+    std::optional<Aside> aside;
+    bool isHomeTaken = false;
+    for (const Neighbour& other : crowd) {
+        if (other.walker || other.bodyRadius <= 0) continue;
+        const float room = _agent.radius + other.bodyRadius + GiveWayRoom;
+        if (glm::length(Math::Flat(home - other.position)) < room + PassedRoom) isHomeTaken = true;
+        if (!aside) aside = PlaceAside(other);
+    }
+    // Those who stand keep a body's width apart, each making half the room.
+    const Vec3 apart = aside ? Vec3(0) : Apart(crowd, position);
+    const bool isApart = apart == Vec3(0);
+    if (_home && isApart && Apart(crowd, *_home) != Vec3(0)) isHomeTaken = true;
+    if (!aside && isApart && (!_home || isHomeTaken)) return;
+
+    if (!_home) _home = position;
+    if (aside && aside->side != 0) _side = aside->side;
+    const Vec3 target = aside ? aside->target : !isApart ? position + apart : *_home;
+    const float speed = aside || isApart ? GiveWaySpeed : glm::length(apart) * PushRate;
+    const Vec3 wanted = Math::MoveTowards(position, {target.x, position.y, target.z}, speed * deltaTime);
+    _corridor->movePosition(&wanted.x, _world.Query(), _world.Filter());
+    WritePosition();
+    if (!aside && isApart && glm::length(Math::Flat(Position() - *_home)) < Arrived) {
+        _home.reset();
+        _side = 0;
+    }
 }
 
 void NavWalker::EnterLink() {

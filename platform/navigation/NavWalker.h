@@ -16,6 +16,8 @@ public:
         int priority = 0;
         /// Zero for one who stands.
         Vec3 velocity{0};
+        /// Only for a bystander, whom those who stand make way for: the radius of his body.
+        float bodyRadius = 0;
     };
 
     explicit NavWalker(NavAgent& agent);
@@ -51,6 +53,18 @@ private:
     Vec3 Sidestep(Vec3 heading, std::span<const Neighbour> crowd) const;
     Vec3 Push(std::span<const Neighbour> crowd) const;
     void Walk(float deltaTime, std::span<const Neighbour> crowd);
+    void GiveWay(float deltaTime, std::span<const Neighbour> crowd);
+    struct Aside {
+        Vec3 target;
+        /// As `_side`; 0 when it backs away.
+        float side = 0;
+    };
+    /// Where to go out of the way of a bystander who walks into it, if he does.
+    std::optional<Aside> PlaceAside(const Neighbour& bystander) const;
+    /// How far it must move from `place` to stand clear of the others who stand, its half of each overlap.
+    Vec3 Apart(std::span<const Neighbour> crowd, Vec3 place) const;
+    /// Whether it can go straight there over the mesh.
+    bool HasRoom(Vec3 to) const;
     void EnterLink();
     void CrossLink(float deltaTime);
 
@@ -69,6 +83,11 @@ private:
     NavPolygon _nextLink = 0;
     float _remaining = 0;
     float _secondsToShortcut = 0;
+
+    /// Where it stood before it stepped aside, while it is aside.
+    std::optional<Vec3> _home;
+    /// While it is aside, +1 if it went to the right of the one who came and -1 to his left; else 0.
+    float _side = 0;
 
     float _leastRemaining = 0;
     /// Rises while it gets no nearer, and falls while it does.

@@ -220,7 +220,10 @@ void NavWorld::Step(float deltaTime) {
     }
     RemoveGone(bystanders);
     for (const NavBystander* bystander : bystanders) {
-        crowd.push_back({.position = bystander->Node().Position(), .radius = bystander->radius});
+        crowd.push_back({.position = bystander->Node().Position(),
+                         .radius = bystander->radius,
+                         .velocity = bystander->velocity,
+                         .bodyRadius = bystander->bodyRadius});
     }
     for (NavWalker* walker : walkers) walker->Step(deltaTime, crowd);
 }

@@ -91,7 +91,7 @@ TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
     // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it.
     for (const Case& c :
          {Case{"popcorn cart", {13.2f, 0, 20.5f}, 180, 18.95f, 0.45f},
-          Case{"coffee machine", {-2, 0, 23.8f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f}}) {
+          Case{"coffee machine", {-2, 0, 17.4f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f}}) {
         const Vec3 end = WalkFrom(c.start, c.yaw);
         const float along = c.yaw == 90 || c.yaw == 270 ? end.x : end.z;
         EXPECT_NEAR(std::abs(along - c.face), c.clearance, 0.03f) << c.what;

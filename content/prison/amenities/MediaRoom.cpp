@@ -160,7 +160,7 @@ void FurnishMediaRoom(PrisonParts& prison) {
     AddStandingPoints(*room.idleStateContext, AddSpotGrid(object, "Standing Point", {7.2f, 0, 20.2f}, {0, 0, 1.25f}, 4,
                                                           {0.8f, 0, 0.2f}, 2, 90));
     const Spots waiting =
-        AddSpotGrid(object, "Waiting Point", {6.1f, 0, 19.9f}, {0, 0, 0.85f}, 5, {0.7f, 0, 0}, 4, 270);
+        AddSpotGrid(object, "Waiting Point", {6.5f, 0, 18.75f}, {0, 0, 0.85f}, 5, {0.7f, 0, 0}, 4, 270);
     room.toCellsArea = AddCollectionArea(object, waiting, prison.DoorOf(Media), *prison.cellsRoom);
 }
 

@@ -166,10 +166,10 @@ void FurnishShowerRoom(PrisonParts& prison) {
     room.prisonerTransform = AddSpot(object, "Serving Point", {-10, 0, 21.3f}, 110);
     AddDecor(object, "Bath Mat", {-10, 0.01f, 21.3f}, 0,
              [](MeshBuilder& m) { m.Paint(Paints::Token).Disc({}, 0.6f, Math::Up, 16); });
-    const Spots line = AddSpotGrid(object, "Queue Place", {-9.6f, 0, 23.1f}, {0.85f, 0, 0}, 5, {0, 0, 0.85f}, 4);
+    const Spots line = AddSpotGrid(object, "Queue Place", {-9.6f, 0, 23.75f}, {0.85f, 0, 0}, 5, {0, 0, 0.85f}, 4);
     room.queueController = AddQueue(object, line, {-10, 0, 21.3f});
     const Spots waiting =
-        AddSpotGrid(object, "Waiting Point", {-6.5f, 0, 20.2f}, {0, 0, 0.8f}, 4, {-0.75f, 0, 0}, 5, 90);
+        AddSpotGrid(object, "Waiting Point", {-6.5f, 0, 20.9f}, {0, 0, 0.72f}, 4, {-0.75f, 0, 0}, 5, 90);
     room.toCellsArea = AddCollectionArea(object, waiting, prison.DoorOf(Shower), *prison.cellsRoom);
 }
 

@@ -175,7 +175,7 @@ void FurnishWardrobe(PrisonParts& prison) {
 
     SceneObject& hall = prison.ObjectOf(FloorPlan::Hall);
     const Spots line =
-        AddSpotGrid(hall, "Wardrobe Queue Place", {-0.9f, 0, 23.7f}, {0, 0, -0.85f}, 7, {0.85f, 0, 0}, 3);
+        AddSpotGrid(hall, "Wardrobe Queue Place", {-1.25f, 0, 23.3f}, {0, 0, -0.85f}, 7, {0.85f, 0, 0}, 3);
     prison.cellsRoom->queueController = AddQueue(hall, line, Wardrobe.entrance.position);
 }
 

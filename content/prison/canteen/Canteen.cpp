@@ -282,7 +282,7 @@ void FurnishKitchen(PrisonParts& prison) {
     AddStandingPoints(idle, AddSpotRow(room, "Standing Point", {18.2f, 0, -7.2f}, {0, 0, -1.3f}, 3));
     AddChatCircle(idle, {24.6f, 0, -5}, false);
     const Spots waiting =
-        AddSpotGrid(room, "Waiting Point", {17.9f, 0, -4.1f}, {0, 0, -0.95f}, 3, {0.8f, 0, 0}, 7, 270);
+        AddSpotGrid(room, "Waiting Point", {18.3f, 0, -4.1f}, {0, 0, -0.95f}, 3, {0.8f, 0, 0}, 7, 270);
     kitchen.toYardIdleContext = &AddCollectionArea(room, waiting, *kitchen.roomDoor, *prison.yard);
     kitchen.toKitchenIdleContext =
         &AddCollectionArea(room, prison.yard->toKitchenCollectionArea->waitingPoints, *kitchen.roomDoor, kitchen);

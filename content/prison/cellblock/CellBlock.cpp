@@ -148,7 +148,7 @@ void FurnishCellBlock(PrisonParts& prison) {
     CellsRoomController& room = *prison.cellsRoom;
     Decorate(hall);
     room.playerStartPoint = AddSpot(hall, "Player Start", {0, 0, 9.5f}, 180);
-    room.mainGatesLever = &AddGatesLever(hall, {-2.7f, 0, Hall.south + HalfWall}, 0);
+    room.mainGatesLever = &AddGatesLever(hall, {3.9f, 0, Hall.south + HalfWall}, 0);
     for (int number = 1; number <= CellCount; ++number) {
         Cell& cell = AddCell(hall, number);
         prison.controller->allCells.push_back(&cell);
@@ -166,9 +166,9 @@ void FurnishCellBlock(PrisonParts& prison) {
     };
     room.toYardIdleContext = &AddCollectionArea(hall, waitAt({-1.5f, 0, 2.2f}, {1, 0, 0}, {0, 0, 0.9f}, 180),
                                                 prison.DoorOf(Hall), *prison.yard);
-    room.toShowerIdleContext = &AddCollectionArea(hall, waitAt({-3.2f, 0, 19.2f}, {0, 0, 0.9f}, {0.8f, 0, 0}, 270),
+    room.toShowerIdleContext = &AddCollectionArea(hall, waitAt({-3, 0, 20.9f}, {0, 0, 0.8f}, {0.8f, 0, 0}, 270),
                                                   prison.DoorOf(Shower), *prison.shower);
-    room.toMediaIdleContext = &AddCollectionArea(hall, waitAt({3.2f, 0, 19.65f}, {0, 0, 0.9f}, {-0.7f, 0, 0}, 90),
+    room.toMediaIdleContext = &AddCollectionArea(hall, waitAt({3.2f, 0, 19.35f}, {0, 0, 0.9f}, {-0.7f, 0, 0}, 90),
                                                  prison.DoorOf(Media), *prison.media);
 }
 

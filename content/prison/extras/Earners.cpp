@@ -164,8 +164,8 @@ void BuildBundle(SceneObject& root) {
 void AddIncomeObjects(PrisonParts& prison) {
     SceneObject &hall = prison.ObjectOf(FloorPlan::Hall), &yard = prison.ObjectOf(FloorPlan::Yard);
     prison.root->Add<IncomeObjectsController>().vendingObjects = {
-        AddEarner(hall, "coffee_machine", {-4.42f, 0, 23.8f}, 90, {1.05f, 0.85f}, CoffeeMachine),
-        AddEarner(hall, "arcade", {4.42f, 0, 23.8f}, 270, {1.05f, 0.85f}, Arcade),
+        AddEarner(hall, "coffee_machine", {-4.42f, 0, 17.4f}, 90, {1.05f, 0.85f}, CoffeeMachine),
+        AddEarner(hall, "arcade", {4.42f, 0, 24.3f}, 270, {1.05f, 0.85f}, Arcade),
         AddEarner(yard, "greenhouse", FloorPlan::GreenhousePlace, 0, {4.5f, 3}, Greenhouse),
         AddEarner(yard, "solar_panels", FloorPlan::SolarPanelsPlace, 0, {4.5f, 3}, SolarPanels)};
 }

@@ -73,9 +73,10 @@ void FilingCabinetModel(MeshBuilder& m) {
 
 void AddHoldingCell(SceneObject& room, RegistryRoomController& registry) {
     constexpr float West = Registry.west + HalfWall, South = Registry.south + HalfWall, East = -23, North = -6.8f,
-                    DoorX = -25;
+                    DoorX = -26;
+    // Its lock on the west side, past the corner of the queue that runs along the bars.
     registry.cellDoor =
-        &AddDoor(room, {DoorX, 0, North}, 180, {.name = "Holding Cell", .kind = DoorKind::Bars, .color = Navy});
+        &AddDoor(room, {DoorX, 0, North}, 0, {.name = "Holding Cell", .kind = DoorKind::Bars, .color = Navy});
     registry.cellDoorAutoClose = &AddAutoclose(*registry.cellDoor);
     const Vec3 left(DoorX - DoorWidth / 2, 0, North), right(DoorX + DoorWidth / 2, 0, North);
     AddBars(room, {West, 0, North}, left);
@@ -135,7 +136,7 @@ void FurnishRegistry(PrisonParts& prison) {
     AddDecor(AddProp(room, "Front Desk", Desk, 0, FrontDeskModel), "Desk Top", {0, 1, 0}, 0, DeskTopModel);
     const Spots line = AddSpotPath(
         room, "Queue Slot",
-        {Desk + Vec3(0, 0, 1.2f), {Desk.x, 0, -5.6f}, {-26.8f, 0, -5.6f}, {-26.8f, 0, -4.8f}, {-19, 0, -4.8f}}, 0.8f,
+        {Desk + Vec3(0, 0, 1.2f), {Desk.x, 0, -5.7f}, {-26.3f, 0, -5.7f}, {-26.3f, 0, -4.9f}, {-19, 0, -4.9f}}, 0.8f,
         20);
     registry.queueController = &AddQueue(room, line, Desk);
     AddStandingPoints(*registry.idleStateContext,
@@ -144,9 +145,11 @@ void FurnishRegistry(PrisonParts& prison) {
         return AddSpotGrid(room, "Waiting Point", first, {0, 0, -0.85f}, 4, {rowStep, 0, 0}, 5, yaw);
     };
     registry.toYardCollectionArea =
-        &AddCollectionArea(room, waitAt({-17.9f, 0, -2.4f}, -0.8f, 90), *registry.registryDoor, *prison.yard);
-    registry.toExitIdleContext =
-        &AddCollectionArea(room, waitAt({-25.8f, 0, -1.4f}, 0.8f, 270), *registry.exitDoor, *prison.exitCorridor);
+        &AddCollectionArea(room, waitAt({-18.3f, 0, -2.4f}, -0.8f, 90), *registry.registryDoor, *prison.yard);
+    // Its first row leaves a way past the bench.
+    registry.toExitIdleContext = &AddCollectionArea(
+        room, AddSpotGrid(room, "Waiting Point", {-25.8f, 0, -1.9f}, {0, 0, -0.8f}, 4, {0.8f, 0, 0}, 5, 270),
+        *registry.exitDoor, *prison.exitCorridor);
     BuildBrit({{-21.9f, 0, -7.4f}, {-17.3f, 0, -6.6f}, Desk - Vec3(0, 0, 1.05f)});
 
     for (float x : {-17.4f, -18.05f, -21.6f}) AddProp(room, "Filing Cabinet", {x, 0, South}, 0, FilingCabinetModel);

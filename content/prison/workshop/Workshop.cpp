@@ -178,7 +178,7 @@ void FurnishWorkshop(PrisonParts& prison) {
 
     workshop.playerStartPoint = AddSpot(room, "Player Start", {18, 0, -21}, 90);
     const Spots waiting =
-        AddSpotGrid(room, "Waiting Point", {17.6f, 0, -22.4f}, {0, 0, 0.85f}, 4, {0.85f, 0, 0}, 5, 270);
+        AddSpotGrid(room, "Waiting Point", {18.3f, 0, -22.4f}, {0, 0, 0.85f}, 4, {0.85f, 0, 0}, 5, 270);
     workshop.toYardIdleContext = AddCollectionArea(room, waiting, prison.DoorOf(Workshop), *prison.yard);
 }
 

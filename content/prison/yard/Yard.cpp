@@ -130,7 +130,7 @@ void AddDuelGround(SceneObject& yard, YardRoomController& room) {
 /// Twenty waiting points in front of the door into `room`.
 PrisonersCollectionArea& AddExit(PrisonParts& prison, const Room& room, PrisonRoom& target, int columns = 5) {
     SceneObject& front = AddSpot(prison.ObjectOf(Yard), "Exit", room.entrance.position, room.entrance.yaw);
-    const Spots points = AddSpotGrid(front, "Waiting Point", {-0.45f * (columns - 1), 0, -1.9f}, {0.9f, 0, 0}, columns,
+    const Spots points = AddSpotGrid(front, "Waiting Point", {-0.45f * (columns - 1), 0, -2.3f}, {0.9f, 0, 0}, columns,
                                      {0, 0, -0.8f}, 20 / columns);
     return AddCollectionArea(front, points, prison.DoorOf(room), target);
 }

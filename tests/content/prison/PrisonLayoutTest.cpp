@@ -25,6 +25,7 @@
 #include "world/construction/BuildingsController.h"
 #include "world/doors/Door.h"
 #include "world/doors/DoorInTheWay.h"
+#include "world/doors/Locker.h"
 #include "world/facilities/BarbellsCourt.h"
 #include "world/facilities/BasketballCourt.h"
 #include "world/facilities/DartsObject.h"
@@ -287,6 +288,181 @@ TEST_F(PrisonLayoutTest, ABodyStaysInTheCellsRoomAcrossItsAnnexesAndLeavesItAtAD
     }
     EXPECT_EQ(roomAfterWalkingTo({-6, 0, 21.5f}), prison.shower);
     EXPECT_EQ(roomAfterWalkingTo({-4, 0, 21.5f}), prison.cellsRoom);
+}
+
+/// Where somebody stands and waits for his turn, with each such place taken.
+class WaitingPlaces {
+public:
+    static constexpr float BodyRadius = 0.3f, BodyHeight = 1.8f;
+    /// With room to spare: no one walks a gap as wide as he is.
+    static constexpr float PlayerRadius = 0.4f;
+
+    WaitingPlaces() = default;
+    explicit WaitingPlaces(const SceneObject& root) {
+        const auto add = [&](const std::vector<SceneObject*>& spots) {
+            for (const SceneObject* spot : spots) bodies.push_back(spot->Position());
+        };
+        for (auto* point : root.FindAllInChildren<StandingPoint>(Search::IncludeInactive)) add({&point->Node()});
+        for (auto* area : root.FindAllInChildren<PrisonersCollectionArea>(Search::IncludeInactive))
+            add(area->waitingPoints);
+        for (auto* queue : root.FindAllInChildren<QueueController>(Search::IncludeInactive)) add(queue->queuePositions);
+    }
+
+    bool HasRoomFor(Vec3 feet, float radius) const {
+        return std::ranges::none_of(bodies, [&](Vec3 body) {
+            return glm::length(Math::Flat(body - feet)) < radius + BodyRadius && std::abs(body.y - feet.y) < 1;
+        });
+    }
+
+    /// Whether the sight from `eye` to `point` passes by every body's head and shoulders.
+    bool IsInSight(Vec3 eye, Vec3 point) const {
+        const float length = glm::distance(eye, point);
+        for (float along = 0; along < length; along += 0.04f) {
+            const Vec3 place = glm::mix(eye, point, along / length);
+            if (place.y < BodyHeight && !HasRoomFor(place - Math::Up * place.y, 0)) return false;
+        }
+        return true;
+    }
+
+    std::vector<Vec3> bodies;
+};
+
+constexpr float NearLock = 2.5f;
+
+/// Whether the player's body fits there, clear of what is solid but not baked into the mesh, such as a lever's box.
+bool FitsIn(Vec3 feet) {
+    const LayerMask solids = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Interactable});
+    for (float height : {0.9f, 1.45f}) {
+        for (const Collider* collider : Physics::OverlapSphere(feet + Math::Up * height, 0.28f, solids)) {
+            if (!collider->isTrigger) return false;
+        }
+    }
+    return true;
+}
+
+/// Round a lock, the places where the player has room to stand, from which he can walk to one where he sees the
+/// lock and aims at it.
+std::vector<std::optional<Vec3>> PlacesToReachTheLockFrom(const Locker& locker, const WaitingPlaces& places) {
+    constexpr float Cell = 0.15f, Around = 4.5f;
+    constexpr int Side = static_cast<int>(2 * Around / Cell) + 1;
+    const Vec3 lock = locker.Node().FindInChildren<Collider>()->WorldCenter();
+    const Vec3 corner = Math::Flat(lock) - Vec3(Around, 0, Around);
+    std::vector<std::optional<Vec3>> feet(Side * Side);
+    std::vector<std::optional<Vec3>> reached(Side * Side);
+    std::vector<int> front;
+    for (int index = 0; index < Side * Side; ++index) {
+        const Vec3 wanted = corner + Vec3(index % Side, 0, index / Side) * Cell;
+        const std::optional<Vec3> found = NavMesh::SamplePosition(wanted, Cell / 2);
+        if (!found || !places.HasRoomFor(*found, WaitingPlaces::PlayerRadius) || !FitsIn(*found)) continue;
+        feet[index] = found;
+        const Vec3 eye = *found + Math::Up * EyeHeight;
+        const auto hit = Physics::Raycast({eye, glm::normalize(lock - eye)}, AimReach, ~GameLayers::IgnoredByAim);
+        if (hit && hit->Node().FindInParents<Locker>() == &locker && places.IsInSight(eye, hit->point)) {
+            reached[index] = found;
+            front.push_back(index);
+        }
+    }
+    // Flood out from the places he aims from, over the places where he has room.
+    while (!front.empty()) {
+        const int index = front.back();
+        front.pop_back();
+        for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int column = index % Side + dx, row = index / Side + dz;
+            const int next = row * Side + column;
+            if (column < 0 || row < 0 || column >= Side || row >= Side || reached[next] || !feet[next]) continue;
+            if (std::abs(feet[next]->y - feet[index]->y) > 0.3f) continue;
+            reached[next] = feet[next];
+            front.push_back(next);
+        }
+    }
+    return reached;
+}
+
+/// Where, near the lock, the player could get at it with nobody about but cannot while everybody waits.
+std::optional<Vec3> BoxedInOrBlinded(const Locker& locker, const WaitingPlaces& places) {
+    const Vec3 lock = Math::Flat(locker.Node().Position());
+    const auto alone = PlacesToReachTheLockFrom(locker, WaitingPlaces());
+    const auto crowded = PlacesToReachTheLockFrom(locker, places);
+    for (std::size_t index = 0; index < alone.size(); ++index) {
+        const std::optional<Vec3>& feet = alone[index];
+        if (feet && !crowded[index] && places.HasRoomFor(*feet, WaitingPlaces::PlayerRadius) &&
+            glm::length(Math::Flat(*feet) - lock) < NearLock)
+            return feet;
+    }
+    return std::nullopt;
+}
+
+/// Another thing of the prison that takes the aim from the lock, from somewhere within `reach` of it, if any.
+const SceneObject* InTheWayOfTheAim(const Locker& locker, const SceneObject& prison, float reach = NearLock) {
+    const Vec3 lock = locker.Node().FindInChildren<Collider>()->WorldCenter();
+    for (float x = -reach; x <= reach; x += 0.15f) {
+        for (float z = -reach; z <= reach; z += 0.15f) {
+            const std::optional<Vec3> feet = NavMesh::SamplePosition(Math::Flat(lock) + Vec3(x, 0, z), 0.075f);
+            if (!feet || glm::length(Vec2(x, z)) > reach || !FitsIn(*feet)) continue;
+            const Vec3 eye = *feet + Math::Up * EyeHeight;
+            const auto hit = Physics::Raycast({eye, glm::normalize(lock - eye)}, glm::distance(eye, lock) - 0.05f,
+                                              ~GameLayers::IgnoredByAim);
+            if (!hit || hit->Node().Layer() != GameLayers::Interactable || !hit->Node().IsWithin(prison) ||
+                hit->Node().FindInParents<Locker>() == &locker)
+                continue;
+            // Only where a wall or a door would not hide the lock anyway; its own door is round it.
+            const auto past = Physics::Raycast({eye, glm::normalize(lock - eye)}, glm::distance(eye, lock) - 0.3f,
+                                               LayerMask::Of({GameLayers::Default, GameLayers::Door}));
+            if (!past) return &hit->Node();
+        }
+    }
+    return nullptr;
+}
+
+/// Where, straight before a face of the lock, the player cannot stand or cannot see the lock past those who wait.
+std::optional<Vec3> CoveredBefore(const Locker& locker, Vec3 face, const WaitingPlaces& places) {
+    const Vec3 lock = locker.Node().FindInChildren<Collider>()->WorldCenter();
+    for (float distance : {0.8f, 1.2f, 1.6f}) {
+        for (float bearing : {0.0f}) {
+            const Vec3 wanted = Math::Flat(lock) + Math::Euler(0, bearing, 0) * face * distance;
+            // A lock by a wall is reached from a hand's breadth along it.
+            const std::optional<Vec3> feet = NavMesh::SamplePosition(wanted, 0.12f);
+            if (!feet || !places.HasRoomFor(*feet, WaitingPlaces::BodyRadius)) return wanted;
+            const Vec3 eye = *feet + Math::Up * EyeHeight;
+            const auto hit = Physics::Raycast({eye, glm::normalize(lock - eye)}, AimReach, ~GameLayers::IgnoredByAim);
+            if (!hit || hit->Node().FindInParents<Locker>() != &locker || !places.IsInSight(eye, hit->point))
+                return wanted;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(PrisonLayoutTest, EveryLockCanBeReachedAndSeenPastThoseWhoWaitInEveryQueue) {
+    // Before anything is built the pins of what can be built take the aim too, from as far as a lock is used.
+    for (const Door* door : prison.doors->doors) {
+        const SceneObject* pin = InTheWayOfTheAim(door->Locker(), *prison.root, AimReach);
+        EXPECT_EQ(pin, nullptr) << door->Node().Name() << ": behind " << pin->Path();
+    }
+    BuildEverything();
+    const WaitingPlaces places(*prison.root);
+    // Where people, or things, were seen to stand in the way.
+    const std::vector<std::string> known{"Wardrobe Door",     "Media Room Door",    "Shower Room Door",
+                                         "Holding Cell Door", "Exit Corridor Door", "Cells Room Door",
+                                         "Cell 1 Door"};
+    std::vector<std::string> tested;
+    for (const Door* door : prison.doors->doors) {
+        const std::string& name = door->Node().Name();
+        tested.push_back(name);
+        const std::optional<Vec3> stuck = BoxedInOrBlinded(door->Locker(), places);
+        EXPECT_FALSE(stuck) << name << ": from " << stuck->x << ", " << stuck->z;
+        const SceneObject* inTheWay = InTheWayOfTheAim(door->Locker(), *prison.root);
+        EXPECT_EQ(inTheWay, nullptr) << name << ": behind " << inTheWay->Path();
+
+        // Before both faces, but in a cell's own, where nobody stands while it is shut.
+        const Cell* cell = door->Node().FindInParents<Cell>();
+        for (float side : {1.0f, -1.0f}) {
+            const Vec3 face = Math::Flat(door->Locker().Node().Forward()) * side;
+            if (cell && glm::dot(face, cell->Node().Position() - door->Node().Position()) > 0) continue;
+            const std::optional<Vec3> covered = CoveredBefore(door->Locker(), face, places);
+            EXPECT_FALSE(covered) << name << ": covered at " << covered->x << ", " << covered->z;
+        }
+    }
+    for (const std::string& name : known) EXPECT_TRUE(Contains(tested, name)) << name;
 }
 
 TEST_F(PrisonLayoutTest, TheBusiestViewsLeaveRoomInTheBudgetForPeople) {

@@ -2,6 +2,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavObstacle.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "tests/support/EngineTest.h"
 
@@ -141,6 +142,108 @@ TEST_F(NavigationTest, WalkersGoRoundThoseWhoStandAndEachOther) {
     EXPECT_LT(Distance(standing, {0, 0, 4}), 0.01f);
 }
 
+TEST_F(NavigationTest, ThoseWhoStandStepAsideForTheBystanderWhoWalksIntoThemAndBack) {
+    struct Case {
+        const char* where;
+        std::vector<Vec3> standing;
+        Vec3 from, to;
+    };
+    // The bench runs from z 0.1 to 0.7, and the wall's face is at z 0.1.
+    const Case cases[] = {
+        {"in the open, head on", {{-4, 0, 4}}, {-4, 0, 1.5f}, {-4, 0, 6.5f}},
+        {"off his path", {{-4.3f, 0, 4}}, {-4, 0, 1.5f}, {-4, 0, 6.5f}},
+        {"with the wall on the side he would take", {{-4, 0, 0.45f}}, {-6.5f, 0, 0.45f}, {-1.5f, 0, 0.45f}},
+        {"before the bench", {{5, 0, 1.05f}}, {3, 0, 1.05f}, {7, 0, 1.05f}},
+        {"in a row a place apart", {{-4.4f, 0, 4}, {-3.6f, 0, 4}}, {-4, 0, 1.5f}, {-4, 0, 6.5f}},
+        {"in the doorway", {{0, 0, 0}}, {0, 0, -2.5f}, {0, 0, 2.5f}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        std::vector<NavAgent*> agents;
+        for (Vec3 place : test.standing) {
+            agents.push_back(&Agent(place));
+            agents.back()->Node().Add<CapsuleCollider>(0.3f, 1.75f, Vec3(0, 0.875f, 0));
+        }
+        SceneObject& player = SceneObject::Create("Player");
+        player.SetPosition(test.from);
+        auto& body = player.Add<CharacterController>();
+        auto& bystander = player.Add<NavBystander>();
+        const Vec3 way = Math::Normalized(test.to - test.from);
+        RunFrames();
+        const Vec3 homes[] = {agents.front()->Node().Position(), agents.back()->Node().Position()};
+
+        float farthest = 0;
+        const bool hasPassed = RunUntil(
+            [&] {
+                bystander.velocity = way * 3.8f;
+                body.Move(bystander.velocity / 60.0f + Vec3(0, -0.05f, 0));
+                for (std::size_t index = 0; index < agents.size(); ++index) {
+                    farthest = std::max(farthest, Distance(*agents[index], homes[index == 0 ? 0 : 1]));
+                }
+                return glm::dot(player.Position() - test.to, way) > -0.05f;
+            },
+            6);
+        EXPECT_TRUE(hasPassed) << "stuck at " << player.Position().x << ", " << player.Position().z;
+        EXPECT_GT(farthest, 0.2f);
+        EXPECT_LT(farthest, 2.5f);
+        bystander.velocity = Vec3(0);
+        RunSeconds(2);
+        for (std::size_t index = 0; index < agents.size(); ++index) {
+            EXPECT_LT(Distance(*agents[index], homes[index == 0 ? 0 : 1]), 0.01f) << "agent " << index;
+            agents[index]->Node().Destroy();
+        }
+        player.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(NavigationTest, AStandingAgentIgnoresABystanderWhoStandsOrWalksPast) {
+    NavAgent& agent = Agent({-4, 0, 4});
+    SceneObject& player = SceneObject::Create("Player");
+    auto& bystander = player.Add<NavBystander>();
+    player.SetPosition({-4, 0, 3.4f});
+    RunFrames();
+    const Vec3 home = agent.Node().Position();
+    RunSeconds(1);
+    EXPECT_EQ(agent.Node().Position(), home);
+
+    bystander.velocity = {3.8f, 0, 0};
+    for (int frame = 0; frame < 60; ++frame) {
+        player.SetPosition(player.Position() + bystander.velocity / 60.0f);
+        RunFrames();
+    }
+    EXPECT_EQ(agent.Node().Position(), home);
+}
+
+TEST_F(NavigationTest, ThoseWhoStandKeepABodysWidthApartAndGoBackWhenTheOtherLeaves) {
+    struct Case {
+        const char* how;
+        Vec3 first, second;
+    };
+    const Case cases[] = {
+        {"close", {-4, 0, 4}, {-3.8f, 0, 4.1f}},
+        {"on one spot", {-4, 0, 4}, {-4, 0, 4}},
+        {"against the wall", {-4, 0, 0.45f}, {-4, 0, 0.6f}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        NavAgent& first = Agent(test.first);
+        const Vec3 home = first.Node().Position();
+        NavAgent& second = Agent(test.second);
+        RunSeconds(1);
+        EXPECT_GT(glm::distance(first.Node().Position(), second.Node().Position()), 0.57f);
+        EXPECT_LT(glm::distance(first.Node().Position(), home), 0.6f);
+
+        second.SetDestination({-4, 0, 7});
+        EXPECT_TRUE(Arrive({&second}));
+        RunSeconds(1);
+        EXPECT_LT(Distance(first, home), 0.01f);
+        first.Node().Destroy();
+        second.Node().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(NavigationTest, AllArriveAtOneSpotEvenPastARowThatBlocksTheDoorway) {
     for (float x : {-0.5f, 0.0f, 0.5f}) Agent({x, 0, 0});
     Agent(North);
@@ -171,7 +274,14 @@ TEST_F(NavigationTest, TwentyAgentsCrossOneDoorwayFromBothSides) {
         float seconds = 0;
         for (; seconds < 15 && !std::ranges::all_of(agents, HasArrived); seconds += frame) Engine::RunFrame(frame);
         for (int index = 0; index < 20; ++index) {
-            ASSERT_LT(Distance(*agents[index], goals[index]), 0.11f) << "seed " << seed << ", agent " << index;
+            // Two whose goals are closer than a body's width each make half the room, and a third may add his.
+            float overlap = 0;
+            for (int other = 0; other < 20; ++other) {
+                const float apart = glm::length(Math::Flat(goals[index] - goals[other]));
+                if (other != index) overlap += std::max(0.0f, (agents[index]->radius * 2 - apart) / 2);
+            }
+            ASSERT_LT(Distance(*agents[index], goals[index]), 0.11f + overlap)
+                << "seed " << seed << ", agent " << index;
             agents[index]->Node().Destroy();
         }
         RunFrames();
