@@ -334,7 +334,7 @@ bool FitsIn(Vec3 feet) {
     const LayerMask solids = LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Interactable});
     for (float height : {0.9f, 1.45f}) {
         for (const Collider* collider : Physics::OverlapSphere(feet + Math::Up * height, 0.28f, solids)) {
-            if (!collider->isTrigger) return false;
+            if (!collider->IsTrigger()) return false;
         }
     }
     return true;
