@@ -97,15 +97,10 @@ void MakeOnDisk(const Unwritten& change) {
     }
     bool isChanged = true;
     switch (change.kind) {
-        case Unwritten::Kind::Replace: WholeFile::Replace(path, change.content); break;
-        case Unwritten::Kind::Append: WholeFile::Append(path, change.content); break;
-        case Unwritten::Kind::Delete: {
-            std::error_code error;
-            isChanged = std::filesystem::remove(path, error);
-            if (error) throw StorageError("delete", path, error);
-            if (isChanged) WholeFile::SyncFolder(dataFolder);
-            break;
-        }
+        // Through the locked folder itself, so that one moved since the check above still gets the change.
+        case Unwritten::Kind::Replace: WholeFile::ReplaceIn(folderLock, path, change.content); break;
+        case Unwritten::Kind::Append: WholeFile::AppendIn(folderLock, path, change.content); break;
+        case Unwritten::Kind::Delete: isChanged = WholeFile::RemoveIn(folderLock, path); break;
     }
     if (!isChanged) return;
     ++changes;

@@ -10,6 +10,8 @@
 
 namespace {
 
+WholeFile::FlushHook flushHook = nullptr;
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -51,12 +53,23 @@ std::error_code WriteAll(int file, const std::string& content, std::size_t& writ
     return {};
 }
 
-std::error_code WriteAndFlush(const std::string& path, const std::string& content) {
-    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+std::error_code WriteAndFlush(int folder, const std::filesystem::path& path, const std::string& content) {
+    const Descriptor file(
+        openat(folder, path.filename().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file.Get() < 0) return LastError();
     std::size_t written = 0;
     if (const std::error_code error = WriteAll(file.Get(), content, written)) return error;
-    return fdatasync(file.Get()) == 0 ? std::error_code() : LastError();
+    if (fdatasync(file.Get()) != 0) return LastError();
+    if (flushHook) flushHook(path);
+    return {};
+}
+
+/// The folder that holds the file, for the functions that take a path.
+int OpenFolderOf(const char* action, const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    const int entries = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (entries < 0) throw StorageError(action, path, LastError());
+    return entries;
 }
 
 } // namespace
@@ -106,21 +119,51 @@ std::string WholeFile::ReadEnd(const std::filesystem::path& path, std::size_t ma
 }
 
 void WholeFile::Replace(const std::filesystem::path& path, const std::string& content) {
-    const std::string beside = path.string() + ".new";
-    // Whatever is in its place, a file left by an earlier failure or a link planted there, goes first, and the file is
-    // made anew, so that nothing outside the folder is ever written through it. What cannot go is named itself.
-    if (unlink(beside.c_str()) != 0 && errno != ENOENT) throw StorageError("write", beside, LastError());
-    std::error_code cause = WriteAndFlush(beside, content);
-    if (!cause && std::rename(beside.c_str(), path.c_str()) == 0) return SyncFolder(path.parent_path());
-    if (!cause) cause = LastError();
-    unlink(beside.c_str());
-    throw StorageError("write", path, cause);
+    const Descriptor folder(OpenFolderOf("write", path));
+    ReplaceIn(folder.Get(), path, content);
 }
 
 std::size_t WholeFile::Append(const std::filesystem::path& path, const std::string& content) {
+    const Descriptor folder(OpenFolderOf("append to", path));
+    return AppendIn(folder.Get(), path, content);
+}
+
+void WholeFile::SyncFolder(const std::filesystem::path& folder) {
+    const Descriptor entries(OpenFolderOf("flush", folder / "."));
+    SyncFolder(entries.Get(), folder);
+}
+
+void WholeFile::ReplaceIn(int folder, const std::filesystem::path& path, const std::string& content) {
+    const std::filesystem::path beside = path.string() + ".new";
+    const std::string name = path.filename().string(), besideName = beside.filename().string();
+    // Whatever is in its place, a file left by an earlier failure or a link planted there, goes first, and the file is
+    // made anew, so that nothing outside the folder is ever written through it. What cannot go is named itself.
+    if (unlinkat(folder, besideName.c_str(), 0) != 0 && errno != ENOENT)
+        throw StorageError("write", beside, LastError());
+    std::error_code cause = WriteAndFlush(folder, beside, content);
+    if (!cause && renameat(folder, besideName.c_str(), folder, name.c_str()) == 0)
+        return SyncFolder(folder, path.parent_path());
+    if (!cause) cause = LastError();
+    unlinkat(folder, besideName.c_str(), 0);
+    throw StorageError("write", path, cause);
+}
+
+bool WholeFile::RemoveIn(int folder, const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    // An empty folder of that name goes too.
+    if (unlinkat(folder, name.c_str(), 0) != 0 &&
+        (errno != EISDIR || unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0)) {
+        if (errno == ENOENT) return false;
+        throw StorageError("delete", path, LastError());
+    }
+    SyncFolder(folder, path.parent_path());
+    return true;
+}
+
+std::size_t WholeFile::AppendIn(int folder, const std::filesystem::path& path, const std::string& content) {
     // A link in its place is refused rather than followed out of the folder.
-    const Descriptor file(
-        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    const Descriptor file(openat(folder, path.filename().c_str(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     const off_t before = SizeOfRegular(file, "append to", path);
     std::size_t written = 0;
     std::error_code cause = WriteAll(file.Get(), content, written);
@@ -130,10 +173,12 @@ std::size_t WholeFile::Append(const std::filesystem::path& path, const std::stri
     throw StorageError("append to", path, cause);
 }
 
-void WholeFile::SyncFolder(const std::filesystem::path& folder) {
-    const Descriptor entries(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (entries.Get() < 0) throw StorageError("flush", folder, LastError());
+void WholeFile::SyncFolder(int folder, const std::filesystem::path& path) {
     // Some file systems have no such flush to give, and keep their entries by other means.
-    if (fsync(entries.Get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        throw StorageError("flush", folder, LastError());
+    if (fsync(folder) != 0 && errno != EINVAL && errno != ENOTSUP) throw StorageError("flush", path, LastError());
+    if (flushHook) flushHook(path);
+}
+
+void WholeFile::SetFlushHook(FlushHook hook) {
+    flushHook = hook;
 }

@@ -37,4 +37,18 @@ std::size_t Append(const std::filesystem::path& path, const std::string& content
 /// Flushes the folder's own entries, so that a file just renamed or removed there stays so after a power loss.
 void SyncFolder(const std::filesystem::path& folder);
 
+// The same in the folder open as the descriptor `folder`, whatever is at its path meanwhile: a folder that is moved
+// while a file is written keeps the file, and the one put in its place gets nothing. `path` is the file's, for
+// messages; only its name is used.
+
+void ReplaceIn(int folder, const std::filesystem::path& path, const std::string& content);
+std::size_t AppendIn(int folder, const std::filesystem::path& path, const std::string& content);
+/// Removes the file and flushes the folder; false, and nothing flushed, if there was none.
+bool RemoveIn(int folder, const std::filesystem::path& path);
+void SyncFolder(int folder, const std::filesystem::path& path);
+
+/// For tests of what reaches the disk: told of each flush as soon as it is made, with the file's or the folder's path.
+using FlushHook = void (*)(const std::filesystem::path& flushed);
+void SetFlushHook(FlushHook hook);
+
 } // namespace WholeFile

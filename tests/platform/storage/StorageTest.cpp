@@ -2,6 +2,7 @@
 #include <ctime>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -192,6 +193,60 @@ TEST_F(Storage, WritesStopWhenTheFolderAtThePathIsNoLongerTheLockedOne) {
     std::filesystem::remove_all(DataFolder());
     std::filesystem::rename(moved, DataFolder());
     TakeErrors();
+}
+
+// The folder is checked before each change, and may be moved before the change is made: the change still goes to the
+// folder that this game holds, and none to the one that took its place.
+TEST_F(Storage, AFolderMovedBetweenItsCheckAndTheWriteKeepsTheWrite) {
+    const FailureWatch watch;
+    DataFiles::Write("Save", "old");
+    static std::filesystem::path path, moved;
+    path = DataFolder();
+    moved = path.string() + "-moved";
+    // Asked after the check and before the change is made.
+    DataFiles::SetFaultHook([](const std::string&, long) {
+        DataFiles::SetFaultHook(nullptr);
+        std::filesystem::rename(path, moved);
+        std::filesystem::create_directory(path);
+        return std::error_code();
+    });
+    DataFiles::Write("Save", "new");
+    EXPECT_TRUE(std::filesystem::is_empty(path));
+    EXPECT_EQ(WholeFile::Read(moved / "Save"), "new");
+    EXPECT_TRUE(watch.seen.empty());
+
+    DataFiles::Write("Save", "newer");
+    DataFiles::Delete("Save");
+    EXPECT_TRUE(std::filesystem::is_empty(path));
+    EXPECT_EQ(WholeFile::Read(moved / "Save"), "new");
+    EXPECT_EQ(watch.seen.size(), 1u);
+    std::filesystem::remove_all(path);
+    std::filesystem::rename(moved, path);
+    TakeErrors();
+}
+
+// A renamed or removed file stays so after a power loss only once the folder itself is flushed, after the change.
+TEST_F(Storage, TheFolderIsFlushedAfterEachRenameAndRemoval) {
+    static std::vector<std::string> flushes;
+    static std::filesystem::path folder;
+    flushes.clear();
+    folder = DataFolder();
+    // What the folder held when each flush was made.
+    WholeFile::SetFlushHook([](const std::filesystem::path& flushed) {
+        if (flushed != folder) return flushes.push_back(flushed.filename().string());
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path().filename().string() + "=" + WholeFile::Read(entry.path()));
+        std::ranges::sort(files);
+        flushes.push_back(fmt::format("folder [{}]", fmt::join(files, " ")));
+    });
+    DataFiles::Write("Save", "old");
+    DataFiles::Write("Save", "new");
+    DataFiles::Delete("Save");
+    DataFiles::Delete("Save");
+    WholeFile::SetFlushHook(nullptr);
+    EXPECT_THAT(flushes,
+                testing::ElementsAre("Save.new", "folder [Save=old]", "Save.new", "folder [Save=new]", "folder []"));
 }
 
 TEST_F(Storage, HeldWritesAreSeenByReadsButReachTheDiskOnlyWhenReleased) {
