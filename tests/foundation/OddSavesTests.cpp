@@ -4,9 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/config/Configs.h"
+#include "foundation/config/TasksConfig.h"
 #include "foundation/data/DataProvider.h"
 #include "platform/storage/DataFiles.h"
 #include "platform/storage/Json.h"
+#include "tasks/controller/TasksController.h"
+#include "tasks/model/PrisonersTask.h"
 #include "tests/fixtures/GameTest.h"
 #include "world/startup/GameInitializeController.h"
 
@@ -109,5 +113,38 @@ TEST_F(OddIdsTest, PrisonersInNoCellAndUnknownIncomeObjectsAreDropped) {
     EXPECT_THAT(data.GetBuiltIncomeObjectsId(), testing::IsEmpty());
     EXPECT_EQ(data.GetDayReward(), reward);
 }
+
+/// Where the day's progress last saw everybody: in the cell block, or waiting at the registry.
+class NobodyAdmittedTest : public GameTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// Every prisoner marked as not yet admitted: the admission takes them all in, as it does newcomers.
+TEST_P(NobodyAdmittedTest, TheAdmissionTakesEveryoneIn) {
+    const auto [room, behaviour] = GetParam();
+    StartGame();
+    DataProvider& data = *Game().dataProvider;
+    std::vector<PrisonerProgressData> progress;
+    for (const auto& prisoner : data.GetPrisonersData()) progress.push_back({prisoner->id, room, behaviour});
+    data.UpdateProgress(room, progress);
+    Rewrite("GameData.json", [](Json& game) {
+        Json prisoners = Json::List();
+        for (Json prisoner : game.At("prisoners").Items()) {
+            prisoner.Set("IsAccepted", false);
+            prisoners.Append(prisoner);
+        }
+        game.Set("prisoners", prisoners);
+    });
+    RestartGame();
+    RunSeconds(3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    const auto& tasks = Game().TaskController().ActiveTasks();
+    const auto admission = std::ranges::find_if(
+        tasks, [](const auto& task) { return &task->Config() == &Configs::Get<TasksConfig>().acceptTaskConfig; });
+    ASSERT_NE(admission, tasks.end());
+    EXPECT_EQ(dynamic_cast<const PrisonersTask&>(**admission).GetPrisoners().size(), progress.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(, NobodyAdmittedTest,
+                         testing::Values(std::pair{"Cells Room", "idle"}, std::pair{"Registry", "waitingForAccept"}),
+                         [](const auto& info) { return std::string(info.param.first).substr(0, 4); });
 
 } // namespace
