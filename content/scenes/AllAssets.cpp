@@ -211,6 +211,8 @@ void ReadAsset(const std::string& file) {
         Localization::HasEntry(StemOf(file, TextsFolder()), "");
     } else if (file.starts_with("sounds/")) {
         AudioClip::ReadAll();
+    } else if (file.starts_with("pictures/") && file.ends_with(".svg")) {
+        Sprite::Named(StemOf(file, "pictures"));
     } else {
         throw std::invalid_argument("assets/" + file + " is read by nothing");
     }

@@ -5,11 +5,13 @@
 namespace Prototypes::Needs::Scripts {
 
 void PrisonConfig::Members(JsonMembers& member) {
-    Configs::ReadPositive(member, "unitsPerCell", unitsPerCell);
-    Configs::ReadPositive(member, "maxUnitsPerAccept", maxUnitsPerAccept);
-    Configs::ReadRange(member, "availableOnStartCells", availableOnStartCells, "maxCellsCount", maxCellsCount);
-    Configs::ReadPositive(member, "startUnitsCount", startUnitsCount);
-    Configs::ReadPositive(member, "tasksToGenerateRehabilitation", tasksToGenerateRehabilitation);
+    Configs::ReadPositive(member, "unitsPerCell", unitsPerCell, Configs::Most::Prisoners);
+    Configs::ReadPositive(member, "maxUnitsPerAccept", maxUnitsPerAccept, Configs::Most::Prisoners);
+    Configs::ReadRange(member, "availableOnStartCells", availableOnStartCells, "maxCellsCount", maxCellsCount,
+                       Configs::Most::Prisoners);
+    Configs::ReadPositive(member, "startUnitsCount", startUnitsCount, Configs::Most::Prisoners);
+    Configs::ReadPositive(member, "tasksToGenerateRehabilitation", tasksToGenerateRehabilitation,
+                          Configs::Most::Things);
 }
 
 void PrisonCapacity::AddCell() {

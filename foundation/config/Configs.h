@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -61,19 +62,53 @@ void ReadReferences(JsonMembers& member, std::string_view name, std::vector<cons
     }
 }
 
-/// Two members of an asset between which something is drawn.
+/// The most that play can use of each kind of number in the tuning. The member is refused beyond it, by name, as the
+/// game would take it and then stall or crawl unseen.
+namespace Most {
+/// A wait, a duration or a delay in the prisoners' and the prison's play, in seconds: the longest shipped is a sleep
+/// of half a minute, and one of many minutes would look like a stall.
+inline constexpr float PlaySeconds = 120;
+/// A fade, a pop or a delay of the interface, in seconds: the longest shipped is half a second.
+inline constexpr float ViewSeconds = 5;
+/// Times an action is repeated: throws, lifts, replies, lines.
+inline constexpr int Repeats = 50;
+/// Prisoners at once: the prison holds ten cells of two beds.
+inline constexpr int Prisoners = 20;
+/// Things of one kind at once: needs, fights, objects on a screen, products on a shelf.
+inline constexpr int Things = 100;
+/// A length in the prison, in metres: it is 80 m by 60.
+inline constexpr float Metres = 100;
+/// A speed in metres a second: a running player makes 6.
+inline constexpr float MetresPerSecond = 20;
+/// Money or tokens of one price, reward or level.
+inline constexpr int Money = 10'000;
+} // namespace Most
+
+/// A member of an asset that play can use only from `least` to `most`.
 template <class Number>
-void ReadRange(JsonMembers& member, std::string_view minName, Number& min, std::string_view maxName, Number& max) {
+void ReadBounded(JsonMembers& member, std::string_view name, Number& value, std::type_identity_t<Number> least,
+                 std::type_identity_t<Number> most) {
+    member(name, value);
+    member.Bound(name, value, least, most);
+}
+
+/// Two members of an asset between which something is drawn, both from 0 to `most`.
+template <class Number>
+void ReadRange(JsonMembers& member, std::string_view minName, Number& min, std::string_view maxName, Number& max,
+               std::type_identity_t<Number> most) {
     member(minName, min);
     member(maxName, max);
     member.Check(minName, min >= 0, "must not be negative");
     member.Check(maxName, max >= min, "must not be below " + std::string(minName));
+    member.Bound(maxName, max, 0, most);
 }
 
+/// Above 0, and `most` at most.
 template <class Number>
-void ReadPositive(JsonMembers& member, std::string_view name, Number& value) {
+void ReadPositive(JsonMembers& member, std::string_view name, Number& value, std::type_identity_t<Number> most) {
     member(name, value);
     member.Check(name, value > 0, "must be above 0");
+    member.Bound(name, value, 0, most);
 }
 
 /// A list or a text.

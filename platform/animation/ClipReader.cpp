@@ -1,5 +1,7 @@
 #include "platform/animation/ClipReader.h"
 
+#include <fmt/core.h>
+
 #include "platform/animation/ClipPose.h"
 #include "platform/core/Lists.h"
 #include "platform/storage/Assets.h"
@@ -7,6 +9,12 @@
 namespace {
 
 constexpr float ShortestClip = 1e-3f;
+// What play can use: the longest clip shipped lasts six seconds and blends in 0.3 s. One of minutes would hold up
+// whatever waits for its end, unseen.
+constexpr float LongestClip = 60;
+constexpr float LongestBlend = 2;
+constexpr int MostRepeats = 100;
+constexpr int MostLayers = 8;
 
 struct Key {
     float time = 0;
@@ -53,8 +61,10 @@ struct Settings {
         member("reverse", reverse);
         member("blend", blend);
         member.Check("ease", ease == "Smooth" || ParseEnum<Ease>(ease), "is no easing");
-        member.Check("layer", layer.value_or(0) >= 0, "must not be negative");
-        member.Check("repeat", repeat.value_or(1) >= 1, "must be at least 1");
+        member.Bound("layer", layer.value_or(0), 0, MostLayers - 1);
+        member.Bound("repeat", repeat.value_or(1), 1, MostRepeats);
+        member.Bound("length", length.value_or(1), ShortestClip, LongestClip);
+        member.Bound("blend", blend, 0, LongestBlend);
     }
 };
 
@@ -177,6 +187,9 @@ private:
             const JsonReader items = list.Item(index);
             if (items.ItemCount() == 0 || items.Item(0).As<float>() < key.time) items.Fail("needs a rising time");
             key.time = items.Item(0).As<float>();
+            if (key.time > LongestClip)
+                items.Item(0).Fail(
+                    fmt::format("{} s is beyond what play can use: a clip lasts {} s at most", key.time, LongestClip));
             key.ease = ParseEnum<Ease>(settings.ease);
             for (std::size_t i = 1; i < items.ItemCount(); ++i) {
                 const JsonReader item = items.Item(i);
@@ -201,6 +214,10 @@ private:
         for (std::size_t index = 0; index < list.ItemCount(); ++index) {
             const JsonReader items = list.Item(index);
             if (items.ItemCount() < 2) items.Fail("needs a time and a name");
+            const float time = items.Item(0).As<float>();
+            if (!(time >= 0 && time <= LongestClip))
+                items.Item(0).Fail(
+                    fmt::format("{} s is beyond what play can use: it must lie from 0 to {} s", time, LongestClip));
             events.push_back({items.Item(0).As<float>(), items.Item(1).As<std::string>(),
                               items.ItemCount() > 2 ? items.Item(2).As<std::string>() : ""});
         }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -21,6 +22,9 @@ namespace {
 
 constexpr std::string_view EmojiPrefix = "emoji:";
 constexpr int DiscPixels = 256;
+/// The longest side that a picture may ask for, in pixels: the largest shipped asks for a few hundred, and one of tens
+/// of thousands would take gigabytes when it is first drawn.
+constexpr float LargestSide = 4096;
 
 std::string FileOf(const std::string& name) {
     return "pictures/" + name.substr(0, name.find('#')) + ".svg";
@@ -35,6 +39,57 @@ std::string Recoloured(std::string svg, const std::string& name) {
     return svg;
 }
 
+[[noreturn]] void FailPicture(const std::string& file, const std::string& problem) {
+    throw std::runtime_error("assets/" + file + ": " + problem);
+}
+
+bool IsShape(std::string_view element) {
+    for (const std::string_view shape : {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"}) {
+        if (element == shape) return true;
+    }
+    return false;
+}
+
+/// Its elements must pair up under one root, and draw something. A file cut short, or damaged in the middle, would
+/// still give some shapes, and would show only as a picture that looks wrong once it is drawn in play.
+void CheckSvgElements(const std::string& svg, const std::string& file) {
+    std::vector<std::string> open;
+    bool hasRoot = false;
+    int shapes = 0;
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at)) {
+        if (svg.compare(at, 4, "<!--") == 0) {
+            const std::size_t end = svg.find("-->", at);
+            if (end == std::string::npos) FailPicture(file, "a comment is not closed");
+            at = end + 3;
+            continue;
+        }
+        const std::size_t end = svg.find('>', at);
+        if (end == std::string::npos) FailPicture(file, "it ends inside a tag");
+        const std::string_view tag(svg.data() + at + 1, end - at - 1);
+        at = end + 1;
+        if (tag.starts_with('?') || tag.starts_with('!')) continue;
+        const bool isClosing = tag.starts_with('/');
+        const std::string_view rest = tag.substr(isClosing ? 1 : 0);
+        const std::string name(rest.substr(0, rest.find_first_of(" \t\r\n/")));
+        if (isClosing) {
+            if (open.empty()) FailPicture(file, "</" + name + "> closes nothing");
+            if (open.back() != name) FailPicture(file, "</" + name + "> stands where </" + open.back() + "> is due");
+            open.pop_back();
+            continue;
+        }
+        if (open.empty()) {
+            if (hasRoot) FailPicture(file, "<" + name + "> follows the end of the picture");
+            if (name != "svg") FailPicture(file, "the picture must begin with <svg>, not <" + name + ">");
+            hasRoot = true;
+        }
+        shapes += IsShape(name) ? 1 : 0;
+        if (!tag.ends_with('/')) open.push_back(name);
+    }
+    if (!hasRoot) FailPicture(file, "is no SVG picture");
+    if (!open.empty()) FailPicture(file, "<" + open.back() + "> is never closed");
+    if (shapes == 0) FailPicture(file, "draws nothing: it has no shapes");
+}
+
 /// From the root element's width and height, or else its view box.
 Vec2 SvgSize(const std::string& svg, const std::string& file) {
     const std::size_t start = std::min(svg.find("<svg"), svg.size());
@@ -46,6 +101,9 @@ Vec2 SvgSize(const std::string& svg, const std::string& file) {
     Vec2 size{std::atof(valueOf("width")), std::atof(valueOf("height"))};
     if (size.x < 1 || size.y < 1) std::sscanf(valueOf("viewBox"), "%*f %*f %f %f", &size.x, &size.y);
     if (size.x < 1 || size.y < 1) throw std::runtime_error("assets/" + file + " is no SVG picture with a size");
+    if (size.x > LargestSide || size.y > LargestSide)
+        FailPicture(file, fmt::format("{}×{} pixels is beyond what play can use: a side is {} at most", size.x, size.y,
+                                      LargestSide));
     return size;
 }
 
@@ -116,7 +174,10 @@ Sprite Sprite::Named(const std::string& name) {
     }
     return Cached(name, [&] {
         const std::string svg = Recoloured(Assets::ReadText(file), name);
+        CheckSvgElements(svg, file);
         const Vec2 size = SvgSize(svg, file);
+        // Drawn small at once, so that what the drawing refuses is found here and not when it is first shown.
+        PaintSvg(svg, Vec2(4), file);
         return Source{name, size, [=] { return PaintSvg(svg, size, file); }};
     });
 }

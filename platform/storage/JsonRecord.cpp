@@ -154,6 +154,11 @@ void JsonMembers::Check(std::string_view name, bool holds, std::string_view prob
     if (_reader && !holds) _reader->Child(_reader->Value(), name).Fail(problem);
 }
 
+void JsonMembers::Bound(std::string_view name, double value, double least, double most) const {
+    Check(name, least <= value && value <= most,
+          fmt::format("{} is beyond what play can use: it must lie from {} to {}", value, least, most));
+}
+
 void JsonMembers::RefuseUnknownMembers() const {
     if (!_reader || _reader->Source() != JsonSource::Asset) return;
     for (const Json::Member& member : _reader->Members())

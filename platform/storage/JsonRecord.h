@@ -90,7 +90,7 @@ public:
     template <class T>
     void Read(T& value) const;
 
-    /// The bound of every number in an asset.
+    /// The bound of every number in an asset that has no narrower one of its own.
     static constexpr double MaxAssetNumber = 10'000;
 
 private:
@@ -117,6 +117,9 @@ public:
     void Require(std::string_view name, T& value);
     /// A constraint on a member, tested when reading.
     void Check(std::string_view name, bool holds, std::string_view problem) const;
+    /// A number of which play can use only `least` to `most`, such as a duration or a count: one far beyond is taken
+    /// by nothing, and stalls play unseen.
+    void Bound(std::string_view name, double value, double least, double most) const;
     bool IsReading() const { return _reader != nullptr; }
     void RefuseUnknownMembers() const;
 

@@ -4,6 +4,8 @@
 #include "platform/storage/JsonRecord.h"
 
 void FightTaskGenerationConfig::Members(JsonMembers& member) {
-    Configs::ReadRange(member, "minTaskToGeneration", minTaskToGeneration, "maxTaskToGeneration", maxTaskToGeneration);
-    Configs::ReadRange(member, "minDelayBeforeStart", minDelayBeforeStart, "maxDelayBeforeStart", maxDelayBeforeStart);
+    Configs::ReadRange(member, "minTaskToGeneration", minTaskToGeneration, "maxTaskToGeneration", maxTaskToGeneration,
+                       Configs::Most::Things);
+    Configs::ReadRange(member, "minDelayBeforeStart", minDelayBeforeStart, "maxDelayBeforeStart", maxDelayBeforeStart,
+                       Configs::Most::PlaySeconds);
 }

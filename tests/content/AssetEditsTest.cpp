@@ -1,5 +1,7 @@
-// Every member of every tuning, clip and text file, removed, emptied, given the wrong type, made negative and made
-// huge: each start either plays a minute cleanly or is refused in one line that names the file and the member.
+// Every member of every tuning, clip and text file, removed, emptied, given the wrong type, made negative, made far
+// more than play uses and made huge: each start either plays a minute cleanly or is refused in one line that names the
+// file and the member. Every picture, emptied, cut short and of a size too large to draw, is refused in one line that
+// names the file.
 //
 // Each edit is tried in a process of its own, forked before any engine exists, so that nothing read before it is
 // kept. First the edited file alone is read, which refuses most edits at once. The edits that it takes are then played
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -42,7 +45,7 @@ namespace fs = std::filesystem;
 using Step = std::variant<std::string, std::size_t>;
 using Path = std::vector<Step>;
 
-enum class EditKind { Removed, Emptied, WrongType, Negative, Huge };
+enum class EditKind { Removed, Emptied, WrongType, Negative, BeyondPlay, Huge, CutShort, TooLarge };
 
 struct Edit {
     std::string file;
@@ -50,6 +53,8 @@ struct Edit {
     EditKind kind;
     /// Unset for a removal.
     std::optional<Json> value;
+    /// In place of the whole file, for a file that is not JSON.
+    std::optional<std::string> text;
 
     std::string Describe() const {
         std::string where;
@@ -57,7 +62,9 @@ struct Edit {
             where += std::holds_alternative<std::size_t>(step) ? fmt::format("[{}]", std::get<std::size_t>(step))
                                                                : "." + std::get<std::string>(step);
         }
-        constexpr const char* names[] = {"removed", "emptied", "of the wrong type", "negative", "huge"};
+        constexpr const char* names[] = {"removed",     "emptied", "of the wrong type", "negative",
+                                         "beyond play", "huge",    "cut short",         "too large"};
+        if (text) return fmt::format("{}: {}", file, names[static_cast<int>(kind)]);
         return fmt::format("{}: {} {}", file, where.empty() ? "the root" : where, names[static_cast<int>(kind)]);
     }
 
@@ -120,6 +127,8 @@ void AddEdits(const std::string& file, const Path& path, const Json& value, std:
             add(EditKind::Negative, value.GetKind() == Json::Kind::Integer
                                         ? Json(static_cast<std::int64_t>(number > 0 ? -number : number - 1))
                                         : Json(number > 0 ? -number : number - 1));
+            // Within the bound of every number, but more seconds, things or metres than play can use.
+            add(EditKind::BeyondPlay, value.GetKind() == Json::Kind::Integer ? Json(std::int64_t{5000}) : Json(5000.0));
             add(EditKind::Huge,
                 value.GetKind() == Json::Kind::Integer ? Json(std::int64_t{2'000'000'000}) : Json(1e30));
             break;
@@ -170,6 +179,24 @@ std::vector<std::string> EditedFiles() {
     }
     std::ranges::sort(files);
     return files;
+}
+
+std::vector<Edit> PictureEdits() {
+    std::vector<Edit> edits;
+    for (const auto& entry : fs::recursive_directory_iterator(Assets::PathOf("pictures"))) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string file = fs::relative(entry.path(), Assets::Folder()).string();
+        const std::string text = WholeFile::Read(entry.path());
+        const auto sized = [&](const char* side, const std::string& svg) {
+            return std::regex_replace(svg, std::regex(fmt::format(R"( {}="[^"]*")", side)),
+                                      fmt::format(R"( {}="100000")", side), std::regex_constants::format_first_only);
+        };
+        edits.push_back({file, {}, EditKind::Emptied, std::nullopt, ""});
+        edits.push_back({file, {}, EditKind::CutShort, std::nullopt, text.substr(0, text.size() / 2)});
+        edits.push_back({file, {}, EditKind::TooLarge, std::nullopt, sized("height", sized("width", text))});
+    }
+    std::ranges::sort(edits, {}, &Edit::file);
+    return edits;
 }
 
 /// The lines that one start gave, and how it ended.
@@ -292,6 +319,7 @@ private:
     void Start(Place& place, Job& job) {
         place.job = &job;
         std::map<std::string, Json> edited;
+        std::map<std::string, std::string> rewritten;
         std::vector<const Edit*> edits = job.edits;
         // Changes in place first, then removals from the back, so that no index moves under a later edit.
         std::ranges::sort(edits, [](const Edit* a, const Edit* b) {
@@ -299,10 +327,15 @@ private:
             return Before(b->path, a->path);
         });
         for (const Edit* edit : _isUnedited ? std::vector<const Edit*>{} : edits) {
+            if (edit->text) {
+                rewritten[edit->file] = *edit->text;
+                continue;
+            }
             if (!edited.contains(edit->file)) edited[edit->file] = Original(edit->file).json;
             edited[edit->file] = Replaced(edited[edit->file], edit->path, 0, edit->value);
         }
         for (const auto& [file, json] : edited) std::ofstream(place.folder / "assets" / file) << json.DumpIndented();
+        for (const auto& [file, text] : rewritten) std::ofstream(place.folder / "assets" / file) << text;
         fs::remove_all(place.folder / "data");
         fs::remove(place.folder / "outcome.txt");
         std::fflush(nullptr);
@@ -343,7 +376,7 @@ private:
         auto found = _originals.find(file);
         if (found == _originals.end()) {
             std::string text = WholeFile::Read(Assets::PathOf(file));
-            Json json = Json::Parse(text);
+            Json json = file.ends_with(".json") ? Json::Parse(text) : Json();
             found = _originals.emplace(file, File{std::move(text), std::move(json)}).first;
         }
         return found->second;
@@ -382,6 +415,7 @@ TEST(AssetEditsTest, EachEditPlaysCleanlyOrIsRefusedInOneLine) {
         std::set<std::string> seen;
         CollectEdits(file, Json::Parse(WholeFile::Read(Assets::PathOf(file))), path, "", seen, edits);
     }
+    std::ranges::move(PictureEdits(), std::back_inserter(edits));
     Runner runner(Places());
     const auto started = std::chrono::steady_clock::now();
     const auto seconds = [&] {

@@ -4,10 +4,11 @@
 #include "platform/canvas/CanvasGroup.h"
 
 void OffScreenObjectsAnimatorConfig::Members(JsonMembers& member) {
-    member("dotDistance", dotDistance);
-    Configs::ReadRange(member, "minAlphaDistance", minAlphaDistance, "maxAlphaDistance", maxAlphaDistance);
-    member("minDistanceAlphaValue", minDistanceAlphaValue);
-    member("maxDistanceAlphaValue", maxDistanceAlphaValue);
+    Configs::ReadBounded(member, "dotDistance", dotDistance, 0.0f, Configs::Most::Metres);
+    Configs::ReadRange(member, "minAlphaDistance", minAlphaDistance, "maxAlphaDistance", maxAlphaDistance,
+                       Configs::Most::Metres);
+    Configs::ReadBounded(member, "minDistanceAlphaValue", minDistanceAlphaValue, 0.0f, 1.0f);
+    Configs::ReadBounded(member, "maxDistanceAlphaValue", maxDistanceAlphaValue, 0.0f, 1.0f);
 }
 
 void GUIOffScreenObjectsAnimator::UpdateForDistanceToCamera(float distance) {

@@ -9,7 +9,7 @@ void OffScreenTargetConfig::Members(JsonMembers& member) {
     member("alwaysStayOnScreen", alwaysStayOnScreen);
     member("scalesInPerspective", scalesInPerspective);
     member("alignToBottom", alignToBottom);
-    Configs::ReadRange(member, "minScale", minScale, "maxScale", maxScale);
+    Configs::ReadRange(member, "minScale", minScale, "maxScale", maxScale, 10.0f);
 }
 
 OffScreenTarget::OffScreenTarget(std::string identificator) : identificator(std::move(identificator)) {}

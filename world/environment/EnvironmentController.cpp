@@ -27,12 +27,15 @@ void TimeOfDayConfig::Members(JsonMembers& member) {
     member("skyboxTint", skyboxTint);
     member("useCurrentExposure", useCurrentExposure);
     member("skyboxExposure", skyboxExposure);
+    member.Bound("skyboxExposure", skyboxExposure, 0, 10);
 }
 
 void EnvironmentConfig::Members(JsonMembers& member) {
     member("timeOfDayConfigs", timeOfDayConfigs);
     member("animateRotation", animateRotation);
     member("rotationSpeed", rotationSpeed);
+    // Degrees a second.
+    member.Bound("rotationSpeed", rotationSpeed, -360, 360);
 }
 
 void EnvironmentController::WhenCreated() {

@@ -7,8 +7,8 @@
 #include "foundation/extensions/EnumerableExtensions.h"
 
 void RewardPointRange::Members(JsonMembers& member) {
-    Configs::ReadRange(member, "minProgressPercent", minProgressPercent, "maxProgressPercent", maxProgressPercent);
-    Configs::ReadRange(member, "minReward", minReward, "maxReward", maxReward);
+    Configs::ReadRange(member, "minProgressPercent", minProgressPercent, "maxProgressPercent", maxProgressPercent, 100);
+    Configs::ReadRange(member, "minReward", minReward, "maxReward", maxReward, Configs::Most::Money);
 }
 
 std::vector<Template> RehabilitationGameConfig::GetRandomMiniGames() const {
@@ -30,7 +30,8 @@ std::vector<RewardPoint> RehabilitationGameConfig::GetTaskReward(int maxStarsCou
 
 void RehabilitationGameConfig::Members(JsonMembers& member) {
     Configs::ReadNonEmpty(member, "miniGamesPrefabs", miniGamesPrefabs);
-    Configs::ReadRange(member, "minMiniGamesCount", minMiniGamesCount, "maxMiniGamesCount", maxMiniGamesCount);
+    Configs::ReadRange(member, "minMiniGamesCount", minMiniGamesCount, "maxMiniGamesCount", maxMiniGamesCount,
+                       Configs::Most::Repeats);
     member.Check("minMiniGamesCount", minMiniGamesCount >= 1, "must be 1 or more");
     Configs::ReadNonEmpty(member, "data", data);
 }

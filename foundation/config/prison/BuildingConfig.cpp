@@ -8,7 +8,6 @@ void BuildingConfig::Members(JsonMembers& member) {
     member("buildingPinText", buildingPinText);
     member("localizedName", localizedName);
     member("name", name);
-    member("price", price);
-    member.Check("price", price >= 0, "must not be negative");
+    Configs::ReadBounded(member, "price", price, 0, Configs::Most::Money);
     member("type", type);
 }

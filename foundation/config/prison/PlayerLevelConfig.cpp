@@ -10,8 +10,8 @@ void PlayerItemConfig::Members(JsonMembers& member) {
 }
 
 void LevelConfig::Members(JsonMembers& member) {
-    Configs::ReadPositive(member, "tokensNumber", tokensNumber);
-    Configs::ReadPositive(member, "money", money);
+    Configs::ReadPositive(member, "tokensNumber", tokensNumber, Configs::Most::Money);
+    Configs::ReadPositive(member, "money", money, Configs::Most::Money);
     member("itemConfig", itemConfig);
 }
 

@@ -17,7 +17,7 @@ int CountBeds(const std::vector<const BuildingConfig*>& buildings) {
 
 void PrisonTargetData::Members(JsonMembers& member) {
     member("type", type);
-    member("value", value);
+    Configs::ReadBounded(member, "value", value, 0, Configs::Most::Things);
 }
 
 void PrisonLevelData::Members(JsonMembers& member) {
@@ -37,13 +37,14 @@ void PrisonData::Members(JsonMembers& member) {
     member("prisonTargetDatas", prisonTargetDatas);
     Configs::ReadReferences(member, "startedBuildings", startedBuildings);
     // With nobody in the cells, no day would begin.
-    Configs::ReadPositive(member, "startPrisonersCount", startPrisonersCount);
+    Configs::ReadPositive(member, "startPrisonersCount", startPrisonersCount, Configs::Most::Prisoners);
     member.Check("startPrisonersCount", startPrisonersCount <= CountBeds(startedBuildings),
                  "exceeds the beds of the started cells");
-    member("startWaitingForAcceptPrisonersCount", startWaitingForAcceptPrisonersCount);
-    member("dayRewardForPrisoner", dayRewardForPrisoner);
-    Configs::ReadPositive(member, "maxRehabilitationScore", maxRehabilitationScore);
-    Configs::ReadPositive(member, "rehabPointsToTicket", rehabPointsToTicket);
+    Configs::ReadBounded(member, "startWaitingForAcceptPrisonersCount", startWaitingForAcceptPrisonersCount, 0,
+                         Configs::Most::Prisoners);
+    Configs::ReadBounded(member, "dayRewardForPrisoner", dayRewardForPrisoner, 0, Configs::Most::Money);
+    Configs::ReadPositive(member, "maxRehabilitationScore", maxRehabilitationScore, Configs::Most::Things);
+    Configs::ReadPositive(member, "rehabPointsToTicket", rehabPointsToTicket, Configs::Most::Things);
     Configs::ReadNonEmpty(member, "levelDatas", levelDatas);
 
     std::set<std::string> ids;

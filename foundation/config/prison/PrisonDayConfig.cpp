@@ -1,5 +1,6 @@
 #include "foundation/config/prison/PrisonDayConfig.h"
 
+#include "foundation/config/Configs.h"
 #include "platform/storage/JsonRecord.h"
 
 void StageSpritesPair::Members(JsonMembers& member) {
@@ -8,8 +9,8 @@ void StageSpritesPair::Members(JsonMembers& member) {
 }
 
 void PrisonDayConfig::Members(JsonMembers& member) {
-    member("maxPrisonersPerDay", maxPrisonersPerDay);
-    member("combatTasksNumber", combatTasksNumber);
+    Configs::ReadBounded(member, "maxPrisonersPerDay", maxPrisonersPerDay, 0, Configs::Most::Prisoners);
+    Configs::ReadBounded(member, "combatTasksNumber", combatTasksNumber, 0, Configs::Most::Things);
     member("startDayStageSprite", startDayStageSprite);
     member("acceptPrisonersStageSprite", acceptPrisonersStageSprite);
     member("freePrisonersStageSprite", freePrisonersStageSprite);

@@ -3,7 +3,7 @@
 #include "foundation/config/Configs.h"
 
 void WishConfig::Members(JsonMembers& member) {
-    member("maxFoodCount", maxFoodCount);
+    Configs::ReadBounded(member, "maxFoodCount", maxFoodCount, 0, Configs::Most::Things);
     member.Check("maxFoodCount", maxFoodCount >= 2, "must be 2 or more, as it is excluded from the draw");
-    Configs::ReadPositive(member, "eatingOneFoodTime", eatingOneFoodTime);
+    Configs::ReadPositive(member, "eatingOneFoodTime", eatingOneFoodTime, Configs::Most::PlaySeconds);
 }

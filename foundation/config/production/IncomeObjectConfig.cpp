@@ -4,7 +4,7 @@
 
 void IncomeObjectConfig::Members(JsonMembers& member) {
     Configs::ReadNonEmpty(member, "id", id);
-    Configs::ReadPositive(member, "incomePerDay", incomePerDay);
+    Configs::ReadPositive(member, "incomePerDay", incomePerDay, Configs::Most::Money);
     member("sprite", sprite);
     member("inactiveSprite", inactiveSprite);
     member("title", title);

@@ -9,4 +9,5 @@ int RewardableConfig::GetRandomMoneyCount() const {
 
 void RewardableConfig::Members(JsonMembers& member) {
     Configs::ReadNonEmpty(member, "moneyCounts", moneyCounts);
+    for (const int count : moneyCounts) member.Bound("moneyCounts", count, 1, Configs::Most::Money);
 }

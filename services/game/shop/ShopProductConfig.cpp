@@ -1,11 +1,11 @@
 #include "services/game/shop/ShopProductConfig.h"
 
+#include "foundation/config/Configs.h"
 #include "platform/storage/JsonRecord.h"
 
 void ShopProductValue::Members(JsonMembers& member) {
     member("valueType", valueType);
-    member("moneyValue", moneyValue);
-    member.Check("moneyValue", moneyValue >= 0, "must not be negative");
+    Configs::ReadBounded(member, "moneyValue", moneyValue, 0, Configs::Most::Money);
 }
 
 void ShopProductConfig::Members(JsonMembers& member) {
