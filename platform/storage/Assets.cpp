@@ -1,6 +1,7 @@
 #include "platform/storage/Assets.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/storage/WholeFile.h"
 
@@ -15,6 +16,8 @@ std::filesystem::path& ChosenFolder() {
     static std::filesystem::path folder;
     return folder;
 }
+
+Assets::FirstReadHook firstReadHook = nullptr;
 
 } // namespace
 
@@ -51,7 +54,13 @@ std::vector<std::string> Assets::List(const std::string& folder) {
 }
 
 std::string Assets::ReadText(const std::string& name) {
+    static std::set<std::string> read;
+    if (read.insert(name).second && firstReadHook) firstReadHook(name);
     return WholeFile::Read(PathOf(name));
+}
+
+void Assets::SetFirstReadHook(FirstReadHook hook) {
+    firstReadHook = hook;
 }
 
 Json Assets::ReadJson(const std::string& name) {

@@ -20,6 +20,10 @@ std::vector<std::string> List(const std::string& folder);
 std::string ReadText(const std::string& name);
 Json ReadJson(const std::string& name);
 
+/// For tests of when files are read: told of each file the first time that the process reads it, with its name.
+using FirstReadHook = void (*)(const std::string& name);
+void SetFirstReadHook(FirstReadHook hook);
+
 /// `Assets::Load<PrisonerConfig>("config/PrisonerConfig.json")`.
 template <class Record>
 Record Load(const std::string& name) {

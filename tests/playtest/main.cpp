@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/DataFiles.h"
 #include "tests/playtest/PlaytestReport.h"
 #include "tests/playtest/Shots.h"
@@ -71,6 +72,12 @@ std::error_code FullDisk(const std::string&, long change) {
     return std::make_error_code(std::errc::no_space_on_device);
 }
 
+/// Every asset is read as a scene starts, so that a fault in one stops the start with its name: a file first read in
+/// play is a fault of the game's, as it would break only when play first needs it.
+void OnFirstRead(const std::string& name) {
+    if (!Scene::IsStartingUp()) Log::Error("assets/{} was first read in play, and not as the scene started", name);
+}
+
 int Play(const Arguments& arguments) {
     DataFiles::SetChangeHook(OnChange);
     DataFiles::SetFaultHook(FullDisk);
@@ -90,6 +97,7 @@ int Play(const Arguments& arguments) {
         Log::SetPrintedLevel(LogLevel::Information);
     }
     Content::RegisterScenes();
+    Assets::SetFirstReadHook(OnFirstRead);
     Scene::LoadNow(Content::SceneNames::Loading);
     player.PlayUntil([&] { return !record.errors.empty(); }, arguments.minutes * 60);
     const std::string figures = report.ToJson().DumpIndented() + "\n";
