@@ -61,6 +61,9 @@ namespace Content {
 
 namespace {
 
+// The tuning's counts of prisoners are bounded by the beds of the prison's cells, two to a cell.
+static_assert(FloorPlan::CellCount * 2 == Configs::Most::Prisoners);
+
 /// The prison builds a cell for each of the ids "cell_1" up to its number of cells, and beds only in those.
 void ReadBuildings() {
     for (const BuildingConfig* building : Configs::All<BuildingConfig>()) {
