@@ -73,9 +73,11 @@ std::error_code FullDisk(const std::string&, long change) {
 }
 
 /// Every asset is read as a scene starts, so that a fault in one stops the start with its name: a file first read in
-/// play is a fault of the game's, as it would break only when play first needs it.
+/// play is a fault of the game's, as it would break only when play first needs it. The shaders are the drawing's, which
+/// is made with the window, and here only when the first picture is taken.
 void OnFirstRead(const std::string& name) {
-    if (!Scene::IsStartingUp()) Log::Error("assets/{} was first read in play, and not as the scene started", name);
+    if (!Scene::IsStartingUp() && !name.starts_with("shaders/"))
+        Log::Error("assets/{} was first read in play, and not as the scene started", name);
 }
 
 int Play(const Arguments& arguments) {
