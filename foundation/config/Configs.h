@@ -78,7 +78,7 @@ inline constexpr int Prisoners = 20;
 inline constexpr int Things = 100;
 /// A length in the prison, in metres: it is 80 m by 60.
 inline constexpr float Metres = 100;
-/// A speed in metres a second: a running player makes 6.
+/// A speed in metres a second: a running player makes 5.6.
 inline constexpr float MetresPerSecond = 20;
 /// Money or tokens of one price, reward or level.
 inline constexpr int Money = 10'000;
