@@ -76,7 +76,7 @@ inline constexpr int Repeats = 50;
 inline constexpr int Prisoners = 20;
 /// Things of one kind at once: needs, fights, objects on a screen, products on a shelf.
 inline constexpr int Things = 100;
-/// A length in the prison, in metres: it is 80 m by 60.
+/// A length in the prison, in metres: it is some 70 m by 50.
 inline constexpr float Metres = 100;
 /// A speed in metres a second: a running player makes 5.6.
 inline constexpr float MetresPerSecond = 20;
