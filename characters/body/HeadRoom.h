@@ -12,9 +12,15 @@ public:
     /// In metres from the middle: the head, the camera's near plane on the widest screen, and what the head leans in
     /// a frame.
     float radius = 0.42f;
+    /// The person it belongs to, whose place bounds where the head can be; without one the head's own is worked out.
+    Ref<SceneObject> body;
 
     /// Those switched on, in the order they were.
     static const std::vector<Ref<HeadRoom>>& Kept();
+
+    /// False when the middle of the head is surely `distance` or further from `point`. It asks only where the body
+    /// is, not the pose of every bone in between, which the clips write anew in each frame.
+    bool MayBeWithin(Vec3 point, float distance) const;
 
 private:
     void WhenEnabled() override;

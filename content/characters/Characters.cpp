@@ -74,7 +74,7 @@ Walker MakeWalker(SceneObject& root, const Figure& figure) {
     root.SetLayer(GameLayers::Character);
     root.Add<Rigidbody>(true);
     figure.model->Add<TurnSmoother>();
-    figure.head->AddChild("Head Room", {0, 0.24f, 0}).Add<HeadRoom>();
+    figure.head->AddChild("Head Room", {0, 0.24f, 0}).Add<HeadRoom>().body = root;
     auto& agent = root.Add<NavAgent>();
     agent.speed = StaffSpeed;
     agent.updateRotation = false;

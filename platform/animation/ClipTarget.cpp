@@ -47,9 +47,18 @@ ClipTarget::ClipTarget(SceneObject& root, const ClipChannel& channel) : _propert
 }
 
 Vec4 ClipTarget::FromClip(Vec4 numbers, std::uint8_t parts, Vec4 below) const {
+    const auto turn = [&] {
+        const Vec3 angles(numbers);
+        if (_hasLastTurn && angles == _lastAngles) return _lastTurn;
+        const Quat rotation = Math::Euler(angles);
+        _lastTurn = Packed(_property == ClipProperty::Turn ? Unpacked(_placed) * rotation : rotation);
+        _lastAngles = angles;
+        _hasLastTurn = true;
+        return _lastTurn;
+    };
     switch (_property) {
-        case ClipProperty::Rotation: return Packed(Math::Euler(Vec3(numbers)));
-        case ClipProperty::Turn: return Packed(Unpacked(_placed) * Math::Euler(Vec3(numbers)));
+        case ClipProperty::Rotation:
+        case ClipProperty::Turn: return turn();
         case ClipProperty::Offset:
         case ClipProperty::Shift: return WithParts(below, _placed + numbers, parts);
         default: return WithParts(below, numbers, parts);

@@ -23,4 +23,9 @@ private:
     Ref<SceneObject> _object;
     Ref<Component> _component;
     Vec4 _placed{0};
+    // The last turn worked out from a clip's angles: a bone that a clip holds still is given the same ones frame after
+    // frame, and their sines are the dearest part of a pose.
+    mutable Vec3 _lastAngles{0};
+    mutable Vec4 _lastTurn{0, 0, 0, 1};
+    mutable bool _hasLastTurn = false;
 };

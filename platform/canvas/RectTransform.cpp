@@ -95,9 +95,12 @@ Rect RectTransform::LocalRect() const {
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const Vec2 min = LocalRect().Min();
-    const Vec2 max = LocalRect().Max();
-    const auto corner = [this](float x, float y) { return Node().TransformPoint({x, y, 0}); };
+    const Rect rect = LocalRect();
+    const Vec2 min = rect.Min();
+    const Vec2 max = rect.Max();
+    // The same sums as `TransformPoint`, on a matrix looked up once: markers ask for a great many rectangles a frame.
+    const Mat4& toWorld = Node().LocalToWorld();
+    const auto corner = [&toWorld](float x, float y) { return Vec3(toWorld * Vec4(x, y, 0, 1)); };
     return {corner(min.x, min.y), corner(min.x, max.y), corner(max.x, max.y), corner(max.x, min.y)};
 }
 

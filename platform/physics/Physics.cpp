@@ -1,21 +1,10 @@
 #include "platform/physics/Physics.h"
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayBundle.h"
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
-    const Ray unit{ray.origin, Math::Normalized(ray.direction)};
-    maxDistance = std::min(maxDistance, Unbounded);
-    Bounds along{unit.origin, unit.origin};
-    along.Include(unit.At(maxDistance));
-
-    std::vector<RaycastHit> hits;
-    for (const PhysicsProxy* proxy : PhysicsWorld::Get().Near(along, layers)) {
-        if (const auto hit = proxy->volume.Intersect(unit, maxDistance)) {
-            hits.push_back({&proxy->collider, unit.At(hit->distance), hit->normal, hit->distance});
-        }
-    }
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
-    return hits;
+    return RayBundle({&ray, 1}, maxDistance, layers).RaycastAll(ray, maxDistance);
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {

@@ -10,7 +10,7 @@
 void EyesOutOfHeads::AfterUpdates(float) {
     if (!body->IsActiveAndEnabled()) return;
     for (const Ref<HeadRoom>& head : std::vector(HeadRoom::Kept())) {
-        if (head) StepBack(head->Node().Position(), head->radius);
+        if (head && head->MayBeWithin(eyes->Position(), head->radius)) StepBack(head->Node().Position(), head->radius);
     }
     const std::vector<Collider*> bodies =
         Physics::OverlapSphere(eyes->Position(), bodyClearance, LayerMask::Of({GameLayers::Character}));

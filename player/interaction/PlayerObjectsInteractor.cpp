@@ -1,5 +1,7 @@
 #include "player/interaction/PlayerObjectsInteractor.h"
 
+#include <array>
+
 #include "characters/combat/IFighter.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
@@ -13,6 +15,7 @@
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RayBundle.h"
 #include "platform/rendering/Camera.h"
 #include "platform/tweens/Tweens.h"
 #include "player/combat/ICombatActionsHandler.h"
@@ -87,7 +90,10 @@ void PlayerObjectsInteractor::EachPhysicsStep(float) {
 }
 
 Collider* PlayerObjectsInteractor::FindAimedCollider(Vec2 screenPoint) const {
-    const auto hits = Physics::RaycastAll(_camera->ScreenPointToRay(screenPoint), RaycastDistance, ~ignoreLayers);
+    return AimedAmong(Physics::RaycastAll(_camera->ScreenPointToRay(screenPoint), RaycastDistance, ~ignoreLayers));
+}
+
+Collider* PlayerObjectsInteractor::AimedAmong(const std::vector<RaycastHit>& hits) const {
     if (hits.empty()) return nullptr;
     const RaycastHit closest = RaycastHitExtensions::GetClosestHit(hits);
     return interactableLayers.Contains(closest.Node().Layer()) ? closest.collider : nullptr;
@@ -100,12 +106,20 @@ Collider* PlayerObjectsInteractor::FindAimedNear(Vec2 screenPoint) const {
     // has to reach the thing unhidden, so what lies right under the crosshair always wins. The rings are close enough
     // that of two things on either side the nearer is found first.
     const float radius = AimTolerance * static_cast<float>(Screen::Height()) / 1080;
-    for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+    std::array<Ray, 32> rays;
+    for (int ring = 0; ring < 4; ++ring) {
+        const float share = 0.25f * static_cast<float>(ring + 1);
         for (int step = 0; step < 8; ++step) {
             const float angle = glm::radians(45.0f * static_cast<float>(step));
-            Collider* beside = FindAimedCollider(screenPoint + share * radius * Vec2(std::cos(angle), std::sin(angle)));
-            if (beside && InteractablesOf(beside).size() == 1) return beside;
+            rays[ring * 8 + step] =
+                _camera->ScreenPointToRay(screenPoint + share * radius * Vec2(std::cos(angle), std::sin(angle)));
         }
+    }
+    // They are cast one after another with nothing moving between, so what is near them is looked up once.
+    const RayBundle bundle(rays, RaycastDistance, ~ignoreLayers);
+    for (const Ray& ray : rays) {
+        Collider* beside = AimedAmong(bundle.RaycastAll(ray, RaycastDistance));
+        if (beside && InteractablesOf(beside).size() == 1) return beside;
     }
     return nullptr;
 }

@@ -18,6 +18,7 @@ class GUIController;
 class GUIHUDView;
 class HandController;
 class ICombatActionsHandler;
+struct RaycastHit;
 class IFighter;
 class IFoodTaskController;
 class Locker;
@@ -101,6 +102,8 @@ private:
     void EachPhysicsStep(float deltaTime) override;
 
     Collider* FindAimedCollider(Vec2 screenPoint) const;
+    /// The nearest of the hits, if it can be used.
+    Collider* AimedAmong(const std::vector<RaycastHit>& hits) const;
     /// The same, with some tolerance round the point.
     Collider* FindAimedNear(Vec2 screenPoint) const;
     void Select(IInteractableObject& object, PlayerInteractionType type);

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "foundation/components/DoorContainer.h"
 #include "platform/core/Lists.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "tasks/controller/TasksController.h"
 #include "ui/markers/OffScreenTarget.h"
@@ -15,9 +13,7 @@ namespace {
 
 /// The door whose lock `target` is, if it is one.
 const Door* DoorOfLock(const OffScreenTarget& target) {
-    const DoorContainer* container = Scene::Find<DoorContainer>();
-    if (!container) return nullptr;
-    for (const Door* door : container->doors) {
+    for (const Door* door : DoorInTheWay::Doors()) {
         if (door->OffScreenTarget() == &target) return door;
     }
     return nullptr;

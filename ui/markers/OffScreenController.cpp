@@ -78,14 +78,17 @@ void AddDrawn(const RectTransform& rectangle, float alpha, Rect clip, Rect& draw
 /// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
 Rect Drawn(const RectTransform& rectangle, bool isOnlyOnScreen) {
     Rect drawn;
+    const RectTransform* parent = rectangle.Parent();
+    // What is hidden draws nothing however it is clipped, and many parts and markers are hidden most of the time.
+    const float alpha = parent ? parent->ShownAlpha() : 1;
+    if (alpha <= 0 || !rectangle.Node().IsActive()) return drawn;
     constexpr float Everywhere = 1e6f;
     Rect clip = isOnlyOnScreen ? Rect{0, 0, Screen::Size().x, Screen::Size().y}
                                : Rect{-Everywhere, -Everywhere, 2 * Everywhere, 2 * Everywhere};
-    for (const RectTransform* parent = rectangle.Parent(); parent; parent = parent->Parent()) {
-        if (parent->clipsChildren) clip = Intersection(clip, parent->ScreenRect());
+    for (const RectTransform* above = parent; above; above = above->Parent()) {
+        if (above->clipsChildren) clip = Intersection(clip, above->ScreenRect());
     }
-    const RectTransform* parent = rectangle.Parent();
-    AddDrawn(rectangle, parent ? parent->ShownAlpha() : 1, clip, drawn);
+    AddDrawn(rectangle, alpha, clip, drawn);
     return drawn;
 }
 

@@ -31,9 +31,8 @@ bool IsReachable(Vec3 from, Vec3 to) {
 }
 
 std::vector<Door*> ActiveDoors() {
-    const DoorContainer* container = Scene::Find<DoorContainer>();
-    if (!container) return {};
-    std::vector<Door*> doors = container->doors;
+    const std::span<Door* const> all = DoorInTheWay::Doors();
+    std::vector<Door*> doors(all.begin(), all.end());
     std::erase_if(doors, [](const Door* door) { return !door->Node().IsActive(); });
     return doors;
 }
@@ -113,6 +112,14 @@ Door* FirstShutDoorFrom(Vec3 from, Vec3 to) {
 } // namespace
 
 namespace DoorInTheWay {
+
+std::span<Door* const> Doors() {
+    static Ref<DoorContainer> container;
+    // A scene search walks every object: it is done again only for a container that is gone or switched off.
+    if (!container || !container->Node().IsActive()) container = Scene::Find<DoorContainer>();
+    if (!container) return {};
+    return container->doors;
+}
 
 Door* Find(Vec3 from, Vec3 to) {
     if (IsReachable(from, to)) return nullptr;

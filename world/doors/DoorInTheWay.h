@@ -2,6 +2,7 @@
 /// next on his way there.
 #pragma once
 
+#include <span>
 #include <utility>
 
 #include "platform/math/Math.h"
@@ -26,6 +27,10 @@ struct Way {
 Door* Find(Vec3 from, Vec3 to);
 
 Way Towards(Vec3 from, Vec3 to);
+
+/// The scene's doors, active or not; none in a scene that has no door container. Asked for several times in every
+/// look for a way, so the container is searched for only once it has gone.
+std::span<Door* const> Doors();
 
 /// The two points in front of and behind the door where somebody stands who is about to go through it.
 std::pair<Vec3, Vec3> SidesOf(const Door& door);

@@ -138,6 +138,40 @@ TEST_F(AnimatorTest, ASecondLayerOverridesByItsWeightAndInterruptsNothing) {
     }
 }
 
+// A turn is worked out again only when its angles change: one held still stays put, and one that moves on, or comes
+// back to angles that it had before, follows them at once.
+TEST_F(AnimatorTest, ATurnFollowsItsAnglesWhetherHeldOrMoving) {
+    SceneObject& arm = SceneObject::Create("Arm");
+    SceneObject* bone = nullptr;
+    Animator* turner = nullptr;
+    Scene::Build([&] {
+        bone = &arm.AddChild("Bone");
+        turner = &arm.Add<Animator>(Clips::Parse(R"({
+          "defaults": {"ease": "Linear", "blend": 0},
+          "clips": {
+            "Swing": {"keys": [[0, {"Bone.ry": 0}], [1, {"Bone.ry": 90}]]},
+            "Back": {"keys": [[0, {"Bone.ry": 90}], [1, {"Bone.ry": 0}]]}
+          }
+        })"));
+    });
+    const auto yaw = [&] { return bone->LocalEulerAngles().y; };
+    turner->SetTrigger("Swing");
+    RunFrames(30);
+    EXPECT_NEAR(yaw(), 45, 0.5f);
+    RunFrames(60);
+    EXPECT_NEAR(yaw(), 90, 0.01f);
+    RunFrames(10);
+    EXPECT_NEAR(yaw(), 90, 0.01f);
+    turner->SetTrigger("Back");
+    RunFrames(30);
+    EXPECT_NEAR(yaw(), 45, 0.5f);
+    RunFrames(60);
+    EXPECT_NEAR(yaw(), 0, 0.01f);
+    turner->SetTrigger("Swing");
+    RunFrames(30);
+    EXPECT_NEAR(yaw(), 45, 0.5f);
+}
+
 TEST_F(AnimatorTest, AMirroredClipMovesTheOtherSide) {
     animator->SetTrigger("Other");
     RunFrames();

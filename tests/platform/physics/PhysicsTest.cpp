@@ -1,7 +1,10 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RayBundle.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/EngineTest.h"
 
@@ -68,6 +71,45 @@ TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirstAndHonourLayersAndActivity) {
     EXPECT_EQ(Physics::Raycast({{0, 0, 2}, Math::Forward})->Node().Name(), "sphere") << "it starts inside the zone";
     zone.Node().SetActive(false);
     EXPECT_EQ(Physics::Raycast(ray)->Node().Name(), "sphere");
+}
+
+// Rays cast together find what each would find alone, in the same order: a fan round a point, through a clutter of
+// shapes on two layers and across several squares of the floor, and one ray that lies outside the bundle.
+TEST_F(PhysicsTest, RaysInABundleHitWhatEachWouldAlone) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(-3, 3);
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 place{across(random), across(random) / 3, 4 + across(random)};
+        const std::string name = "thing " + std::to_string(i);
+        if (i % 3 == 0)
+            At(name, place).Add<BoxCollider>(Vec3(0.4f, 0.8f, 0.3f)).Node().SetEulerAngles({0, 30.0f * i, 0});
+        if (i % 3 == 1) At(name, place).Add<SphereCollider>(0.3f).Node().SetLayer(3);
+        if (i % 3 == 2) At(name, place).Add<CapsuleCollider>(0.2f, 1);
+    }
+    Box("floor", {0, -1.5f, 0}, {200, 0.2f, 200});
+    std::vector<Ray> rays;
+    for (int ring = 1; ring <= 4; ++ring) {
+        for (int step = 0; step < 8; ++step) {
+            const float angle = glm::radians(45.0f * static_cast<float>(step));
+            rays.push_back(
+                {{0, 0.2f, 0}, Vec3(0.1f * ring * std::cos(angle), 0.1f * ring * std::sin(angle) - 0.1f, 1)});
+        }
+    }
+    rays.push_back({{0, 0.2f, 0}, Vec3(-1, 0.1f, 0.3f)});
+    const LayerMask layers = LayerMask::Everything();
+    const RayBundle bundle(std::span<const Ray>(rays).first(32), 9, layers);
+    int hits = 0;
+    for (const Ray& ray : rays) {
+        const std::vector<RaycastHit> alone = Physics::RaycastAll(ray, 9, layers), together = bundle.RaycastAll(ray, 9);
+        ASSERT_EQ(together.size(), alone.size());
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(together[i].collider, alone[i].collider);
+            EXPECT_EQ(together[i].distance, alone[i].distance);
+            EXPECT_EQ(together[i].point, alone[i].point);
+        }
+        hits += static_cast<int>(alone.size());
+    }
+    EXPECT_GT(hits, 40) << "the rays pass through the clutter";
 }
 
 TEST_F(PhysicsTest, QueriesSeeANewParentAndPoseAtOnce) {
