@@ -9,7 +9,6 @@
 
 #include "characters/behavior/PrisonerBehaviorController.h"
 #include "characters/behavior/PrisonerRegularAction.h"
-#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
@@ -24,7 +23,6 @@
 #include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
 #include "ui/markers/OffScreenTarget.h"
-#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 
 namespace Playtest {
 
@@ -38,11 +36,6 @@ struct SceneGone {};
 constexpr float ReadingTime = 0.7f;
 /// Game seconds with the card unchanged after which even a careless player puts the tasks first.
 constexpr float LongestDawdle = 60;
-
-std::string ClassNameOf(const Component& component) {
-    const std::string name = TypeName(typeid(component));
-    return name.substr(name.rfind(':') + 1);
-}
 
 } // namespace
 
@@ -71,7 +64,7 @@ struct AutoPlayer::Session {
     Mischief mischief;
     /// When the present move began.
     bool wasFightOn = false;
-    Ref<const Component> lastScreen;
+    std::optional<int> lastScreen;
     /// The card's words as last read, and since when they have read so.
     std::string cardWords;
     double cardReadSince = Time::Now();
@@ -126,14 +119,14 @@ bool AutoPlayer::IsScreenShown() const {
 
 std::string AutoPlayer::Describe() const {
     if (!Game()) return "The game scene is not running\n";
-    const Component* screen = _session->screens.Shown();
+    const std::optional<ScreenSeen> screen = _session->screens.Shown();
     const TaskCard card = _session->sight.Card();
     std::string seen =
         card.isShown ? fmt::format("The card reads \"{}\", \"{}\"\n", card.title, card.step) : "No card is shown\n";
     seen += "Lit markers:";
     for (const OffScreenTarget* marker : _session->sight.LitMarkers()) seen += " " + marker->Node().Path() + ";";
     return Playtest::Describe(*Game()) + seen + "\n" + _session->walker.LastTroubles() +
-           (screen ? "On the screen: " + TypeName(typeid(*screen)) + "\n" : "");
+           (screen ? "On the screen: " + screen->name + "\n" : "");
 }
 
 void AutoPlayer::Run(const std::function<void()>& play, const std::function<bool()>& shouldStop) {
@@ -173,8 +166,8 @@ void AutoPlayer::MakeMove() {
         _record.Watch(_session->game);
     }
     Session& session = *_session;
-    if (const Component* screen = session.screens.Shown()) return AnswerScreen(*screen);
-    session.lastScreen = nullptr;
+    if (const std::optional<ScreenSeen> screen = session.screens.Shown()) return AnswerScreen(*screen);
+    session.lastScreen = std::nullopt;
     if (!session.game.IsPlayerFree()) {
         _controls.LetGo();
         return _controls.Frame();
@@ -207,23 +200,20 @@ void AutoPlayer::MakeMove() {
     _controls.Wait(hasMoved ? 0.01f : 0.3f);
 }
 
-void AutoPlayer::AnswerScreen(const Component& screen) {
+void AutoPlayer::AnswerScreen(const ScreenSeen& screen) {
     Screens& screens = _session->screens;
-    if (std::exchange(_session->lastScreen, screen) == &screen) {
-        const auto* miniGame = dynamic_cast<const GUIRehabilitationGamePopover*>(&screen)
-                                   ? Scene::Find<RehabilitationMiniGame>()
-                                   : nullptr;
-        if (miniGame && !_record.screensSeen.contains(ClassNameOf(*miniGame))) return Read(*miniGame, ReadingTime);
+    if (std::exchange(_session->lastScreen, screen.id) == screen.id) {
+        const std::string& miniGame = screen.miniGameName;
+        if (!miniGame.empty() && !_record.screensSeen.contains(miniGame)) return Read(miniGame, ReadingTime);
         screens.Answer(screen);
         return _controls.Frame();
     }
     _controls.LetGo();
     screens.isCareless = _options.isChaotic && _random.Value() < 0.4f;
-    Read(screen, screens.isCareless ? 0.01f : ReadingTime);
+    Read(screen.name, screens.isCareless ? 0.01f : ReadingTime);
 }
 
-void AutoPlayer::Read(const Component& screen, float realSeconds) {
-    const std::string name = ClassNameOf(screen);
+void AutoPlayer::Read(const std::string& name, float realSeconds) {
     _record.screensSeen.insert(name);
     _controls.Wait(realSeconds);
     OnScreen(name);

@@ -14,9 +14,9 @@
 #include "tests/playtest/player/PlayRecord.h"
 #include "tests/playtest/player/PlayedGame.h"
 
-class Component;
-
 namespace Playtest {
+
+struct ScreenSeen;
 
 struct PlayOptions {
     InputKind input = InputKind::Touch;
@@ -62,8 +62,9 @@ private:
     void Run(const std::function<void()>& play, const std::function<bool()>& shouldStop);
     void RunFrame();
     void MakeMove();
-    void AnswerScreen(const Component& screen);
-    void Read(const Component& screen, float realSeconds);
+    void AnswerScreen(const ScreenSeen& screen);
+    /// Records the screen by its name.
+    void Read(const std::string& name, float realSeconds);
 
     PlayOptions _options;
     RandomStream _random;

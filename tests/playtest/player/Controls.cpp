@@ -50,11 +50,15 @@ bool Controls::WaitUntil(const std::function<bool()>& condition, float realSecon
 
 void Controls::Move(const PlayedGame& game, Vec3 worldDirection) {
     const Vec3 local = Math::Euler(0, -game.body.Yaw(), 0) * Math::Normalized(Math::Flat(worldDirection));
-    if (_kind == InputKind::Touch) return MoveStick(*game.inputTuner.mobileInputHandler->joystick, {local.x, local.z});
-    HoldKey(Key::W, local.z > KeyThreshold);
-    HoldKey(Key::S, local.z < -KeyThreshold);
-    HoldKey(Key::D, local.x > KeyThreshold);
-    HoldKey(Key::A, local.x < -KeyThreshold);
+    Push(game, {local.x, local.z});
+}
+
+void Controls::Push(const PlayedGame& game, Vec2 direction) {
+    if (_kind == InputKind::Touch) return MoveStick(*game.inputTuner.mobileInputHandler->joystick, direction);
+    HoldKey(Key::W, direction.y > KeyThreshold);
+    HoldKey(Key::S, direction.y < -KeyThreshold);
+    HoldKey(Key::D, direction.x > KeyThreshold);
+    HoldKey(Key::A, direction.x < -KeyThreshold);
 }
 
 float Controls::TurnTowards(const PlayedGame& game, Vec3 point) {

@@ -31,6 +31,8 @@ public:
 
     // These two act in the next frame. A direction is held until another is given, and zero stands still.
     void Move(const PlayedGame& game, Vec3 worldDirection);
+    /// The same as he faces: x to his right, y ahead.
+    void Push(const PlayedGame& game, Vec2 direction);
     /// As far as a hand can turn in a frame. Gives the degrees that are left.
     float TurnTowards(const PlayedGame& game, Vec3 point);
     void Turn(const PlayedGame& game, Vec2 degrees);

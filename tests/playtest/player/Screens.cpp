@@ -3,44 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/settings/SettingsDataProvider.h"
-#include "needs/rehabilitation/minigames/MiniGameObject.h"
-#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
-#include "platform/canvas/Button.h"
-#include "platform/canvas/Image.h"
-#include "platform/canvas/Label.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Time.h"
-#include "platform/firstperson/FirstPersonController.h"
-#include "platform/math/Math.h"
-#include "platform/physics/Collider.h"
 #include "platform/pictures/Sprite.h"
-#include "platform/rendering/Camera.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/sdk/AdScreen.h"
 #include "platform/text/LocalizedString.h"
-#include "player/dialogues/GUIDialogueOption.h"
-#include "player/dialogues/GUIDialogueView.h"
-#include "ui/GUIController.h"
-#include "ui/GUIPopover.h"
-#include "ui/admission/GUIAcceptPopover.h"
-#include "ui/buildings/GUIBuildingInfoPopover.h"
-#include "ui/daysummary/GUIDayCompletedPopover.h"
-#include "ui/defeat/GUIDefeatPopover.h"
-#include "ui/level/GUILevelUpPopover.h"
-#include "ui/loading/GUILoadingController.h"
-#include "ui/offers/GUIGetRewardablePopover.h"
-#include "ui/offers/GUIShopPopover.h"
-#include "ui/offers/GUIStatuePopover.h"
-#include "ui/rehabilitation/GUIRehabCard.h"
-#include "ui/rehabilitation/GUIRehabCompletePopover.h"
-#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
-#include "ui/tutorial/GUIHandTutorialView.h"
-#include "world/startup/GameInitializeController.h"
 
 namespace Playtest {
 
@@ -61,147 +28,182 @@ const std::pair<const char*, std::vector<const char*>> Lessons[] = {
     {"select_evening", {"⚽", "🏀", "🚲", "🎾", "🏓", "🏊"}},
 };
 
-/// By the lesson's description and the card's picture.
-bool IsRightAnswer(const std::string& description, const MiniGameObject& card) {
-    const Image* picture = card.Node().FindInChildren<Image>();
-    if (!picture) return false;
-    for (const auto& [lesson, answers] : Lessons) {
-        if (LocalizedString("Rehabilitation", lesson).Resolve() != description) continue;
-        return std::ranges::any_of(answers,
-                                   [&](const char* answer) { return picture->GetSprite() == Sprite::Emoji(answer); });
-    }
-    return false;
+/// The words on a button that lead on from a screen, and those that turn its offer down, most wanted first.
+const std::pair<const char*, const char*> GoingOn[] = {
+    {"Adverts", "finish"}, {"Popovers", "build"}, {"Popovers", "continue"}, {"Hud", "claim"}, {"Hud", "claim_single"},
+};
+const std::pair<const char*, const char*> Refusals[] = {{"Popovers", "no_thanks"}, {"Popovers", "give_up"}};
+
+constexpr const char* AdvertIcon = "hud/ad";
+constexpr const char* CloseIcon = "hud/cross";
+
+std::string Words(const char* table, const char* entry) {
+    return LocalizedString(table, entry).Resolve();
 }
 
-std::vector<Button*> PressableButtons(const Component& screen) {
-    std::vector<Button*> buttons = screen.Node().FindAllInChildren<Button>();
-    std::erase_if(buttons, [](const Button* button) { return !CanPress(*button); });
-    return buttons;
+const ButtonSeen* Saying(const ScreenSeen& screen, const std::string& words) {
+    const auto found = std::ranges::find_if(screen.buttons, [&](const ButtonSeen& each) { return each.Says(words); });
+    return found != screen.buttons.end() ? &*found : nullptr;
+}
+
+const ButtonSeen* PressableSaying(const ScreenSeen& screen, const std::string& words) {
+    for (const ButtonSeen* button : screen.PressableButtons()) {
+        if (button->Says(words)) return button;
+    }
+    return nullptr;
+}
+
+/// The lesson whose task the question on the screen reads as.
+const std::vector<const char*>* LessonOn(const ScreenSeen& screen) {
+    for (const auto& [lesson, answers] : Lessons) {
+        if (screen.Says(Words("Rehabilitation", lesson))) return &answers;
+    }
+    return nullptr;
+}
+
+bool IsRightAnswer(const std::vector<const char*>* answers, const CardSeen& card) {
+    return answers && std::ranges::any_of(*answers, [&](const char* answer) {
+               return !card.picture.empty() && card.picture == Sprite::Emoji(answer).Name();
+           });
+}
+
+/// The first of its words with no figure in it: a window's title, or the heading over a level's number.
+std::string TitleOf(const ScreenSeen& screen) {
+    for (const std::string& words : screen.words) {
+        if (std::ranges::none_of(words, [](char c) { return c >= '0' && c <= '9'; })) return words;
+    }
+    return "";
+}
+
+bool AsksToWalk(const ScreenSeen& hand) {
+    return hand.Says(Words("Tutorial", "move_touch")) || hand.Says(Words("Tutorial", "move_keys"));
+}
+
+bool AsksToLook(const ScreenSeen& hand) {
+    return hand.Says(Words("Tutorial", "look_touch")) || hand.Says(Words("Tutorial", "look_keys"));
+}
+
+bool IsWindow(ScreenKind kind) {
+    return kind == ScreenKind::Popover || kind == ScreenKind::LevelUp || kind == ScreenKind::RehabilitationGame ||
+           kind == ScreenKind::RehabilitationPoints || kind == ScreenKind::Admission;
 }
 
 } // namespace
 
 Screens::Screens(const PlayedGame& game, Controls& controls, RandomStream& random)
-    : _game(game),
-      _controls(controls),
-      _random(random),
-      _dialogue(*game.root.guiController->dialogueView),
-      _tutorial(game.root.guiController->HandTutorial()),
-      _isInTutorial(!game.root.settingsDataProvider->IsTutorialCompleted()) {
-    const GUIController& gui = *game.root.guiController;
-    for (const UI::GUIPopover* popover : Scene::FindAll<UI::GUIPopover>(Search::IncludeInactive))
-        _screens.push_back(popover);
-    _screens.push_back(gui.rehabilitationCompletedPopover);
-    _screens.push_back(gui.acceptPrisonersPopover);
-}
+    : _game(game), _controls(controls), _random(random), _sight(game) {}
 
-const Component* Screens::Shown() const {
-    if (const Component* loading = GUILoadingController::Instance()) return loading;
-    // Only an advert stops the clock.
-    if (const Component* advert = Time::Scale() == 0 ? Scene::Find<Sdk::AdScreen>() : nullptr) return advert;
-    const Component* shown = nullptr;
-    for (const Component* screen : _screens) {
-        // Of several, the one in front is the one with something to press.
-        if (screen->Node().IsActive() && (!shown || !PressableButtons(*screen).empty())) shown = screen;
+std::optional<ScreenSeen> Screens::Shown() const {
+    std::vector<ScreenSeen> open = _sight.Open();
+    const auto first = [&](ScreenKind kind) {
+        return std::ranges::find_if(open, [&](const ScreenSeen& each) { return each.kind == kind; });
+    };
+    for (const ScreenKind kind : {ScreenKind::Loading, ScreenKind::Advert}) {
+        if (const auto found = first(kind); found != open.end()) return std::move(*found);
+    }
+    // Of several windows, the one in front is the one with something to press.
+    std::optional<ScreenSeen> shown;
+    for (ScreenSeen& screen : open) {
+        if (IsWindow(screen.kind) && (!shown || !screen.PressableButtons().empty())) shown = std::move(screen);
     }
     if (shown) return shown;
-    if (!_game.body.IsInputEnabled() && _dialogue.componentsTransform->IsActive()) return &_dialogue;
-    return _isInTutorial ? &_tutorial : nullptr;
+    if (const auto dialogue = first(ScreenKind::Dialogue); dialogue != open.end()) return std::move(*dialogue);
+    // A hand that only points at a button asks for no answer here: the fight that it shows is his to take up.
+    const auto hand = first(ScreenKind::TutorialHand);
+    if (hand != open.end() && (AsksToWalk(*hand) || AsksToLook(*hand))) return std::move(*hand);
+    return std::nullopt;
 }
 
-void Screens::Answer(const Component& screen) {
-    if (&screen == &_tutorial) return FollowTutorial();
-    const Ref<const Component> shown = screen;
+void Screens::Answer(const ScreenSeen& screen) {
+    if (screen.kind == ScreenKind::TutorialHand) return FollowTutorial(screen);
     _controls.Wait(TapInterval);
-    if (!shown || !screen.Node().IsActive()) return;
-    if (const auto* overlay = dynamic_cast<const GUIRehabilitationGamePopover*>(&screen)) return PlayMiniGame(*overlay);
-    if (isCareless && _random.Value() < 0.6f && PressAny(screen)) return;
-    if (const auto* points = dynamic_cast<const GUIRehabCompletePopover*>(&screen)) return HandOutPoints(*points);
-    if (const auto* candidates = dynamic_cast<const GUIAcceptPopover*>(&screen)) return ChoosePrisoners(*candidates);
-    if (const Component* button = ButtonToPress(screen)) _controls.Press(*button);
+    // As it is after the wait: it may have gone, or moved on.
+    const std::vector<ScreenSeen> open = _sight.Open();
+    const auto found = std::ranges::find_if(open, [&](const ScreenSeen& each) { return each.id == screen.id; });
+    if (found == open.end()) return;
+    const ScreenSeen& now = *found;
+    if (now.kind == ScreenKind::RehabilitationGame) return PlayMiniGame(now);
+    if (isCareless && _random.Value() < 0.6f && PressAny(now)) return;
+    if (now.kind == ScreenKind::RehabilitationPoints) return HandOutPoints(now);
+    if (now.kind == ScreenKind::Admission) return ChoosePrisoners(now);
+    Press(ButtonToPress(now));
 }
 
-void Screens::FollowTutorial() {
-    for (const float direction : {1.0f, -1.0f}) {
-        for (const double end = Time::Real() + 0.6f; Time::Real() < end; _controls.Frame()) {
-            _controls.Move(_game, _game.body.Node().Forward() * direction);
+void Screens::FollowTutorial(const ScreenSeen& hand) {
+    if (AsksToWalk(hand)) {
+        for (const float direction : {1.0f, -1.0f}) {
+            for (const double end = Time::Real() + 0.6f; Time::Real() < end; _controls.Frame())
+                _controls.Push(_game, {0, direction});
         }
+        _controls.LetGo();
+        return _controls.Wait(0.3f);
     }
-    _controls.LetGo();
-    _controls.Wait(0.3f);
     for (const double end = Time::Real() + 1.3f; Time::Real() < end; _controls.Frame())
         _controls.Turn(_game, {Time::UnscaledDelta() * 30, 0});
     _controls.LetGo();
-    _isInTutorial = !_game.root.settingsDataProvider->IsTutorialCompleted();
 }
 
-void Screens::PlayMiniGame(const GUIRehabilitationGamePopover& overlay) {
-    const Button& teach = *overlay.teachButton->button;
-    const auto* miniGame = Scene::Find<RehabilitationMiniGame>();
-    if (!miniGame || _controls.Press(teach)) return;
-    const std::string description = overlay.DescriptionPanel().descriptionLabel->Text();
-    MiniGameObjects choices = miniGame->SpawnedObjects();
-    std::erase_if(choices, [&](const MiniGameObject* card) {
-        return card->Status() != MiniGameObjectStatus::None || (!isCareless && !IsRightAnswer(description, *card));
-    });
-    if (choices.empty() || teach.IsInteractable()) return;
-    const Vec3 point = choices[_random.Range(0, Count(choices))]->Node().FindInChildren<Collider>()->WorldCenter();
-    _controls.Tap(Vec2(Camera::Current()->WorldToScreenPoint(point)));
+void Screens::PlayMiniGame(const ScreenSeen& screen) {
+    const ButtonSeen* teach = Saying(screen, Words("Rehabilitation", "teach"));
+    if (screen.cards.empty() || Press(teach)) return;
+    const std::vector<const char*>* answers = LessonOn(screen);
+    std::vector<const CardSeen*> choices;
+    for (const CardSeen& card : screen.cards) {
+        if (!card.isPicked && card.at && (isCareless || IsRightAnswer(answers, card))) choices.push_back(&card);
+    }
+    // The button comes up once enough are picked, and a tap meanwhile would pick one too many.
+    if (choices.empty() || (teach && teach->isShown)) return;
+    _controls.Tap(*choices[_random.Range(0, Count(choices))]->at);
 }
 
-void Screens::HandOutPoints(const GUIRehabCompletePopover& screen) {
-    if (_controls.Press(*screen.completeButton)) return;
+void Screens::HandOutPoints(const ScreenSeen& screen) {
+    if (Press(PressableSaying(screen, Words("Rehabilitation", "done")))) return;
     // All to one at a time, so that somebody gets out.
-    for (const GUIRehabCard* card : screen.cards) {
-        if (_controls.Press(*card->assignButton)) return;
-    }
+    Press(PressableSaying(screen, "+1"));
 }
 
-void Screens::ChoosePrisoners(const GUIAcceptPopover& screen) {
-    if (_controls.Press(*screen.acceptButton)) return;
-    _controls.Press(*screen.unselectedViews[_random.Range(0, Count(screen.unselectedViews))]->selectButton);
+void Screens::ChoosePrisoners(const ScreenSeen& screen) {
+    if (Press(PressableSaying(screen, Words("Popovers", "admit"))) || screen.cards.empty()) return;
+    const CardSeen& candidate = screen.cards[_random.Range(0, Count(screen.cards))];
+    if (candidate.at) _controls.Tap(*candidate.at);
 }
 
-const Component* Screens::ButtonToPress(const Component& screen) {
-    if (const auto* advert = dynamic_cast<const Sdk::AdScreen*>(&screen)) return advert->finishButton;
-    if (const auto* purchase = dynamic_cast<const GUIBuildingInfoPopover*>(&screen)) return purchase->yesButton;
-    if (const auto* summary = dynamic_cast<const GUIDayCompletedPopover*>(&screen)) return summary->continueButton;
-    if (const auto* offer = dynamic_cast<const GUIGetRewardablePopover*>(&screen)) {
-        return IsTimeForAdvert(screen) ? offer->confirmButton.Get() : offer->exitButton.Get();
+const ButtonSeen* Screens::ButtonToPress(const ScreenSeen& screen) {
+    if (screen.kind == ScreenKind::Dialogue) {
+        if (const ButtonSeen* yes = Saying(screen, Words("People", "offerYes"))) return yes;
+        return Saying(screen, Words("Player", "close_dialogue"));
     }
-    if (const auto* defeat = dynamic_cast<const GUIDefeatPopover*>(&screen)) {
-        return IsTimeForAdvert(screen) ? defeat->recoverButton.Get() : defeat->defeatButton.Get();
+    const std::vector<const ButtonSeen*> pressable = screen.PressableButtons();
+    const auto showing = [&](const char* icon) -> const ButtonSeen* {
+        const auto found = std::ranges::find_if(pressable, [&](const ButtonSeen* each) { return each->Shows(icon); });
+        return found != pressable.end() ? *found : nullptr;
+    };
+    if (const ButtonSeen* advert = showing(AdvertIcon); advert && IsTimeForAdvert(screen)) return advert;
+    for (const auto& [table, entry] : GoingOn) {
+        if (const ButtonSeen* button = PressableSaying(screen, Words(table, entry))) return button;
     }
-    if (const auto* levelUp = dynamic_cast<const GUILevelUpPopover*>(&screen)) {
-        if (CanPress(*levelUp->claim2xButton) && IsTimeForAdvert(screen)) return levelUp->claim2xButton;
-        return CanPress(*levelUp->claimButton) ? levelUp->claimButton.Get() : levelUp->claimTransparentButton.Get();
+    for (const auto& [table, entry] : Refusals) {
+        if (const ButtonSeen* button = PressableSaying(screen, Words(table, entry))) return button;
     }
-    if (&screen == &_dialogue) {
-        for (const Ref<GUIDialogueOption>& answer : _dialogue.Options()) {
-            if (answer->optionLocalized->Text() == LocalizedString("People", "offerYes").Resolve())
-                return answer->Node().FindInChildren<Button>();
-        }
-        return _dialogue.closeButton->Node().FindInChildren<Button>();
-    }
-    if (const auto* card = screen.Node().FindInChildren<GUIProductCardView>(); card && IsTimeForAdvert(screen))
-        return card->rewardableAdButton;
-    for (const GUIStatueCard* card : screen.Node().FindAllInChildren<GUIStatueCard>()) {
-        if (CanPress(*card->purchaseStatueButton) && IsTimeForAdvert(screen)) return card->purchaseStatueButton;
-    }
-    const SceneObject* close = screen.Node().FindDescendant("Close");
-    return close ? close->Find<Button>() : nullptr;
+    return showing(CloseIcon);
 }
 
-bool Screens::IsTimeForAdvert(const Component& screen) {
-    double& nextTime = _nextAdvertTimes[TypeName(typeid(screen))];
+bool Screens::IsTimeForAdvert(const ScreenSeen& screen) {
+    double& nextTime = _nextAdvertTimes[TitleOf(screen)];
     if (Time::Now() < nextTime) return false;
     nextTime = Time::Now() + 600;
     return true;
 }
 
-bool Screens::PressAny(const Component& screen) {
-    const std::vector<Button*> buttons = PressableButtons(screen);
-    return !buttons.empty() && _controls.Press(*buttons[_random.Range(0, Count(buttons))]);
+bool Screens::PressAny(const ScreenSeen& screen) {
+    const std::vector<const ButtonSeen*> buttons = screen.PressableButtons();
+    return !buttons.empty() && Press(buttons[_random.Range(0, Count(buttons))]);
+}
+
+bool Screens::Press(const ButtonSeen* button) {
+    if (!button || !button->at) return false;
+    _controls.Tap(*button->at);
+    return true;
 }
 
 } // namespace Playtest
