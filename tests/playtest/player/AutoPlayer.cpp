@@ -7,24 +7,15 @@
 
 #include <fmt/format.h>
 
-#include "characters/behavior/PrisonerBehaviorController.h"
-#include "characters/behavior/PrisonerRegularAction.h"
-#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneObject.h"
-#include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Errands.h"
 #include "tests/playtest/player/Mischief.h"
 #include "tests/playtest/player/Screens.h"
 #include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
-#include "ui/markers/OffScreenTarget.h"
-#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 
 namespace Playtest {
 
@@ -38,11 +29,6 @@ struct SceneGone {};
 constexpr float ReadingTime = 0.7f;
 /// Game seconds with the card unchanged after which even a careless player puts the tasks first.
 constexpr float LongestDawdle = 60;
-
-std::string ClassNameOf(const Component& component) {
-    const std::string name = TypeName(typeid(component));
-    return name.substr(name.rfind(':') + 1);
-}
 
 } // namespace
 
@@ -58,9 +44,7 @@ struct AutoPlayer::Session {
           errands(game, controls, walker, chores, sight, random),
           mischief(game, controls, walker, chores, sight, random) {}
 
-    bool IsInterrupted() const {
-        return !game.IsPlayerFree() || screens.Shown() || (!wasFightOn && chores.IsFightOn());
-    }
+    bool IsInterrupted() const { return !sight.IsFree() || screens.Shown() || (!wasFightOn && chores.IsFightOn()); }
 
     PlayedGame game;
     Screens screens;
@@ -71,7 +55,7 @@ struct AutoPlayer::Session {
     Mischief mischief;
     /// When the present move began.
     bool wasFightOn = false;
-    Ref<const Component> lastScreen;
+    Handle lastScreen;
     /// The card's words as last read, and since when they have read so.
     std::string cardWords;
     double cardReadSince = Time::Now();
@@ -80,7 +64,7 @@ struct AutoPlayer::Session {
 AutoPlayer::AutoPlayer(PlayOptions options)
     : _options(options), _random(options.seed), _controls(options.input, [this] { RunFrame(); }) {
     Input::FixKind(options.input);
-    Scene::OnUnloaded() += {this, [this] { _isSceneGone = true; }};
+    OnGameUnloaded() += {this, [this] { _isSceneGone = true; }};
 }
 
 AutoPlayer::~AutoPlayer() = default;
@@ -99,7 +83,7 @@ bool AutoPlayer::PlayUntil(const std::function<bool()>& condition, float gameSec
 
 bool AutoPlayer::PickFightWith(Prisoner& prisoner) {
     const double end = Time::Now() + 40;
-    const auto isFighting = [&] { return prisoner.BehaviorController().CurrentBehavior() == PrisonerBehavior::Combat; };
+    const auto isFighting = [&] { return IsFighting(prisoner); };
     Run(
         [&] {
             while (true) {
@@ -107,7 +91,7 @@ bool AutoPlayer::PickFightWith(Prisoner& prisoner) {
                     MakeMove();
                 } else {
                     _session->wasFightOn = true;
-                    _session->chores.Strike(prisoner);
+                    _session->chores.Strike(_session->sight.PersonOf(prisoner));
                     _controls.Frame();
                 }
             }
@@ -131,9 +115,9 @@ std::string AutoPlayer::Describe() const {
     std::string seen =
         card.isShown ? fmt::format("The card reads \"{}\", \"{}\"\n", card.title, card.step) : "No card is shown\n";
     seen += "Lit markers:";
-    for (const OffScreenTarget* marker : _session->sight.LitMarkers()) seen += " " + marker->Node().Path() + ";";
+    for (const Marker& marker : _session->sight.LitMarkers()) seen += " " + _session->sight.NameOf(marker.handle) + ";";
     return Playtest::Describe(*Game()) + seen + "\n" + _session->walker.LastTroubles() +
-           (screen ? "On the screen: " + TypeName(typeid(*screen)) + "\n" : "");
+           (screen ? "On the screen: " + _session->sight.ScreenName(*screen) + "\n" : "");
 }
 
 void AutoPlayer::Run(const std::function<void()>& play, const std::function<bool()>& shouldStop) {
@@ -159,7 +143,7 @@ void AutoPlayer::RunFrame() {
     if (const PlayedGame* game = Game()) {
         _record.Update(*game);
         // He keeps his eyes open while he walks and works, not only between his moves.
-        if (game->IsPlayerFree()) _session->sight.Look();
+        if (_session->sight.IsFree()) _session->sight.Look();
     }
     OnFrame(taken.count());
     if (_shouldStop()) throw Stopped();
@@ -174,8 +158,8 @@ void AutoPlayer::MakeMove() {
     }
     Session& session = *_session;
     if (const Component* screen = session.screens.Shown()) return AnswerScreen(*screen);
-    session.lastScreen = nullptr;
-    if (!session.game.IsPlayerFree()) {
+    session.lastScreen = {};
+    if (!session.sight.IsFree()) {
         _controls.LetGo();
         return _controls.Frame();
     }
@@ -195,7 +179,7 @@ void AutoPlayer::MakeMove() {
     // hands are free, the card's lit markers, a bubble in view, the room that the card names, and with no card an
     // arrow on a door. The first that has a move to make makes it. A stall that this order meets is mended in the
     // game; it gets no new entry here.
-    const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
+    const bool hasTimeForErrands = _options.runsErrands && !session.sight.Carried();
     const std::function<bool()> moves[] = {
         [&] { return hasTimeForErrands && session.errands.Run(); },
         [&] { return session.chores.WorkOnCard(); },
@@ -209,21 +193,20 @@ void AutoPlayer::MakeMove() {
 
 void AutoPlayer::AnswerScreen(const Component& screen) {
     Screens& screens = _session->screens;
-    if (std::exchange(_session->lastScreen, screen) == &screen) {
-        const auto* miniGame = dynamic_cast<const GUIRehabilitationGamePopover*>(&screen)
-                                   ? Scene::Find<RehabilitationMiniGame>()
-                                   : nullptr;
-        if (miniGame && !_record.screensSeen.contains(ClassNameOf(*miniGame))) return Read(*miniGame, ReadingTime);
+    const Sight& sight = _session->sight;
+    if (std::exchange(_session->lastScreen, sight.HandleOf(screen)) == sight.HandleOf(screen)) {
+        // A game of the rehabilitation lesson is read, the first time, before it is played.
+        const std::optional<std::string> miniGame = sight.MiniGameOn(screen);
+        if (miniGame && !_record.screensSeen.contains(*miniGame)) return Read(*miniGame, ReadingTime);
         screens.Answer(screen);
         return _controls.Frame();
     }
     _controls.LetGo();
     screens.isCareless = _options.isChaotic && _random.Value() < 0.4f;
-    Read(screen, screens.isCareless ? 0.01f : ReadingTime);
+    Read(sight.ScreenName(screen), screens.isCareless ? 0.01f : ReadingTime);
 }
 
-void AutoPlayer::Read(const Component& screen, float realSeconds) {
-    const std::string name = ClassNameOf(screen);
+void AutoPlayer::Read(const std::string& name, float realSeconds) {
     _record.screensSeen.insert(name);
     _controls.Wait(realSeconds);
     OnScreen(name);

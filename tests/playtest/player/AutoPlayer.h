@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "characters/prisoner/Prisoner.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -15,6 +14,7 @@
 #include "tests/playtest/player/PlayedGame.h"
 
 class Component;
+class Prisoner;
 
 namespace Playtest {
 
@@ -63,7 +63,7 @@ private:
     void RunFrame();
     void MakeMove();
     void AnswerScreen(const Component& screen);
-    void Read(const Component& screen, float realSeconds);
+    void Read(const std::string& screen, float realSeconds);
 
     PlayOptions _options;
     RandomStream _random;
