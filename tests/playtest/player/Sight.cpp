@@ -279,12 +279,6 @@ std::optional<std::string> Sight::MiniGameOn(const Component& screen) const {
     return game ? std::optional(ScreenName(*game)) : std::nullopt;
 }
 
-Thing Sight::ThingOf(const Component& thing) const {
-    const Handle handle = HandleOf(thing);
-    const std::optional<Vec3> place = KnownPlace(handle);
-    return {handle, KindOf(thing), place ? *place : thing.Node().Position()};
-}
-
 Handle Sight::PersonOf(const Prisoner& prisoner) const {
     return HandleOf(prisoner.Interactor());
 }

@@ -291,7 +291,6 @@ private:
     bool HasFistsUp(const Prisoner& prisoner) const;
     /// Whether he is in view, and raises his fists at him.
     bool IsSeenAfterHim(const Prisoner& prisoner) const;
-    Thing ThingOf(const Component& thing) const;
     Marker MarkerOf(const OffScreenTarget& marker) const;
     const PrisonRoom* Room(RoomKind kind) const;
 
