@@ -3,6 +3,7 @@
 
 #include "characters/interaction/PrisonerInteractor.h"
 #include "needs/contracts/NeedsTypes.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/playtest/player/PlayedGame.h"
@@ -25,7 +26,7 @@ TEST_F(SightTest, AMarkerIsLitOnlyWhileItIsDrawn) {
     ASSERT_TRUE(Play([&] { return sight.Card().stepKind == Playtest::StepKind::CloseDoor; }, 120));
     RunFrames(2);
 
-    const std::vector<OffScreenTarget*> lit = sight.LitMarkers();
+    const std::vector<OffScreenTarget*> lit = sight.LitMarkerObjects();
     const auto isLit = [&](const OffScreenTarget* marker) { return std::ranges::find(lit, marker) != lit.end(); };
     int silent = 0;
     for (const Ref<Prisoner>& prisoner : game->Prisoners()) {
@@ -38,6 +39,40 @@ TEST_F(SightTest, AMarkerIsLitOnlyWhileItIsDrawn) {
     EXPECT_TRUE(std::ranges::any_of(lit, [](const OffScreenTarget* marker) {
         return marker->Node().Path().find("Lock Panel") != std::string::npos;
     })) << "the door to shut is not lit";
+    // What his decisions are handed: the marker names the door, which is known where its marker is.
+    const std::vector<Playtest::Marker> markers = sight.LitMarkers();
+    const auto door = std::ranges::find_if(markers, [](const Playtest::Marker& marker) {
+        return marker.role == Playtest::MarkerRole::Thing && marker.on.kind == Playtest::ThingKind::Door;
+    });
+    ASSERT_NE(door, markers.end()) << "no lit marker is handed over as a door's";
+    EXPECT_TRUE(sight.LockOf(door->on.handle));
+}
+
+// What he remembers is named by handles: one that named a thing now gone names nothing, and what is made after it,
+// wherever it lands in memory, is not taken for it.
+TEST_F(SightTest, AHandleNamesOnlyWhatItWasGivenFor) {
+    StartWith(NeedsTypes::Rest);
+    const std::optional<Playtest::PlayedGame> game = Playtest::PlayedGame::Find();
+    ASSERT_TRUE(game);
+    Playtest::Sight sight(*game);
+    std::vector<Playtest::Handle> gone;
+    for (int round = 0; round < 8; ++round) {
+        SceneObject& node = SceneObject::Create("Thing");
+        const CanvasGroup& thing = node.Add<CanvasGroup>();
+        const Playtest::Handle handle = sight.HandleOf(thing);
+        ASSERT_TRUE(handle);
+        EXPECT_EQ(sight.HandleOf(thing), handle);
+        EXPECT_EQ(sight.Resolve(handle), &thing);
+        for (const Playtest::Handle old : gone) {
+            EXPECT_NE(old, handle);
+            EXPECT_EQ(sight.Resolve(old), nullptr);
+        }
+        gone.push_back(handle);
+        node.Destroy();
+        RunFrames(1);
+        EXPECT_EQ(sight.Resolve(handle), nullptr);
+    }
+    EXPECT_EQ(sight.Resolve({}), nullptr);
 }
 
 } // namespace

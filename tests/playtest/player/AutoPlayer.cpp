@@ -7,22 +7,15 @@
 
 #include <fmt/format.h>
 
-#include "characters/behavior/PrisonerBehaviorController.h"
-#include "characters/behavior/PrisonerRegularAction.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneObject.h"
-#include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Errands.h"
 #include "tests/playtest/player/Mischief.h"
 #include "tests/playtest/player/Screens.h"
 #include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
-#include "ui/markers/OffScreenTarget.h"
 
 namespace Playtest {
 
@@ -51,9 +44,7 @@ struct AutoPlayer::Session {
           errands(game, controls, walker, chores, sight, random),
           mischief(game, controls, walker, chores, sight, random) {}
 
-    bool IsInterrupted() const {
-        return !game.IsPlayerFree() || screens.Shown() || (!wasFightOn && chores.IsFightOn());
-    }
+    bool IsInterrupted() const { return !sight.IsFree() || screens.Shown() || (!wasFightOn && chores.IsFightOn()); }
 
     PlayedGame game;
     Screens screens;
@@ -73,7 +64,7 @@ struct AutoPlayer::Session {
 AutoPlayer::AutoPlayer(PlayOptions options)
     : _options(options), _random(options.seed), _controls(options.input, [this] { RunFrame(); }) {
     Input::FixKind(options.input);
-    Scene::OnUnloaded() += {this, [this] { _isSceneGone = true; }};
+    OnGameUnloaded() += {this, [this] { _isSceneGone = true; }};
 }
 
 AutoPlayer::~AutoPlayer() = default;
@@ -92,7 +83,7 @@ bool AutoPlayer::PlayUntil(const std::function<bool()>& condition, float gameSec
 
 bool AutoPlayer::PickFightWith(Prisoner& prisoner) {
     const double end = Time::Now() + 40;
-    const auto isFighting = [&] { return prisoner.BehaviorController().CurrentBehavior() == PrisonerBehavior::Combat; };
+    const auto isFighting = [&] { return IsFighting(prisoner); };
     Run(
         [&] {
             while (true) {
@@ -100,7 +91,7 @@ bool AutoPlayer::PickFightWith(Prisoner& prisoner) {
                     MakeMove();
                 } else {
                     _session->wasFightOn = true;
-                    _session->chores.Strike(prisoner);
+                    _session->chores.Strike(_session->sight.PersonOf(prisoner));
                     _controls.Frame();
                 }
             }
@@ -124,7 +115,7 @@ std::string AutoPlayer::Describe() const {
     std::string seen =
         card.isShown ? fmt::format("The card reads \"{}\", \"{}\"\n", card.title, card.step) : "No card is shown\n";
     seen += "Lit markers:";
-    for (const OffScreenTarget* marker : _session->sight.LitMarkers()) seen += " " + marker->Node().Path() + ";";
+    for (const Marker& marker : _session->sight.LitMarkers()) seen += " " + _session->sight.NameOf(marker.handle) + ";";
     return Playtest::Describe(*Game()) + seen + "\n" + _session->walker.LastTroubles() +
            (screen ? "On the screen: " + screen->name + "\n" : "");
 }
@@ -152,7 +143,7 @@ void AutoPlayer::RunFrame() {
     if (const PlayedGame* game = Game()) {
         _record.Update(*game);
         // He keeps his eyes open while he walks and works, not only between his moves.
-        if (game->IsPlayerFree()) _session->sight.Look();
+        if (_session->sight.IsFree()) _session->sight.Look();
     }
     OnFrame(taken.count());
     if (_shouldStop()) throw Stopped();
@@ -168,7 +159,7 @@ void AutoPlayer::MakeMove() {
     Session& session = *_session;
     if (const std::optional<ScreenSeen> screen = session.screens.Shown()) return AnswerScreen(*screen);
     session.lastScreen = std::nullopt;
-    if (!session.game.IsPlayerFree()) {
+    if (!session.sight.IsFree()) {
         _controls.LetGo();
         return _controls.Frame();
     }
@@ -188,7 +179,7 @@ void AutoPlayer::MakeMove() {
     // hands are free, the card's lit markers, a bubble in view, the room that the card names, and with no card an
     // arrow on a door. The first that has a move to make makes it. A stall that this order meets is mended in the
     // game; it gets no new entry here.
-    const bool hasTimeForErrands = _options.runsErrands && !session.game.hands.PickedObject();
+    const bool hasTimeForErrands = _options.runsErrands && !session.sight.Carried();
     const std::function<bool()> moves[] = {
         [&] { return hasTimeForErrands && session.errands.Run(); },
         [&] { return session.chores.WorkOnCard(); },

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "characters/prisoner/Prisoner.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -13,6 +12,8 @@
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayRecord.h"
 #include "tests/playtest/player/PlayedGame.h"
+
+class Prisoner;
 
 namespace Playtest {
 

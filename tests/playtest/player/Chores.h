@@ -3,20 +3,12 @@
 
 #include <functional>
 #include <map>
-#include <vector>
+#include <optional>
 
-#include "characters/prisoner/Prisoner.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
 #include "tests/playtest/player/Sight.h"
 #include "tests/playtest/player/Walker.h"
-
-class Component;
-class NPCInteractor;
-class OffScreenTarget;
-class PickableObject;
-class SceneObject;
-class Shelf;
 
 namespace Playtest {
 
@@ -25,7 +17,7 @@ public:
     Chores(const PlayedGame& game, Controls& controls, Walker& walker, const Sight& sight);
 
     /// Somebody is after him, or a fight is marked.
-    bool IsFightOn() const { return NextOpponent() != nullptr; }
+    bool IsFightOn() const { return NextOpponent().has_value(); }
 
     // Each makes one move, and gives false if there is none to make.
     bool Fight();
@@ -38,33 +30,29 @@ public:
     bool LookWhereTheCardSays();
 
     /// Walks up to him and strikes once.
-    bool Strike(const Prisoner& prisoner);
+    bool Strike(Handle prisoner);
     /// Strikes him, and then stands there and takes it. False if he is not knocked out.
-    bool LoseFightWith(const Prisoner& prisoner);
+    bool LoseFightWith(Handle prisoner);
 
 private:
-    Prisoner* NextOpponent() const;
-    bool FollowMarker(const TaskCard& card, const OffScreenTarget& marker);
-    bool Serve(const TaskCard& card, Prisoner& prisoner);
+    /// Where he knows him to be.
+    std::optional<Thing> NextOpponent() const;
+    bool FollowMarker(const TaskCard& card, const Marker& marker);
+    bool Serve(const TaskCard& card, Handle prisoner);
     bool FillTray();
-    bool Take(const Component* thing);
-    bool TakeFromShelf(const TaskCard& card, const Shelf& shelf);
+    bool Take(Handle thing);
+    bool TakeFromShelf(const TaskCard& card, Handle shelf);
     /// Walks up to it, near enough to see what lies on it, and turns to it.
-    bool GoAndLook(const SceneObject& thing);
-    /// By the marker over his head.
-    Prisoner* MarkedPrisoner(const OffScreenTarget& marker) const;
-    Prisoner* WaitingForTalk(const OffScreenTarget& marker) const;
+    bool GoAndLook(Vec3 place);
     /// Known to him, lying about, and the nearest of those that the test likes.
-    const PickableObject* NearestKnown(const std::function<bool(const PickableObject&)>& isWanted) const;
+    std::optional<Thing> NearestKnown(const std::function<bool(ThingKind)>& isWanted) const;
 
     const PlayedGame& _game;
     Controls& _controls;
     Walker& _walker;
     const Sight& _sight;
-    std::vector<Shelf*> _shelves;
-    std::vector<NPCInteractor*> _staff;
-    /// By the prisoner's id, until when he is let be after he would not take what was brought.
-    std::map<int, double> _refusedUntil;
+    /// Until when he is let be after he would not take what was brought.
+    std::map<Handle, double> _refusedUntil;
     /// Since when the card has had no lit marker; negative while it has one.
     double _unmarkedSince = -1;
     double _nextLookRound = 0;

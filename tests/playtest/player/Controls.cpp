@@ -14,9 +14,11 @@
 #include "platform/firstperson/MobilePlayerInputHandler.h"
 #include "platform/firstperson/PlayerInputTuner.h"
 #include "platform/scene/Component.h"
+#include "ui/hud/GUIActionButton.h"
 #include "ui/hud/GUICommandPanel.h"
 #include "ui/hud/GUICommandView.h"
 #include "ui/hud/GUIHUDView.h"
+#include "ui/hud/GUIRegularButton.h"
 
 namespace Playtest {
 
@@ -111,6 +113,19 @@ bool Controls::Press(const Component& button, Key key) {
     Input::Inject::KeyUp(key);
     for (int frame = 0; frame < 3; ++frame) Frame();
     return true;
+}
+
+bool Controls::Press(const PlayedGame& game, HudButton button, std::optional<Key> key) {
+    const GUIHUDView& hud = game.hud;
+    const Component* pressed = nullptr;
+    switch (button) {
+        case HudButton::Action: pressed = &hud.ActionButton(); break;
+        case HudButton::Buildings: pressed = &hud.BuildingsButton(); break;
+        case HudButton::Shop: pressed = &hud.ShopButton(); break;
+        case HudButton::Target: pressed = &hud.TargetButton(); break;
+        case HudButton::Settings: pressed = &hud.SettingsButton(); break;
+    }
+    return key ? Press(*pressed, *key) : Press(*pressed);
 }
 
 std::vector<CommandType> Controls::ShownCommands(const PlayedGame& game) const {

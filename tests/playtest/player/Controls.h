@@ -17,6 +17,9 @@ class LookArea;
 
 namespace Playtest {
 
+/// The buttons that stay on the game's screen.
+enum class HudButton { Action, Buildings, Shop, Target, Settings };
+
 class Controls {
 public:
     /// `runFrame` runs one frame. It may throw, to break off whatever is being done.
@@ -43,6 +46,8 @@ public:
     bool Press(const Component& button);
     /// By its key, if he has a keyboard.
     bool Press(const Component& button, Key key);
+    /// False when it cannot be seen or pressed just now; with a keyboard, by its key if it has one.
+    bool Press(const PlayedGame& game, HudButton button, std::optional<Key> key = std::nullopt);
     /// Those that the action buttons show for the aimed object.
     std::vector<CommandType> ShownCommands(const PlayedGame& game) const;
     /// False unless the aimed object offers such a command.

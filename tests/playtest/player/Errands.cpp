@@ -172,7 +172,7 @@ bool Errands::PeekAtPanels() {
 
 bool Errands::LoseAFight() {
     const Prisoner* prisoner = IdleInYard();
-    return prisoner && _chores.LoseFightWith(*prisoner);
+    return prisoner && _chores.LoseFightWith(_sight.PersonOf(*prisoner));
 }
 
 Prisoner* Errands::IdleInYard() const {

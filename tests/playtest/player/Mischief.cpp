@@ -3,23 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "characters/combat/PrisonerCombatController.h"
-#include "characters/interaction/PrisonerInteractor.h"
 #include "platform/application/Application.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Scene.h"
-#include "player/combat/PlayerCombatController.h"
-#include "player/devices/MainGatesLever.h"
-#include "player/interaction/CommandData.h"
-#include "player/interaction/PlayerObjectsInteractor.h"
-#include "player/objects/PickableObject.h"
-#include "ui/hud/GUIHUDView.h"
-#include "ui/hud/GUIRegularButton.h"
-#include "ui/markers/OffScreenTarget.h"
-#include "world/doors/Door.h"
-#include "world/rooms/CellsRoomController.h"
-#include "world/rooms/PrisonController.h"
 
 namespace Playtest {
 
@@ -46,34 +32,34 @@ bool Mischief::Run() {
 }
 
 void Mischief::ThrowSomething() {
-    if (!_game.hands.PickedObject()) TakeAnything();
+    if (!_sight.Carried()) TakeAnything();
     const Vec2 swing{_random.Range(-9.0f, 9.0f), _random.Range(-2.0f, 4.0f)};
     for (int frame = 0; frame < 15; ++frame, _controls.Frame()) _controls.Turn(_game, swing);
     _walker.EmptyHands();
 }
 
 void Mischief::GiveAnything() {
-    if (!_game.hands.PickedObject() && !TakeAnything()) return;
-    if (const Prisoner* prisoner = AnyPrisoner()) _walker.Use(prisoner->Interactor(), CommandType::Give);
+    if (!_sight.Carried() && !TakeAnything()) return;
+    if (const Handle prisoner = AnyPrisoner()) _walker.Use(prisoner, CommandType::Give);
 }
 
 void Mischief::HitBystander() {
-    const Ref<Prisoner> victim = AnyPrisoner();
-    for (int blows = _random.Range(1, 3); blows > 0 && victim && _chores.Strike(*victim); --blows) _controls.Wait(0.7f);
+    const Handle victim = AnyPrisoner();
+    for (int blows = _random.Range(1, 3); blows > 0 && victim && _chores.Strike(victim); --blows) _controls.Wait(0.7f);
 }
 
 void Mischief::LoseFight() {
-    if (const Prisoner* prisoner = AnyPrisoner()) _chores.LoseFightWith(*prisoner);
+    if (const Handle prisoner = AnyPrisoner()) _chores.LoseFightWith(prisoner);
 }
 
 void Mischief::ShutDoor() {
-    std::vector<Door*> open = _game.doors;
-    std::erase_if(open, [this](const Door* door) { return !door->IsOpen() || !_sight.Sees(door->Node()); });
-    if (const Door* door = AnyOf(open)) _walker.SetDoor(*door, false);
+    if (const Handle door = AnyOf(_sight.OpenDoorsInView())) _walker.SetDoor(door, false);
 }
 
 void Mischief::WanderOff() {
-    if (const Prisoner* prisoner = AnyPrisoner()) _walker.WalkTo(prisoner->Node().Position());
+    if (const Handle prisoner = AnyPrisoner()) {
+        if (const std::optional<Vec3> place = _sight.KnownPlace(prisoner)) _walker.WalkTo(*place);
+    }
     _controls.Wait(_random.Range(0.0f, 15.0f));
 }
 
@@ -84,36 +70,41 @@ void Mischief::TapAtRandom() {
 }
 
 void Mischief::OpenScreen() {
-    const GUIHUDView& hud = _game.hud;
-    const std::array buttons{&hud.BuildingsButton(), &hud.ShopButton(), &hud.TargetButton(), &hud.SettingsButton()};
+    constexpr std::array buttons{HudButton::Buildings, HudButton::Shop, HudButton::Target, HudButton::Settings};
     // A second one while the first is still coming in.
-    _controls.Press(*AnyOf(buttons));
-    _controls.Press(*AnyOf(buttons));
+    _controls.Press(_game, AnyOf(buttons));
+    _controls.Press(_game, AnyOf(buttons));
 }
 
 void Mischief::SendToWork() {
-    if (const Prisoner* prisoner = AnyPrisoner()) _walker.Use(prisoner->Interactor(), CommandType::Work);
+    if (const Handle prisoner = AnyPrisoner()) _walker.Use(prisoner, CommandType::Work);
 }
 
+// Whichever way it stands: its button shows the other way once he aims at it.
 void Mischief::PullLever() {
-    const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
-    _walker.Use(lever, lever.IsOpened() ? CommandType::CloseCells : CommandType::OpenCells);
+    if (!_walker.Approach(_sight.Lever())) return;
+    _controls.Frame();
+    for (const CommandType command : _controls.ShownCommands(_game)) {
+        if (command == CommandType::OpenCells || command == CommandType::CloseCells) {
+            _walker.Use(_sight.Lever(), command);
+            return;
+        }
+    }
 }
 
-/// More often than not, one who is marked.
-Prisoner* Mischief::AnyPrisoner() {
-    std::vector<Prisoner*> marked;
-    const std::vector<OffScreenTarget*> lit = _sight.LitMarkers();
-    for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        if (Contains(lit, prisoner->Interactor().ObjectsOffScreenTarget())) marked.push_back(prisoner);
+Handle Mischief::AnyPrisoner() {
+    std::vector<Handle> marked;
+    for (const Marker& marker : _sight.LitMarkers()) {
+        if (marker.role == MarkerRole::Wants) marked.push_back(marker.on.handle);
     }
     if (!marked.empty() && _random.Value() < 0.6f) return AnyOf(marked);
-    return AnyOf(_sight.PrisonersInView());
+    const std::vector<Person> seen = _sight.PeopleInView();
+    return seen.empty() ? Handle{} : AnyOf(seen).handle;
 }
 
 bool Mischief::TakeAnything() {
-    const PickableObject* object = AnyOf(_sight.ThingsInView(15));
-    return object && _walker.Use(*object, CommandType::Take);
+    const std::vector<Thing> seen = _sight.ThingsInView(15);
+    return !seen.empty() && _walker.Use(AnyOf(seen).handle, CommandType::Take);
 }
 
 } // namespace Playtest

@@ -1,7 +1,6 @@
 /// Everything that a careless player does between his proper moves. The game has to go on after any of it.
 #pragma once
 
-#include "characters/prisoner/Prisoner.h"
 #include "platform/core/Lists.h"
 #include "platform/core/Random.h"
 #include "tests/playtest/player/Chores.h"
@@ -36,7 +35,8 @@ private:
     auto AnyOf(const List& list) {
         return list.empty() ? typename List::value_type{} : list[_random.Range(0, Count(list))];
     }
-    Prisoner* AnyPrisoner();
+    /// More often than not, one who is marked.
+    Handle AnyPrisoner();
     bool TakeAnything();
 
     const PlayedGame& _game;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerRegularAction.h"
 #include "characters/body/PrisonerAnimatorController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/states/MovingState.h"
@@ -124,6 +125,10 @@ std::string KindOf(const PrisonTask& task) {
         if (&task.Config() == &(Configs::Get<TasksConfig>().*config)) return name;
     }
     return "Unknown";
+}
+
+bool IsFighting(const Prisoner& prisoner) {
+    return prisoner.BehaviorController().CurrentBehavior() == PrisonerBehavior::Combat;
 }
 
 std::string Describe(const PlayedGame& game) {

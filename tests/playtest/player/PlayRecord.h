@@ -28,6 +28,9 @@ std::string KindOf(const PrisonTask& task);
 /// The tasks, and the player's and each prisoner's state and place.
 std::string Describe(const PlayedGame& game);
 
+/// He is fighting somebody.
+bool IsFighting(const Prisoner& prisoner);
+
 /// Where he is trying to walk to, if he is.
 std::optional<Vec3> DestinationOf(const Prisoner& prisoner);
 

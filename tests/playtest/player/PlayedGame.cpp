@@ -19,6 +19,10 @@
 
 namespace Playtest {
 
+Event<>& OnGameUnloaded() {
+    return Scene::OnUnloaded();
+}
+
 std::optional<PlayedGame> PlayedGame::Find() {
     auto* root = Scene::IsStartingUp() ? nullptr : Scene::Find<GameInitializeController>();
     if (!root) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/prisoner/Prisoner.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 #include "world/population/PrisonersGenerator.h"
@@ -24,6 +25,9 @@ class PrisonRoom;
 class TasksController;
 
 namespace Playtest {
+
+/// When the game scene goes, and whatever was found in it with it.
+Event<>& OnGameUnloaded();
 
 struct PlayedGame {
     /// None until the game scene has started.

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/behavior/PrisonerRegularAction.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/interaction/PrisonerNeedView.h"
+#include "characters/staff/NPCInteractor.h"
 #include "foundation/GameLayers.h"
 #include "foundation/tracking/MovingDetector.h"
+#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
@@ -23,20 +27,48 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/text/LocalizedString.h"
 #include "player/combat/PlayerCombatController.h"
+#include "player/devices/DiscDevice.h"
+#include "player/devices/FoodTableFoodView.h"
+#include "player/devices/MainGatesLever.h"
+#include "player/devices/Pulpit.h"
 #include "player/interaction/IInteractableObject.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
+#include "player/objects/Ball.h"
+#include "player/objects/Book.h"
+#include "player/objects/CleanUpTools.h"
+#include "player/objects/Guitar.h"
 #include "player/objects/PickableObject.h"
+#include "player/objects/Supplies.h"
+#include "player/objects/Tray.h"
 #include "ui/hud/GUIHUDView.h"
+#include "ui/markers/DialogueOffScreenTarget.h"
 #include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
+#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "ui/taskcard/GUITaskStepsPanel.h"
 #include "world/construction/BuildPin.h"
 #include "world/construction/BuildingsController.h"
 #include "world/doors/Door.h"
 #include "world/doors/Locker.h"
+#include "world/facilities/PostBox.h"
+#include "world/inventory/InventoryController.h"
+#include "world/inventory/Shelf.h"
+#include "world/kitchen/FoodTable.h"
+#include "world/kitchen/KitchenWindow.h"
+#include "world/kitchen/KitchenWindowsController.h"
+#include "world/kitchen/TraysController.h"
+#include "world/rooms/CellsRoomController.h"
+#include "world/rooms/KitchenRoomController.h"
+#include "world/rooms/MediaRoomController.h"
+#include "world/rooms/PrisonController.h"
 #include "world/rooms/PrisonRoom.h"
+#include "world/rooms/ShowerRoomController.h"
+#include "world/rooms/YardRoomController.h"
 #include "world/startup/GameInitializeController.h"
+#include "world/wardrobe/ClothesObject.h"
+#include "world/wardrobe/ClothesShelf.h"
 #include "world/workshop/FactoryController.h"
 #include "world/workshop/FactoryMachine.h"
 #include "world/workshop/FactoryState.h"
@@ -112,6 +144,86 @@ bool IsDrawn(const OffScreenTarget& marker) {
            (IsDrawn(marker.OnScreenView()) || IsDrawn(marker.OffScreenView()));
 }
 
+/// Metres. A prisoner this near who faces him with his fists up is after him.
+constexpr float FistsSeenWithin = 8;
+/// Degrees between the way that he faces and the way to the player, for one who raises his fists at him.
+constexpr float FacingDegrees = 50;
+/// Metres. Near enough to a shelf to make out what lies on it.
+constexpr float ShelfReadingDistance = 3.5f;
+
+template <class Thing>
+bool Is(const Component& component) {
+    return dynamic_cast<const Thing*>(&component) != nullptr;
+}
+
+/// By its look: a book is a book, and a box of medicine says what it cures.
+ThingKind KindOf(const Component& thing) {
+    if (const auto* medicine = dynamic_cast<const Medical*>(&thing)) {
+        return medicine->Type() == MedicalType::HeadacheRelief  ? ThingKind::HeadacheRelief
+               : medicine->Type() == MedicalType::StomachRelief ? ThingKind::StomachRelief
+                                                                : ThingKind::Medicine;
+    }
+    constexpr std::pair<bool (*)(const Component&), ThingKind> kinds[] = {
+        {&Is<PrisonerInteractor>, ThingKind::Person},
+        {&Is<NPCInteractor>, ThingKind::Officer},
+        {&Is<Door>, ThingKind::Door},
+        {&Is<Locker>, ThingKind::Lock},
+        {&Is<Shelf>, ThingKind::Shelf},
+        {&Is<ClothesShelf>, ThingKind::ClothesShelf},
+        {&Is<MainGatesLever>, ThingKind::Lever},
+        {&Is<Pulpit>, ThingKind::Pulpit},
+        {&Is<DiscDevice>, ThingKind::DiscDevice},
+        {&Is<PostBox>, ThingKind::PostBox},
+        {&Is<TraysController>, ThingKind::Trays},
+        {&Is<FoodTableFoodView>, ThingKind::FoodDish},
+        {&Is<BuildPin>, ThingKind::BuildPin},
+        {&Is<Razor>, ThingKind::Razor},
+        {&Is<Book>, ThingKind::Book},
+        {&Is<Guitar>, ThingKind::Guitar},
+        {&Is<BoxingGloves>, ThingKind::BoxingGloves},
+        {&Is<Bandages>, ThingKind::Bandages},
+        {&Is<Ball>, ThingKind::Ball},
+        {&Is<TelephoneCard>, ThingKind::TelephoneCard},
+        {&Is<DartBox>, ThingKind::DartBox},
+        {&Is<Paper>, ThingKind::Paper},
+        {&Is<CleanUpTools>, ThingKind::CleanUpTools},
+        {&Is<Towel>, ThingKind::Towel},
+        {&Is<Shampoo>, ThingKind::Shampoo},
+        {&Is<Tray>, ThingKind::Tray},
+        {&Is<ClothesObject>, ThingKind::Clothes},
+        {&Is<PickableObject>, ThingKind::Carriable},
+    };
+    for (const auto& [is, kind] : kinds) {
+        if (is(thing)) return kind;
+    }
+    return ThingKind::Other;
+}
+
+bool IsFurniture(ThingKind kind) {
+    constexpr ThingKind furniture[] = {
+        ThingKind::Door,   ThingKind::Lock,       ThingKind::Shelf,   ThingKind::ClothesShelf, ThingKind::Lever,
+        ThingKind::Pulpit, ThingKind::DiscDevice, ThingKind::PostBox, ThingKind::Trays,        ThingKind::FoodDish};
+    return std::ranges::find(furniture, kind) != std::end(furniture);
+}
+
+/// Lying where it can be picked up, rather than carried, used or put away.
+bool IsLyingAbout(const PickableObject& object) {
+    const CollectableObjectState state = object.CurrentState();
+    return object.Node().IsActive() && object.IsInteractable() &&
+           (state == CollectableObjectState::Ready || state == CollectableObjectState::Leaved);
+}
+
+/// Lying there rather than in somebody's hands, as it looks from afar.
+bool LooksLyingAbout(const PickableObject& object) {
+    const CollectableObjectState state = object.CurrentState();
+    return object.Node().IsActive() &&
+           (state == CollectableObjectState::Ready || state == CollectableObjectState::Leaved);
+}
+
+const Component* AsComponent(const IInteractableObject* thing) {
+    return dynamic_cast<const Component*>(thing);
+}
+
 } // namespace
 
 bool TaskCard::Says(const std::string& entry) const {
@@ -130,6 +242,308 @@ Sight::Sight(const PlayedGame& game) : _game(game) {
             _roomVolumes.push_back({&*detector->room, bounds.min, bounds.max});
         }
     }
+    for (const Shelf* shelf : Scene::FindAll<Shelf>(Search::IncludeInactive)) _shelves.emplace_back(shelf);
+    for (const NPCInteractor* officer : Scene::FindAll<NPCInteractor>(Search::IncludeInactive))
+        _staff.emplace_back(officer);
+    _lever = HandleOf(game.prison.CellRoomController().MainGatesLever());
+    _medicineShelf = HandleOf(game.inventory.MedicineShelf());
+}
+
+Handle Sight::HandleOf(const Component& thing) const {
+    const auto known = _handleIds.find(&thing);
+    if (known != _handleIds.end() && _handles[known->second - 1].Get() == &thing) return {known->second};
+    _handles.emplace_back(&thing);
+    const int id = static_cast<int>(_handles.size());
+    _handleIds[&thing] = id;
+    return {id};
+}
+
+const Component* Sight::Resolve(Handle thing) const {
+    if (thing.id <= 0 || thing.id > static_cast<int>(_handles.size())) return nullptr;
+    return _handles[thing.id - 1].Get();
+}
+
+std::string Sight::NameOf(Handle thing) const {
+    const Component* component = Resolve(thing);
+    return component ? component->Node().Path() : "(gone)";
+}
+
+std::string Sight::ScreenName(const Component& screen) const {
+    const std::string name = TypeName(typeid(screen));
+    return name.substr(name.rfind(':') + 1);
+}
+
+std::optional<std::string> Sight::MiniGameOn(const Component& screen) const {
+    if (!dynamic_cast<const GUIRehabilitationGamePopover*>(&screen)) return std::nullopt;
+    const RehabilitationMiniGame* game = Scene::Find<RehabilitationMiniGame>();
+    return game ? std::optional(ScreenName(*game)) : std::nullopt;
+}
+
+Handle Sight::PersonOf(const Prisoner& prisoner) const {
+    return HandleOf(prisoner.Interactor());
+}
+
+Vec3 Sight::Feet() const {
+    return _game.Feet();
+}
+
+bool Sight::IsFree() const {
+    return _game.IsPlayerFree();
+}
+
+const PrisonRoom* Sight::Room(RoomKind kind) const {
+    PrisonController& prison = _game.prison;
+    switch (kind) {
+        case RoomKind::Cells: return &prison.CellRoomController();
+        case RoomKind::Yard: return &prison.YardRoomController();
+        case RoomKind::Showers: return &prison.ShowerRoomController();
+        case RoomKind::Media: return &prison.MediaRoomController();
+        case RoomKind::Kitchen: return &prison.KitchenRoomController();
+        case RoomKind::Other: break;
+    }
+    return nullptr;
+}
+
+RoomKind Sight::RoomIn() const {
+    const PrisonRoom* room = _game.Room();
+    for (const RoomKind kind :
+         {RoomKind::Cells, RoomKind::Yard, RoomKind::Showers, RoomKind::Media, RoomKind::Kitchen}) {
+        if (room && Room(kind) == room) return kind;
+    }
+    return RoomKind::Other;
+}
+
+std::optional<Vec3> Sight::RoomPlace(RoomKind kind) const {
+    const PrisonRoom* room = Room(kind);
+    if (!room) return std::nullopt;
+    if (const SceneObject* start = room->PlayerStartPoint()) return start->Position();
+    return RoomMiddle(kind);
+}
+
+std::optional<Vec3> Sight::RoomMiddle(RoomKind kind) const {
+    const PrisonRoom* room = Room(kind);
+    return room ? NavMesh::SamplePosition(room->Node().Position(), 3) : std::nullopt;
+}
+
+std::optional<Thing> Sight::Carried() const {
+    const PickableObject* carried = _game.hands.PickedObject();
+    if (!carried) return std::nullopt;
+    return Thing{HandleOf(*carried), KindOf(*carried), carried->Node().Position()};
+}
+
+bool Sight::HandsFree() const {
+    return _game.hands.CanUseHands();
+}
+
+bool Sight::IsKnockedOut() const {
+    return _game.combat.IsDefeat();
+}
+
+Marker Sight::MarkerOf(const OffScreenTarget& marker) const {
+    Marker seen{HandleOf(marker), MarkerRole::Thing, {}, marker.ShowOffScreenIndicator()};
+    const Vec3 place = marker.Node().Position();
+    const auto on = [&](const Component* thing, ThingKind kind) {
+        if (thing) seen.on = {HandleOf(*thing), kind, place};
+    };
+    // Where it hangs tells what it is for: over a prisoner, by which of his markers it is; beside a door, by its lock
+    // or its doorway; otherwise by the thing that it stands on.
+    if (const auto* prisoner = marker.Node().FindInParents<Prisoner>()) {
+        const PrisonerInteractor& interactor = prisoner->Interactor();
+        on(&interactor, ThingKind::Person);
+        if (interactor.ObjectsOffScreenTarget() == &marker) seen.role = MarkerRole::Wants;
+        if (static_cast<const OffScreenTarget*>(interactor.OffScreenTarget()) == &marker) seen.role = MarkerRole::Talk;
+        if (interactor.CombatTargetOffScreenTarget() == &marker) seen.role = MarkerRole::Fight;
+        return seen;
+    }
+    for (const Door* door : _game.doors) {
+        if (door->OffScreenTarget() == &marker) {
+            on(door, ThingKind::Door);
+            return seen;
+        }
+        if (door->WayOffScreenTarget() == &marker) {
+            seen.role = MarkerRole::Way;
+            on(door, ThingKind::Door);
+            return seen;
+        }
+    }
+    for (const Ref<const Shelf>& shelf : _shelves) {
+        if (shelf && shelf->OffScreenTarget() == &marker) {
+            on(shelf, ThingKind::Shelf);
+            return seen;
+        }
+    }
+    for (const Ref<const NPCInteractor>& officer : _staff) {
+        if (officer && officer->offScreenTarget == &marker) {
+            on(officer, ThingKind::Officer);
+            return seen;
+        }
+    }
+    const MainGatesLever& lever = _game.prison.CellRoomController().MainGatesLever();
+    if (lever.openOffScreenTarget == &marker) {
+        on(&lever, ThingKind::Lever);
+        return seen;
+    }
+    const SceneObject& node = marker.Node();
+    if (const auto* object = node.FindInParents<PickableObject>()) {
+        on(object, KindOf(*object));
+    } else if (const auto* clothes = node.FindInParents<ClothesShelf>()) {
+        on(clothes, ThingKind::ClothesShelf);
+    } else if (const auto* device = node.FindInParents<DiscDevice>()) {
+        on(device, ThingKind::DiscDevice);
+    } else if (const auto* pulpit = node.FindInParents<Pulpit>()) {
+        on(pulpit, ThingKind::Pulpit);
+    } else if (const auto* pin = node.FindInParents<BuildPin>()) {
+        // The post box's pin floats over it.
+        on(pin, ThingKind::BuildPin);
+    } else if (const auto* postBox = node.FindInParents<PostBox>()) {
+        on(postBox, ThingKind::PostBox);
+    } else if (const auto* trays = node.FindInParents<TraysController>()) {
+        // He takes the one on top of the stack.
+        if (const Tray* tray = trays->GetTray()) on(tray, ThingKind::Trays);
+    }
+    if (!seen.on.handle) seen.on.place = place;
+    return seen;
+}
+
+std::vector<Marker> Sight::LitMarkers() const {
+    std::vector<Marker> lit;
+    for (const OffScreenTarget* marker : LitMarkerObjects()) lit.push_back(MarkerOf(*marker));
+    return lit;
+}
+
+bool Sight::IsLit(Handle marker) const {
+    return IsLit(dynamic_cast<const OffScreenTarget*>(Resolve(marker)));
+}
+
+std::vector<Person> Sight::PeopleInView() const {
+    std::vector<Person> seen;
+    for (const Prisoner* prisoner : PrisonersInView()) {
+        seen.push_back({HandleOf(prisoner->Interactor()), prisoner->Node().Position(), IsStandingAbout(*prisoner),
+                        Bubble(*prisoner)});
+    }
+    const Vec3 feet = Feet();
+    std::ranges::stable_sort(seen, {}, [&](const Person& person) { return glm::distance(person.place, feet); });
+    return seen;
+}
+
+bool Sight::Sees(Handle thing) const {
+    const Component* component = Resolve(thing);
+    if (!component) return false;
+    if (const auto* interactor = dynamic_cast<const PrisonerInteractor*>(component))
+        return Sees(interactor->Prisoner());
+    return Sees(component->Node());
+}
+
+std::optional<Vec3> Sight::KnownPlace(Handle thing) const {
+    if (const Component* component = Resolve(thing)) {
+        if (const auto* interactor = dynamic_cast<const PrisonerInteractor*>(component)) {
+            const Prisoner& prisoner = interactor->Prisoner();
+            if (Sees(prisoner)) return prisoner.Node().Position();
+            const auto stance = _stances.find(prisoner.ID());
+            return stance != _stances.end() ? std::optional(stance->second.place) : std::nullopt;
+        }
+        // The floor plan's furniture stays where it stands.
+        if (Sees(component->Node()) || IsFurniture(KindOf(*component))) return component->Node().Position();
+    }
+    const auto seen = std::ranges::find(_knownThings, thing, &ThingSeen::handle);
+    return seen != _knownThings.end() ? std::optional(seen->place) : std::nullopt;
+}
+
+std::vector<Thing> Sight::KnownThings() const {
+    std::vector<Thing> known;
+    for (const ThingSeen& seen : _knownThings) {
+        const Component* component = Resolve(seen.handle);
+        // While in view he sees how it lies now; out of view, he goes by how it lay.
+        const auto* object = dynamic_cast<const PickableObject*>(component);
+        const bool isInView = object && Sees(object->Node());
+        if (isInView ? IsLyingAbout(*object) : seen.isLyingAbout)
+            known.push_back({seen.handle, seen.kind, isInView ? object->Node().Position() : seen.place});
+    }
+    return known;
+}
+
+std::vector<Thing> Sight::ThingsInView(float within) const {
+    std::vector<Thing> seen;
+    for (const PickableObject* object : Scene::FindAll<PickableObject>()) {
+        if (glm::distance(object->Node().Position(), Feet()) <= within && Sees(object->Node()))
+            seen.push_back({HandleOf(*object), KindOf(*object), object->Node().Position()});
+    }
+    return seen;
+}
+
+std::vector<Thing> Sight::ThingsOn(Handle shelf) const {
+    const Component* component = Resolve(shelf);
+    std::vector<Thing> on;
+    if (!component || (!Sees(component->Node()) &&
+                       glm::distance(Math::Flat(component->Node().Position()), Feet()) > ShelfReadingDistance))
+        return on;
+    std::vector<SceneObject*> slots;
+    if (const auto* shelf = dynamic_cast<const Shelf*>(component)) slots = shelf->containers;
+    if (const auto* shelf = dynamic_cast<const ClothesShelf*>(component)) slots = shelf->containers;
+    for (const SceneObject* slot : slots) {
+        if (const auto* object = slot->FindInChildren<PickableObject>(); object && IsLyingAbout(*object)) {
+            on.push_back({HandleOf(*object), KindOf(*object), object->Node().Position()});
+        } else if (const auto* clothes = slot->FindInChildren<ClothesObject>(); clothes && clothes->Node().IsActive()) {
+            on.push_back({HandleOf(*clothes), ThingKind::Clothes, clothes->Node().Position()});
+        }
+    }
+    return on;
+}
+
+bool Sight::LiesAbout(Handle thing) const {
+    const auto* object = dynamic_cast<const PickableObject*>(Resolve(thing));
+    if (object && Sees(object->Node())) return IsLyingAbout(*object);
+    const auto seen = std::ranges::find(_knownThings, thing, &ThingSeen::handle);
+    return seen == _knownThings.end() || seen->isLyingAbout;
+}
+
+Handle Sight::TrayStack() const {
+    const Tray* tray = _game.prison.KitchenRoomController().TraysController().GetTray();
+    return tray ? HandleOf(*tray) : Handle{};
+}
+
+std::vector<Handle> Sight::OpenDoorsInView() const {
+    std::vector<Handle> open;
+    for (const Door* door : _game.doors) {
+        if (door->IsOpen() && Sees(door->Node())) open.push_back(HandleOf(*door));
+    }
+    return open;
+}
+
+std::optional<DoorSeen> Sight::DoorAsSeen(Handle door) const {
+    const auto* seen = dynamic_cast<const Door*>(Resolve(door));
+    return seen ? DoorAsSeen(*seen) : std::nullopt;
+}
+
+Handle Sight::LockOf(Handle door) const {
+    const auto* seen = dynamic_cast<const Door*>(Resolve(door));
+    return seen ? HandleOf(seen->Locker()) : Handle{};
+}
+
+std::optional<bool> Sight::LeverAsSeen() const {
+    const auto* lever = dynamic_cast<const MainGatesLever*>(Resolve(_lever));
+    if (lever && Sees(lever->Node())) return lever->IsOpened();
+    return _leverSeenOpen;
+}
+
+std::optional<TrayView> Sight::CarriedTray() const {
+    const auto* tray = dynamic_cast<const Tray*>(_game.hands.PickedObject());
+    if (!tray) return std::nullopt;
+    TrayView view{tray->IsFoodCollected()};
+    const FoodTable& table = _game.prison.KitchenRoomController().FoodTable();
+    for (const auto& food : tray->CurrentFoodsData()) {
+        if (!tray->CanPutObjectByType(food->foodType)) continue;
+        if (const FoodTableFoodView* dish = table.GetViewByType(food->foodType)) view.dishes.push_back(HandleOf(*dish));
+    }
+    view.hasNoRoom = !tray->CurrentFoodsData().empty() && view.dishes.empty();
+    return view;
+}
+
+Vec3 Sight::ServingPlace() const {
+    return _game.prison.KitchenRoomController()
+        .KitchenWindowsController()
+        .playerWindows->PrisonerTransform()
+        .Position();
 }
 
 const PrisonRoom* Sight::RoomAt(Vec3 point) const {
@@ -195,7 +609,7 @@ TaskCard Sight::Card() const {
     return card;
 }
 
-std::vector<OffScreenTarget*> Sight::LitMarkers() const {
+std::vector<OffScreenTarget*> Sight::LitMarkerObjects() const {
     std::vector<OffScreenTarget*> lit;
     for (const Ref<OffScreenTarget>& marker : _lit) {
         if (marker && IsDrawn(*marker)) lit.push_back(marker);
@@ -268,14 +682,6 @@ std::optional<Sprite> Sight::Bubble(const Prisoner& prisoner) const {
     return view.image->GetSprite();
 }
 
-std::vector<PickableObject*> Sight::ThingsInView(float within) const {
-    std::vector<PickableObject*> seen = Scene::FindAll<PickableObject>();
-    std::erase_if(seen, [&](const PickableObject* object) {
-        return glm::distance(object->Node().Position(), _game.Feet()) > within || !Sees(object->Node());
-    });
-    return seen;
-}
-
 bool Sight::IsStandingAbout(const Prisoner& prisoner) const {
     const auto stance = _stances.find(prisoner.ID());
     return stance != _stances.end() && Time::Now() - stance->second.since > 2 &&
@@ -288,7 +694,10 @@ bool Sight::Knows(const SceneObject& thing) const {
 
 std::optional<Vec3> Sight::KnownPlace(const SceneObject& thing) const {
     if (Sees(thing)) return thing.Position();
-    const auto seen = std::ranges::find_if(_knownThings, [&](const ThingSeen& known) { return known.thing == &thing; });
+    const auto seen = std::ranges::find_if(_knownThings, [&](const ThingSeen& known) {
+        const Component* component = Resolve(known.handle);
+        return component && &component->Node() == &thing;
+    });
     return seen != _knownThings.end() ? std::optional(seen->place) : std::nullopt;
 }
 
@@ -314,6 +723,8 @@ void Sight::Look() {
             known->second = seen;
         }
     }
+    if (const auto* lever = dynamic_cast<const MainGatesLever*>(Resolve(_lever)); lever && Sees(lever->Node()))
+        _leverSeenOpen = lever->IsOpened();
     for (const FactoryMachine* machine : _game.root.factoryController->factories) {
         if (!Sees(machine->Node())) continue;
         // A full crate stands beside it, and the work clothes hang on it while nobody wears them.
@@ -333,25 +744,57 @@ void Sight::FeelBlows() {
     const int health = _game.combat.CurrentHealth();
     const bool isHit = _lastHealth >= 0 && health < _lastHealth;
     _lastHealth = health;
-    std::erase_if(_hitBy, [](const auto& blow) { return Time::Now() - blow.second > BlowsRemembered; });
+    std::erase_if(_blows, [](const Blow& blow) { return Time::Now() - blow.time > BlowsRemembered; });
     if (!isHit) return;
-    // He turns to whoever stands at arm's length and is after him.
-    const Fighters enemies = _game.combat.EnemyList();
+    // He turns to whoever stands at arm's length with his fists up.
     for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        if (prisoner && Contains(enemies, &prisoner->CombatController()) &&
-            glm::distance(prisoner->Node().Position(), _game.Feet()) < ArmsLength)
-            _hitBy[prisoner->ID()] = Time::Now();
+        if (!prisoner || !HasFistsUp(*prisoner)) continue;
+        const Vec3 place = prisoner->Node().Position();
+        if (glm::distance(Math::Flat(place), _game.Feet()) >= ArmsLength) continue;
+        const Handle by = HandleOf(prisoner->Interactor());
+        std::erase_if(_blows, [&](const Blow& blow) { return blow.by == by; });
+        _blows.push_back({by, place, Time::Now()});
     }
 }
 
-std::vector<Prisoner*> Sight::Enemies() const {
-    std::vector<Prisoner*> known;
-    if (!_game.combat.HasEnemies()) return known;
-    const Fighters enemies = _game.combat.EnemyList();
+bool Sight::HasFistsUp(const Prisoner& prisoner) const {
+    return prisoner.BehaviorController().CurrentBehavior() == PrisonerBehavior::Combat &&
+           !prisoner.CombatController().IsDefeated();
+}
+
+bool Sight::IsSeenAfterHim(const Prisoner& prisoner) const {
+    if (!HasFistsUp(prisoner) || !Sees(prisoner)) return false;
+    const Vec3 toHim = _game.Feet() - Math::Flat(prisoner.Node().Position());
+    const float distance = glm::length(toHim);
+    if (distance > FistsSeenWithin) return false;
+    if (distance < 0.01f) return true;
+    const Vec3 facing = Math::Normalized(Math::Flat(prisoner.Node().Forward()));
+    const float cone = std::cos(glm::radians(FacingDegrees));
+    if (glm::dot(facing, toHim / distance) < cone) return false;
+    // One who faces somebody nearer, as a bully faces whom he beats, has his fists up at him.
+    const Vec3 from = Math::Flat(prisoner.Node().Position());
+    return std::ranges::none_of(_game.Prisoners(), [&](const Ref<Prisoner>& other) {
+        if (!other || other.Get() == &prisoner || !other->Node().IsActive()) return false;
+        const Vec3 toOther = Math::Flat(other->Node().Position()) - from;
+        const float otherDistance = glm::length(toOther);
+        return otherDistance > 0.01f && otherDistance < distance && glm::dot(facing, toOther / otherDistance) >= cone;
+    });
+}
+
+std::vector<Thing> Sight::Enemies() const {
+    std::vector<Thing> known;
+    for (const Blow& blow : _blows) {
+        // Seen again with his fists down, or knocked out, he is done with him.
+        const auto* interactor = dynamic_cast<const PrisonerInteractor*>(Resolve(blow.by));
+        if (interactor && Sees(interactor->Prisoner()) && !HasFistsUp(interactor->Prisoner())) continue;
+        const std::optional<Vec3> place = KnownPlace(blow.by);
+        known.push_back({blow.by, ThingKind::Person, place ? *place : blow.place});
+    }
     for (const Ref<Prisoner>& prisoner : _game.Prisoners()) {
-        if (prisoner && Contains(enemies, &prisoner->CombatController()) &&
-            (_hitBy.contains(prisoner->ID()) || Sees(*prisoner)))
-            known.push_back(prisoner);
+        if (!prisoner || !IsSeenAfterHim(*prisoner)) continue;
+        const Handle handle = HandleOf(prisoner->Interactor());
+        if (std::ranges::find(known, handle, &Thing::handle) == known.end())
+            known.push_back({handle, ThingKind::Person, prisoner->Node().Position()});
     }
     return known;
 }
@@ -376,20 +819,23 @@ void Sight::LookAtThings() {
             }
         }
     }
-    // What he remembers stays where he saw it until he sees the place without it, or it is gone for good.
+    // What he remembers stays where he saw it until he sees the place without it, whether it went or was used up.
     std::erase_if(_knownThings, [&](const ThingSeen& known) {
-        return !known.thing || (!Sees(*known.thing) && IsInView(known.place + Math::Up * 0.1f, known.thing));
+        const Component* component = Resolve(known.handle);
+        const SceneObject* node = component ? &component->Node() : nullptr;
+        return !(node && Sees(*node)) && IsInView(known.place + Math::Up * 0.1f, node);
     });
     for (const IInteractableObject* thing : Scene::FindAll<IInteractableObject>()) {
-        const auto* component = dynamic_cast<const Component*>(thing);
+        const Component* component = AsComponent(thing);
         if (!component || !Sees(component->Node())) continue;
-        const SceneObject& node = component->Node();
-        const auto known =
-            std::ranges::find_if(_knownThings, [&](const ThingSeen& each) { return each.thing == &node; });
+        const auto* object = dynamic_cast<const PickableObject*>(component);
+        const ThingSeen seen{HandleOf(*component), KindOf(*component), component->Node().Position(),
+                             object && LooksLyingAbout(*object)};
+        const auto known = std::ranges::find(_knownThings, seen.handle, &ThingSeen::handle);
         if (known == _knownThings.end()) {
-            _knownThings.push_back({&node, node.Position()});
+            _knownThings.push_back(seen);
         } else {
-            known->place = node.Position();
+            *known = seen;
         }
     }
     std::erase_if(_pins, [&](const PinSeen& seen) { return !seen.pin; });

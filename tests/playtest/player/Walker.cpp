@@ -139,6 +139,29 @@ bool Walker::SetDoor(const Door& door, bool isOpen) {
     return true;
 }
 
+bool Walker::Approach(Handle thing, float distance) {
+    if (const Component* component = _sight.Resolve(thing)) return Approach(*component, distance);
+    return LookForGone(thing);
+}
+
+bool Walker::Use(Handle thing, CommandType command) {
+    if (const Component* component = _sight.Resolve(thing)) return Use(*component, command);
+    return LookForGone(thing);
+}
+
+bool Walker::SetDoor(Handle door, bool isOpen) {
+    if (const auto* component = dynamic_cast<const Door*>(_sight.Resolve(door))) return SetDoor(*component, isOpen);
+    return LookForGone(door);
+}
+
+bool Walker::LookForGone(Handle thing) {
+    const std::optional<Vec3> place = _sight.KnownPlace(thing);
+    if (place && glm::distance(Math::Flat(*place), _game.Feet()) > 1.5f) {
+        if (const std::optional<Vec3> there = NavMesh::SamplePosition(*place, 1)) WalkTo(*there);
+    }
+    return Stop(false);
+}
+
 bool Walker::WalkTo(Vec3 place) {
     for (const double end = Time::Real() + Patience; Time::Real() < end;) {
         const Progress progress = Advance({place}, [] { return false; });

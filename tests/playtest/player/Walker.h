@@ -12,13 +12,12 @@
 #include "player/interaction/CommandData.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
+#include "tests/playtest/player/Sight.h"
 
 class Door;
 class RandomStream;
 
 namespace Playtest {
-
-class Sight;
 
 /// Every operation gives false if it gave up, and leaves him standing still.
 class Walker {
@@ -35,6 +34,10 @@ public:
     /// Does nothing if it is that way already.
     bool SetDoor(const Door& door, bool isOpen);
     bool WalkTo(Vec3 place);
+    // The same for what Sight names. One that is gone he looks for where he saw it last.
+    bool Approach(Handle thing, float distance = 1.5f);
+    bool Use(Handle thing, CommandType command);
+    bool SetDoor(Handle door, bool isOpen);
 
     /// Throws away what he carries.
     bool EmptyHands();
@@ -66,6 +69,8 @@ private:
     bool IsSeenPerson(const Component& thing) const;
     bool WaitForHands();
     bool Stop(bool result);
+    /// To where he last saw what is gone from the game, to find it not there.
+    bool LookForGone(Handle thing);
     bool GiveUp(const char* what, const Component* thing);
 
     const PlayedGame& _game;
