@@ -10,7 +10,6 @@
 #include "characters/staff/NPCInteractor.h"
 #include "foundation/GameLayers.h"
 #include "foundation/tracking/MovingDetector.h"
-#include "needs/rehabilitation/minigames/RehabilitationMiniGame.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
@@ -45,7 +44,6 @@
 #include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "ui/markers/PrisonerOffScreenTarget.h"
-#include "ui/rehabilitation/GUIRehabilitationGamePopover.h"
 #include "ui/taskcard/GUITaskPanel.h"
 #include "ui/taskcard/GUITaskStepsPanel.h"
 #include "world/construction/BuildPin.h"
@@ -266,17 +264,6 @@ const Component* Sight::Resolve(Handle thing) const {
 std::string Sight::NameOf(Handle thing) const {
     const Component* component = Resolve(thing);
     return component ? component->Node().Path() : "(gone)";
-}
-
-std::string Sight::ScreenName(const Component& screen) const {
-    const std::string name = TypeName(typeid(screen));
-    return name.substr(name.rfind(':') + 1);
-}
-
-std::optional<std::string> Sight::MiniGameOn(const Component& screen) const {
-    if (!dynamic_cast<const GUIRehabilitationGamePopover*>(&screen)) return std::nullopt;
-    const RehabilitationMiniGame* game = Scene::Find<RehabilitationMiniGame>();
-    return game ? std::optional(ScreenName(*game)) : std::nullopt;
 }
 
 Handle Sight::PersonOf(const Prisoner& prisoner) const {

@@ -232,10 +232,6 @@ public:
 
     /// For the report of a stall: where it is in the scene.
     std::string NameOf(Handle thing) const;
-    /// By its class, as the screens are told apart.
-    std::string ScreenName(const Component& screen) const;
-    /// The class of the game that is played on it, if it is the rehabilitation lesson's.
-    std::optional<std::string> MiniGameOn(const Component& screen) const;
 
     /// What the handle names, for the walker and the controls to aim at; null once it is gone.
     const Component* Resolve(Handle thing) const;
