@@ -262,6 +262,7 @@ const PickableObject* Chores::NearestKnown(const std::function<bool(const Pickab
 }
 
 bool Chores::FollowMarker(const TaskCard& card, const OffScreenTarget& marker) {
+    if (_walker.MarksTheWay(marker)) return _walker.GoThrough(marker);
     const PickableObject* carried = _game.hands.PickedObject();
     if (Prisoner* prisoner = MarkedPrisoner(marker)) return Serve(card, *prisoner);
     if (card.stepKind == StepKind::SignOut) {
