@@ -28,17 +28,25 @@ forbid "third-party headers stay in platform/" "$third_party" "${game[@]}" devto
 forbid "only GLM and {fmt} show in the platform's headers" "$third_party" --include='*.h' platform
 forbid "the game builds no geometry" '"platform/modelling/' "${game[@]}"
 
-# The automatic player decides by what he sees: his deciding files reach the game through Sight and Controls, and
-# each other include of the game's folders or of platform/scene is one that is listed against it, to be taken out.
+# The automatic player decides by what he sees: his deciding files reach the game only through Sight (and its parts
+# SightOfWay, SightOfErrands, SightOfScreens) and act only through Controls. They include nothing of the game's own
+# folders or of platform/scene, and they only hand the game on, to Sight and Controls: none reads a member of it.
+# AutoPlayer also hands it to the referee, PlayRecord, which reads what it likes.
 player=tests/playtest/player
-for file in "$player"/{AutoPlayer,Chores,Errands,Mischief,Routes,Screens,Walker}.{h,cpp}; do
-    name=$(basename "$file")
-    while read -r header; do
-        if ! grep -qxF "$name $header" "$player/reaches.txt"; then
-            echo "$file: includes $header, which a deciding file of the player reads only through Sight" >&2
+deciding=(AutoPlayer Chores Errands Mischief Routes Screens Walker)
+for name in "${deciding[@]}"; do
+    for file in "$player/$name".{h,cpp}; do
+        [[ -f $file ]] || continue
+        while read -r header; do
+            echo "$file: includes $header; a deciding file of the player learns of the game only through Sight" >&2
+            failed=1
+        done < <(grep -oP '^#include "\K(foundation|world|characters|player|needs|tasks|ui|services|platform/scene)/[^"]+' "$file")
+        [[ $name == AutoPlayer ]] && continue
+        if grep -nP '^(?!\s*//).*\b_?game(\.|->)\w' "$file" >&2; then
+            echo "$file: reads the game; a deciding file of the player only hands it on to Sight and Controls" >&2
             failed=1
         fi
-    done < <(grep -oP '^#include "\K(foundation|world|characters|player|needs|tasks|ui|services|platform/scene)/[^"]+' "$file")
+    done
 done
 
 exit $failed

@@ -18,6 +18,8 @@ struct NavLevel {
 };
 
 constexpr unsigned short WalkableFlag = 1;
+/// A doorway's floor while its door is shut: walked by nobody, but part of the floor plan.
+constexpr unsigned short ClosedDoorwayFlag = 2;
 
 /// There are only so many area numbers, so doorways far apart in the list may share one.
 constexpr unsigned char DoorwayArea(std::size_t index) {

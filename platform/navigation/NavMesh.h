@@ -2,9 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/navigation/NavPath.h"
 #include "platform/physics/LayerMask.h"
+
+class NavObstacle;
 
 struct NavBakeSettings {
     /// The solid colliders on these layers are the level, switched on or not, so that what is built later has its
@@ -32,6 +35,10 @@ bool IsBaked();
 
 /// A target slightly off the mesh snaps to it, but never across a wall or a closed door.
 NavPath CalculatePath(Vec3 from, Vec3 to);
+/// As if every doorway stood open: the way by the floor plan alone, whatever the doors are doing.
+NavPath CalculatePathThroughDoorways(Vec3 from, Vec3 to);
+/// The doorways whose floor the way crosses, in the order in which it crosses them.
+std::vector<const NavObstacle*> DoorwaysAlong(const NavPath& path);
 /// The point of the mesh that `point` snaps to, if one is within `maxDistance` of it as seen from above.
 std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance = SnapDistance);
 

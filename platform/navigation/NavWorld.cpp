@@ -57,8 +57,12 @@ NavWorld& NavWorld::Get() {
 
 NavWorld::~NavWorld() = default;
 
-NavWorld::NavWorld() : _query(std::make_unique<dtNavMeshQuery>()), _filter(std::make_unique<dtQueryFilter>()) {
+NavWorld::NavWorld()
+    : _query(std::make_unique<dtNavMeshQuery>()),
+      _filter(std::make_unique<dtQueryFilter>()),
+      _planFilter(std::make_unique<dtQueryFilter>()) {
     _filter->setIncludeFlags(WalkableFlag);
+    _planFilter->setIncludeFlags(WalkableFlag | ClosedDoorwayFlag);
     Engine::On(FramePhase::Navigation) += {this, &NavWorld::Step};
     Scene::OnUnloaded() += {this, &NavWorld::Clear};
 }
@@ -142,7 +146,8 @@ void NavWorld::SetClosed(const NavObstacle& obstacle, bool isClosed) {
     for (Doorway& doorway : _doorways) {
         if (doorway.obstacle != &obstacle || doorway.isClosed == isClosed) continue;
         doorway.isClosed = isClosed;
-        for (dtPolyRef polygon : doorway.polygons) _mesh->setPolyFlags(polygon, isClosed ? 0 : WalkableFlag);
+        for (dtPolyRef polygon : doorway.polygons)
+            _mesh->setPolyFlags(polygon, isClosed ? ClosedDoorwayFlag : WalkableFlag);
         ++_version;
     }
 }
@@ -151,7 +156,7 @@ int NavWorld::IslandOf(NavPolygon polygon) const {
     return _islands[_mesh->decodePolyIdPoly(polygon)];
 }
 
-bool NavWorld::IsWallBetween(Vec3 from, Vec3 to) const {
+bool NavWorld::IsWallBetween(Vec3 from, Vec3 to, bool throughDoorways) const {
     from.y = to.y = NavMesh::WallHeight;
     const Ray ray{from, Math::Normalized(to - from)};
     const float distance = glm::distance(from, to);
@@ -159,16 +164,18 @@ bool NavWorld::IsWallBetween(Vec3 from, Vec3 to) const {
     for (const auto& [bounds, wall] : _walls) {
         if (bounds.Intersects(along) && wall.Intersect(ray, distance)) return true;
     }
-    return std::ranges::any_of(
-        _doorways, [&](const Doorway& doorway) { return doorway.isClosed && doorway.box.Intersect(ray, distance); });
+    return !throughDoorways && std::ranges::any_of(_doorways, [&](const Doorway& doorway) {
+        return doorway.isClosed && doorway.box.Intersect(ray, distance);
+    });
 }
 
-std::optional<NavPlace> NavWorld::Snap(Vec3 point, float maxDistance, dtPolyRef from) const {
+std::optional<NavPlace> NavWorld::Snap(Vec3 point, float maxDistance, dtPolyRef from, bool throughDoorways) const {
     if (!_mesh) return std::nullopt;
     const Vec3 reach{maxDistance + OnMeshDistance, SnapHeight, maxDistance + OnMeshDistance};
     std::array<dtPolyRef, 256> polygons;
     int count = 0;
-    _query->queryPolygons(&point.x, &reach.x, Filter(), polygons.data(), &count, Count(polygons));
+    const dtQueryFilter* filter = throughDoorways ? _planFilter.get() : Filter();
+    _query->queryPolygons(&point.x, &reach.x, filter, polygons.data(), &count, Count(polygons));
 
     struct Candidate {
         bool isElsewhere;
@@ -186,20 +193,20 @@ std::optional<NavPlace> NavWorld::Snap(Vec3 point, float maxDistance, dtPolyRef 
     }
     std::ranges::stable_sort(candidates, {}, [](const Candidate& c) { return std::pair(c.isElsewhere, c.distance); });
     for (const Candidate& candidate : candidates) {
-        if (!IsWallBetween(point, candidate.place.position)) return candidate.place;
+        if (!IsWallBetween(point, candidate.place.position, throughDoorways)) return candidate.place;
     }
     return std::nullopt;
 }
 
-NavPath NavWorld::FindPath(const NavPlace& from, Vec3 target) const {
+NavPath NavWorld::FindPath(const NavPlace& from, Vec3 target, bool throughDoorways) const {
     NavPath path{.target = target};
-    std::optional<NavPlace> to = Snap(target, NavMesh::SnapDistance, from.polygon);
+    std::optional<NavPlace> to = Snap(target, NavMesh::SnapDistance, from.polygon, throughDoorways);
     if (!to) return path;
 
     std::array<dtPolyRef, MaxPathPolygons - 1> polygons;
     int count = 0;
-    _query->findPath(from.polygon, to->polygon, &from.position.x, &to->position.x, Filter(), polygons.data(), &count,
-                     Count(polygons));
+    _query->findPath(from.polygon, to->polygon, &from.position.x, &to->position.x,
+                     throughDoorways ? _planFilter.get() : Filter(), polygons.data(), &count, Count(polygons));
     if (count == 0) return path;
     path.polygons.assign(polygons.begin(), polygons.begin() + count);
     path.status = path.polygons.back() == to->polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
@@ -210,6 +217,17 @@ NavPath NavWorld::FindPath(const NavPlace& from, Vec3 target) const {
                              nullptr, &count, Count(path.corners));
     path.corners.resize(count);
     return path;
+}
+
+std::vector<const NavObstacle*> NavWorld::DoorwaysOn(const std::vector<NavPolygon>& polygons) const {
+    std::vector<const NavObstacle*> crossed;
+    for (const NavPolygon polygon : polygons) {
+        for (const Doorway& doorway : _doorways) {
+            if (!doorway.obstacle || !Contains(doorway.polygons, polygon)) continue;
+            if (crossed.empty() || crossed.back() != doorway.obstacle.Get()) crossed.push_back(doorway.obstacle);
+        }
+    }
+    return crossed;
 }
 
 void NavWorld::Step(float deltaTime) {

@@ -36,9 +36,12 @@ public:
     int BakeCount() const { return _bakeCount; }
 
     /// Of the places in reach, one that can be walked to from `from` is preferred; with none given, one on the
-    /// largest stretch of the mesh.
-    std::optional<NavPlace> Snap(Vec3 point, float maxDistance, NavPolygon from = 0) const;
-    NavPath FindPath(const NavPlace& from, Vec3 target) const;
+    /// largest stretch of the mesh. `throughDoorways` takes every doorway as open: the floor plan.
+    std::optional<NavPlace> Snap(Vec3 point, float maxDistance, NavPolygon from = 0,
+                                 bool throughDoorways = false) const;
+    NavPath FindPath(const NavPlace& from, Vec3 target, bool throughDoorways = false) const;
+    /// Those whose floor the polygons cross, in their order.
+    std::vector<const NavObstacle*> DoorwaysOn(const std::vector<NavPolygon>& polygons) const;
 
     dtNavMeshQuery* Query() { return _query.get(); }
     const dtQueryFilter* Filter() const { return _filter.get(); }
@@ -61,11 +64,13 @@ private:
     void FindDoorwayPolygons(float agentRadius);
     void FindIslands();
     int IslandOf(NavPolygon polygon) const;
-    bool IsWallBetween(Vec3 from, Vec3 to) const;
+    bool IsWallBetween(Vec3 from, Vec3 to, bool throughDoorways) const;
 
     std::shared_ptr<dtNavMesh> _mesh;
     std::unique_ptr<dtNavMeshQuery> _query;
     std::unique_ptr<dtQueryFilter> _filter;
+    /// The floor plan: shut doorways too.
+    std::unique_ptr<dtQueryFilter> _planFilter;
     std::vector<Doorway> _doorways;
     std::vector<std::pair<Bounds, Volume>> _walls;
     /// For each polygon, the number of the stretch that it is joined to while every door is open.

@@ -105,6 +105,21 @@ TEST_F(NavigationTest, ATargetOffTheMeshSnapsButNotAcrossAWallOrAClosedDoor) {
     EXPECT_TRUE(NavMesh::CalculatePath(South, {0, 0, -0.15f}).IsComplete());
 }
 
+TEST_F(NavigationTest, TheFloorPlanGoesThroughAShutDoorAndNamesTheDoorwaysCrossed) {
+    for (const bool isShut : {false, true}) {
+        door.SetEnabled(isShut);
+        EXPECT_EQ(NavMesh::CalculatePath(South, North).IsComplete(), !isShut);
+        const NavPath plan = NavMesh::CalculatePathThroughDoorways(South, North);
+        ASSERT_TRUE(plan.IsComplete()) << isShut;
+        EXPECT_NEAR(plan.Length(), 8, 0.1f);
+        EXPECT_EQ(NavMesh::DoorwaysAlong(plan), std::vector<const NavObstacle*>{&door});
+        // Beside the wall, on one side of it, the way crosses no doorway.
+        EXPECT_EQ(NavMesh::DoorwaysAlong(NavMesh::CalculatePathThroughDoorways(South, {-5, 0, -2})).size(), 0u);
+        // A target just beyond the shut door snaps to the floor behind it.
+        EXPECT_GT(NavMesh::CalculatePathThroughDoorways(South, {0, 0, 0.15f}).corners.back().z, 0.1f);
+    }
+}
+
 TEST_F(NavigationTest, ADisabledAgentLeavesItsObjectAloneAndSnapsWhenEnabled) {
     NavAgent& agent = Agent(North);
     agent.SetDestination(South);

@@ -84,12 +84,15 @@ bool AutoPlayer::PlayUntil(const std::function<bool()>& condition, float gameSec
 bool AutoPlayer::PickFightWith(Prisoner& prisoner) {
     const double end = Time::Now() + 40;
     const auto isFighting = [&] { return IsFighting(prisoner); };
+    bool isToBeTold = true;
     Run(
         [&] {
             while (true) {
                 if (!_session || _session->screens.Shown()) {
                     MakeMove();
                 } else {
+                    // Whoever sends him tells him where the prisoner is.
+                    if (std::exchange(isToBeTold, false)) _session->walker.Tell(prisoner, prisoner.Node().Position());
                     _session->wasFightOn = true;
                     _session->chores.Strike(_session->sight.PersonOf(prisoner));
                     _controls.Frame();

@@ -195,8 +195,8 @@ bool Chores::FollowMarker(const TaskCard& card, const Marker& marker) {
     switch (marker.role) {
         case MarkerRole::Wants: return Serve(card, on.handle);
         case MarkerRole::Talk: return card.stepKind == StepKind::SignOut && _walker.Use(on.handle, CommandType::Talk);
-        case MarkerRole::Fight:
-        case MarkerRole::Way: return false;
+        case MarkerRole::Way: return _walker.GoThrough(marker.handle);
+        case MarkerRole::Fight: return false;
         case MarkerRole::Thing: break;
     }
     const std::optional<Thing> carried = _sight.Carried();

@@ -1,49 +1,10 @@
 #include "tests/playtest/player/Errands.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
 
-#include "characters/behavior/PrisonerBehaviorController.h"
-#include "characters/interaction/PrisonerInteractor.h"
-#include "characters/prisoner/Prisoner.h"
-#include "characters/staff/NPCInteractor.h"
-#include "characters/yard/PrisonerChillingState.h"
-#include "foundation/data/DataProvider.h"
-#include "foundation/tracking/MovementTracker.h"
-#include "platform/core/Lists.h"
-#include "platform/core/Random.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Time.h"
-#include "platform/particles/ParticleEmitter.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneObject.h"
-#include "player/interaction/CommandData.h"
-#include "player/interaction/IInteractableObject.h"
-#include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/playtest/player/Chores.h"
-#include "ui/hud/GUIHUDView.h"
-#include "ui/hud/GUIRegularButton.h"
-#include "ui/rewards/GUIMoneyPanel.h"
-#include "ui/taskcard/GUITaskPanel.h"
-#include "world/armory/ArmoryWeapon.h"
-#include "world/construction/BuildPin.h"
-#include "world/construction/BuildingsController.h"
-#include "world/doors/Door.h"
-#include "world/doors/Locker.h"
-#include "world/features/CookPoster.h"
-#include "world/inventory/RewardableShelf.h"
-#include "world/rewards/IncomeObject.h"
-#include "world/rewards/RewardableMoney.h"
-#include "world/rewards/StatueObject.h"
-#include "world/rooms/PrisonController.h"
-#include "world/rooms/PrisonRoom.h"
-#include "world/rooms/YardRoomController.h"
-#include "world/startup/GameInitializeController.h"
-#include "world/wardrobe/ClothesShelf.h"
-#include "world/workshop/FactoryController.h"
-#include "world/workshop/FactoryMachine.h"
-#include "world/workshop/FactoryState.h"
 
 namespace Playtest {
 
@@ -53,10 +14,9 @@ Errands::Errands(const PlayedGame& game, Controls& controls, Walker& walker, Cho
       _controls(controls),
       _walker(walker),
       _chores(chores),
-      _sight(sight),
-      _random(random),
-      _workshop(*game.root.factoryController),
-      _staff(Scene::FindAll<NPCInteractor>(Search::IncludeInactive)) {
+      _seen(game, sight),
+      _way(game, sight),
+      _random(random) {
     for (const auto& [interval, run] : {std::pair{15.0f, &Errands::Build},
                                         {20.0f, &Errands::Admit},
                                         {45.0f, &Errands::CollectProducts},
@@ -93,8 +53,8 @@ bool Errands::Run() {
 
 // A pin floats over each building site, and sparkles while he can afford it: he goes to one that he saw sparkle.
 bool Errands::Build() {
-    for (const BuildPin* pin : _sight.PinsSeenSparkling()) {
-        _walker.Use(*pin, CommandType::Build);
+    for (const Aimable& pin : _seen.PinsSeenSparkling()) {
+        _walker.Use(pin, CommandType::Build);
         return true;
     }
     return false;
@@ -102,67 +62,54 @@ bool Errands::Build() {
 
 // An officer who has something to say has a marker over him.
 bool Errands::Admit() {
-    for (const NPCInteractor* officer : _staff) {
-        if (!_sight.IsLit(officer->offScreenTarget)) continue;
-        _walker.Use(*officer, CommandType::Talk);
+    for (const Aimable& officer : _seen.OfficersCalling()) {
+        _walker.Use(officer, CommandType::Talk);
         return true;
     }
     return false;
 }
 
 bool Errands::CollectProducts() {
-    for (const FactoryMachine* machine : _workshop.factories) {
-        if (!_sight.WasSeenFull(*machine)) continue;
-        _walker.Use(*machine, CommandType::Take);
+    for (const Aimable& machine : _seen.MachinesSeenFull()) {
+        _walker.Use(machine, CommandType::Take);
         return true;
     }
     return false;
 }
 
-// He knows where the machines stand, but not how they are doing until he sees them.
+// He knows where the workshop is, but not what stands in it or how it is doing until he sees it.
 bool Errands::LookIntoTheWorkshop() {
-    for (const FactoryMachine* machine : _workshop.factories) {
-        // Until it is built its door's lock panel says that it will not open; he goes and reads it.
-        const PrisonRoom* room = machine->Node().FindInParents<PrisonRoom>();
-        const Door* door = room ? &room->Door() : nullptr;
-        if (door) {
-            const std::optional<DoorSeen> seen = _sight.DoorAsSeen(*door);
-            if (!seen) return _walker.Approach(door->Locker(), 2.5f);
-            if (!seen->isOpen && !seen->willOpen) return false;
-        }
-        if (machine->Node().IsActive() && !_sight.Sees(machine->Node())) return _walker.Approach(*machine, 2.5f);
-    }
-    return false;
+    // Until it is built its door's lock panel says that it will not open; he goes and reads it.
+    const Aimable door = _seen.WorkshopDoor();
+    if (!door) return false;
+    const std::optional<DoorSeen> seen = _way.AsSeen(door);
+    if (!seen) return _walker.Approach(_way.LockOf(door), 2.5f);
+    if (!seen->isOpen && !seen->willOpen) return false;
+    const std::optional<Vec3> floor = _seen.WorkshopFloor();
+    if (!floor || !_walker.WalkTo(*floor)) return floor.has_value();
+    for (int frame = 0; frame < 90 && _way.IsFree(); ++frame, _controls.Frame()) _controls.Turn(_game, {4, 0});
+    return true;
 }
 
 bool Errands::SendSomebodyToWork() {
-    const bool isMachineFree = std::ranges::any_of(
-        _workshop.factories, [this](const FactoryMachine* machine) { return _sight.WasSeenFree(*machine); });
-    const Prisoner* prisoner = isMachineFree ? IdleInYard() : nullptr;
-    return prisoner && _walker.Use(prisoner->Interactor(), CommandType::Work);
+    const std::optional<Bystander> idle = _seen.HasSeenAMachineFree() ? _seen.IdleInYard() : std::nullopt;
+    return idle && _walker.Use(idle->handle, CommandType::Work);
 }
 
 bool Errands::TakeUpAnOffer() {
-    switch (_offersTried++ % 7) {
-        case 0: return Try(Any<RewardableMoney>());
-        case 1: return Try(Any<IncomeObject>());
-        case 2: return Try(Any<ArmoryWeapon>());
-        case 3: return Try(Any<StatueObject>());
-        case 4: return Try(AnyOn(Any<RewardableWardrobeShelf>()));
-        case 5: return Try(AnyOn(Any<RewardableShelf>()));
-        default: return Try(Any<CookPoster>());
-    }
+    constexpr OfferKind Kinds[] = {OfferKind::Money,   OfferKind::Income,      OfferKind::Weapon,    OfferKind::Statue,
+                                   OfferKind::Clothes, OfferKind::ShelfReward, OfferKind::CookPoster};
+    return Try(_seen.AnyOffer(Kinds[_offersTried++ % std::size(Kinds)], _random));
 }
 
 bool Errands::OpenAScreen() {
-    const GUIHUDView& hud = _game.hud;
-    const std::array buttons{&hud.BuildingsButton(), &hud.ShopButton(), &hud.TargetButton(), &hud.SettingsButton()};
+    const std::vector<const Component*> buttons = _seen.ScreenButtons();
     return _controls.Press(*buttons[_screensOpened++ % buttons.size()]);
 }
 
 bool Errands::PeekAtPanels() {
-    const std::array<const Component*, 2> handles{_game.hud.moneyPanel, _game.hud.taskPanel};
-    if (!CanPress(*handles[0]) || !CanPress(*handles[1])) return false;
+    const std::vector<const Component*> handles = _seen.PanelHandles();
+    if (!std::ranges::all_of(handles, [](const Component* handle) { return CanPress(*handle); })) return false;
     for (const Component* handle : handles) {
         // One tap slides its panel in, and the next out again.
         for (int tap = 0; tap < 2 && _controls.Press(*handle); ++tap) _controls.Wait(1);
@@ -171,42 +118,18 @@ bool Errands::PeekAtPanels() {
 }
 
 bool Errands::LoseAFight() {
-    const Prisoner* prisoner = IdleInYard();
-    return prisoner && _chores.LoseFightWith(_sight.PersonOf(*prisoner));
+    const std::optional<Bystander> idle = _seen.IdleInYard();
+    return idle && _chores.LoseFightWith(idle->person);
 }
 
-Prisoner* Errands::IdleInYard() const {
-    if (_game.Room() != &_game.prison.YardRoomController()) return nullptr;
-    for (Prisoner* prisoner : _sight.PrisonersInView()) {
-        if (!_sight.HasBubble(*prisoner) && _sight.IsStandingAbout(*prisoner)) return prisoner;
-    }
-    return nullptr;
-}
-
-bool Errands::Try(const Component* thing) {
-    const Ref<const Component> offer = thing;
+bool Errands::Try(const Aimable& offer) {
     if (!offer || !_walker.EmptyHands() || !offer) return false;
     // What it offers the action button shows once he aims at it.
-    if (!_walker.Approach(*offer)) return true;
+    if (!_walker.Approach(offer)) return true;
     _controls.Frame();
     const std::vector<CommandType> commands = _controls.ShownCommands(_game);
-    if (offer && !commands.empty()) _walker.Use(*offer, commands.front());
+    if (offer && !commands.empty()) _walker.Use(offer, commands.front());
     return true;
-}
-
-template <class Thing>
-const Component* Errands::Any() {
-    std::vector<Thing*> all = Scene::FindAll<Thing>();
-    std::erase_if(all, [this](const Thing* thing) {
-        // A shelf is known by what lies on it.
-        const Component* part = AnyOn(thing);
-        return !_sight.Knows(thing->Node()) && !(part && _sight.Knows(part->Node()));
-    });
-    return all.empty() ? nullptr : all[_random.Range(0, Count(all))];
-}
-
-const Component* Errands::AnyOn(const Component* shelf) {
-    return shelf ? dynamic_cast<Component*>(shelf->Node().FindInChildren<IInteractableObject>()) : nullptr;
 }
 
 } // namespace Playtest

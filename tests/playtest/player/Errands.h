@@ -3,16 +3,13 @@
 
 #include <vector>
 
-#include "characters/prisoner/Prisoner.h"
 #include "tests/playtest/player/Chores.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
 #include "tests/playtest/player/Sight.h"
+#include "tests/playtest/player/SightOfErrands.h"
 #include "tests/playtest/player/Walker.h"
 
-class Component;
-class FactoryController;
-class NPCInteractor;
 class RandomStream;
 
 namespace Playtest {
@@ -46,23 +43,17 @@ private:
     bool PeekAtPanels();
     /// The only way to the offer of getting up again.
     bool LoseAFight();
-    /// One in view in the yard, with no bubble, who stands about.
-    Prisoner* IdleInYard() const;
     /// With whatever command the action button shows for it.
-    bool Try(const Component* thing);
-    /// One of those in view.
-    template <class Thing>
-    const Component* Any();
-    const Component* AnyOn(const Component* shelf);
+    bool Try(const Aimable& offer);
 
+    /// Only to hand to the controls.
     const PlayedGame& _game;
     Controls& _controls;
     Walker& _walker;
     Chores& _chores;
-    const Sight& _sight;
+    SightOfErrands _seen;
+    SightOfWay _way;
     RandomStream& _random;
-    const FactoryController& _workshop;
-    std::vector<NPCInteractor*> _staff;
     std::vector<Errand> _errands;
     /// No errand before this game time.
     double _restUntil = 0;

@@ -1,20 +1,20 @@
 /// Finding the way about the prison: where to stand to reach a thing.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/math/Math.h"
-#include "tests/playtest/player/PlayedGame.h"
-
-class SceneObject;
+#include "tests/playtest/player/SightOfWay.h"
 
 namespace Playtest {
 
-/// A point of the object that the crosshair would pick up from those eyes.
-std::optional<Vec3> AimPoint(const SceneObject& object, Vec3 eyes, float reach);
+/// Places on the floor from which the thing can be aimed at, nearest to him first.
+std::vector<Vec3> StandingPlaces(const SightOfWay& way, const Aimable& thing, float distance);
 
-/// Places on the floor from which the object can be aimed at, nearest to the player first.
-std::vector<Vec3> StandingPlaces(const PlayedGame& game, const SceneObject& object, float distance);
+/// Level metres from the point to the stretch between `a` and `b`.
+float FlatDistanceToSegment(Vec3 point, Vec3 a, Vec3 b);
+
+/// Of the way along the corners.
+float Length(const std::vector<Vec3>& corners);
 
 } // namespace Playtest

@@ -10,21 +10,10 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/firstperson/FirstPersonController.h"
 #include "platform/input/Key.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavPath.h"
-#include "player/combat/PlayerCombatController.h"
-#include "player/interaction/IInteractableObject.h"
-#include "player/interaction/PlayerObjectsInteractor.h"
 #include "tests/playtest/player/Routes.h"
-#include "tests/playtest/player/Sight.h"
-#include "ui/hud/GUIActionButton.h"
-#include "ui/hud/GUIHUDView.h"
-#include "world/doors/Door.h"
-#include "world/doors/DoorInTheWay.h"
-#include "world/doors/Locker.h"
-#include "world/rooms/PrisonRoom.h"
 
 namespace Playtest {
 
@@ -45,21 +34,8 @@ constexpr float NearbyDistance = 3;
 constexpr float RoundRadius = 0.95f;
 constexpr float PassingClearance = 0.7f;
 constexpr int RoundDirections = 12;
-/// Metres. Something seen this much further on than he knows it to be has to be looked for again.
-constexpr float LostSightDistance = 1.5f;
-
-float FlatDistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
-    const Vec3 p = Math::Flat(point), from = Math::Flat(a), along = Math::Flat(b) - from;
-    const float length2 = glm::dot(along, along);
-    const float t = length2 > 0 ? std::clamp(glm::dot(p - from, along) / length2, 0.0f, 1.0f) : 0.0f;
-    return glm::distance(p, from + along * t);
-}
-
-float Length(const std::vector<Vec3>& corners) {
-    float length = 0;
-    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
-    return length;
-}
+/// Metres in front of and behind a doorway's middle where one stands who goes through it.
+constexpr float DoorwaySide = 0.9f;
 
 } // namespace
 
@@ -67,53 +43,57 @@ Walker::Walker(const PlayedGame& game, const Sight& sight, Controls& controls, R
                std::function<bool()> isInterrupted, bool isNewcomer)
     : _game(game),
       _sight(sight),
+      _way(game, sight),
       _controls(controls),
       _random(random),
       _isInterrupted(std::move(isInterrupted)),
       _isNewcomer(isNewcomer) {}
 
-bool Walker::Approach(const Component& thing, float distance) {
-    const Ref<const Component> target = thing;
-    const auto isInReach = [&] {
-        return !target || AimPoint(target->Node(), _game.Eyes(), distance * 1.3f).has_value();
-    };
+bool Walker::Approach(const Aimable& target, float distance) {
+    const auto isInReach = [&] { return !target || _way.AimPoint(target, _way.Eyes(), distance * 1.3f).has_value(); };
     // He heads for where he knows it to be, and learns that it has moved only by seeing it, or its place without it.
-    std::optional<Vec3> known = _sight.KnownPlace(thing.Node());
-    const auto isSeen = [&] {
-        return !target || _sight.Sees(target->Node()) || IsSeenPerson(*target) || _sight.IsMarked(target->Node());
-    };
+    // What never moves he finds by the floor plan, seen or not.
+    const bool isFixed = _way.IsFixed(target);
+    const auto isSeen = [&] { return !target || isFixed || _way.Sees(target); };
+    std::optional<Vec3> known = _way.KnownPlace(target);
+    if (!known && _told && _way.IsPartOf(target, _told->first)) known = _told->second;
     for (const double end = Time::Real() + Patience; Time::Real() < end;) {
-        if (!target || !target->Node().IsActive() || _isInterrupted()) break;
-        if (isSeen()) known = target->Node().Position();
-        if (known && glm::distance(Math::Flat(*known), Math::Flat(target->Node().Position())) > LostSightDistance) {
+        if (!target || _isInterrupted()) break;
+        if (isSeen()) known = _way.KnownPlace(target);
+        if (!isSeen() && !known) {
+            // Asked for something that he has not seen, he looks round for it where he stands.
+            for (int frame = 0; frame < 90 && !isSeen() && !_isInterrupted(); ++frame, _controls.Frame())
+                _controls.Turn(_game, {4, 0});
+            if (isSeen()) continue;
+            return GiveUp("find", target);
+        }
+        if (!isSeen()) {
             const std::optional<Vec3> there = NavMesh::SamplePosition(*known, 1);
             const Progress progress = there ? Advance({*there}, isSeen) : Progress::GaveUp;
             if (progress == Progress::Walking) continue;
             if (progress == Progress::Arrived && isSeen()) continue;
+            // Where he saw it, he looks for it once more.
+            for (int frame = 0; frame < 30 && !isSeen() && !_isInterrupted(); ++frame, _controls.Frame())
+                _controls.TurnTowards(_game, *known);
+            if (isSeen()) continue;
             return GiveUp("find", target);
         }
         if (!isInReach()) {
-            const Progress progress = Advance(StandingPlaces(_game, target->Node(), distance), isInReach);
+            const Progress progress = Advance(StandingPlaces(_way, target, distance), isInReach);
             if (progress == Progress::GaveUp) break;
             if (progress == Progress::Walking) continue;
         }
         _controls.Move(_game, Vec3(0));
         if (Aim(target)) return true;
         // Somebody stands in the way, or the angle is too narrow.
-        StepAside(_game.body.Node().Forward());
+        StepAside(_way.Facing());
     }
     return GiveUp("get at", target);
 }
 
-bool Walker::IsSeenPerson(const Component& thing) const {
-    const auto* prisoner = thing.Node().FindInParents<Prisoner>();
-    return prisoner && _sight.Sees(*prisoner);
-}
-
-bool Walker::Use(const Component& thing, CommandType command) {
-    const Ref<const Component> target = thing;
+bool Walker::Use(const Aimable& target, CommandType command) {
     if (!WaitForHands()) return GiveUp("move his hands for", target);
-    if (!target || !Approach(thing)) return false;
+    if (!target || !Approach(target)) return false;
     for (const double end = Time::Real() + 0.7f; Time::Real() < end && Aim(target); _controls.Frame()) {
         if (!_controls.PressCommand(_game, command)) continue;
         WaitForHands();
@@ -122,20 +102,25 @@ bool Walker::Use(const Component& thing, CommandType command) {
     return GiveUp("find his command on", target);
 }
 
-bool Walker::SetDoor(const Door& door, bool isOpen) {
-    if (door.IsOpen() == isOpen) return true;
+bool Walker::SetDoor(const Aimable& door, bool isOpen) {
+    // How it stands he knows as he last saw it, and he sees it again on his way to the lock.
+    const auto isThatWay = [&] {
+        const std::optional<DoorSeen> seen = _way.AsSeen(door);
+        return seen && seen->isOpen == isOpen;
+    };
+    if (isThatWay()) return true;
     if (_doorDepth == MaxDoorDepth) return false;
     // Somebody else may have seen to it by the time he gets there.
     Walker toTheLock(
-        _game, _sight, _controls, _random, [&] { return door.IsOpen() == isOpen || _isInterrupted(); }, _isNewcomer);
+        _game, _sight, _controls, _random, [&] { return isThatWay() || _isInterrupted(); }, _isNewcomer);
     toTheLock._doorDepth = _doorDepth + 1;
     toTheLock._lastTroubles = _lastTroubles;
-    toTheLock.Use(door.Locker(), isOpen ? CommandType::OpenDoor : CommandType::CloseDoor);
+    toTheLock.Use(_way.LockOf(door), isOpen ? CommandType::OpenDoor : CommandType::CloseDoor);
     _lastTroubles = toTheLock._lastTroubles;
     _timesGivenUp += toTheLock._timesGivenUp;
-    _controls.WaitUntil([&] { return door.IsOpen() == isOpen || _isInterrupted(); }, 1);
-    if (door.IsOpen() != isOpen) return GiveUp("move", &door);
-    _controls.WaitUntil(_isInterrupted, door.movingDelay + 0.1f);
+    _controls.WaitUntil([&] { return isThatWay() || _isInterrupted(); }, 1);
+    if (!isThatWay()) return GiveUp("move", door);
+    _controls.WaitUntil(_isInterrupted, _way.MovingSeconds(door) + 0.1f);
     return true;
 }
 
@@ -150,13 +135,13 @@ bool Walker::Use(Handle thing, CommandType command) {
 }
 
 bool Walker::SetDoor(Handle door, bool isOpen) {
-    if (const auto* component = dynamic_cast<const Door*>(_sight.Resolve(door))) return SetDoor(*component, isOpen);
+    if (const Component* component = _sight.Resolve(door)) return SetDoor(Aimable(*component), isOpen);
     return LookForGone(door);
 }
 
 bool Walker::LookForGone(Handle thing) {
     const std::optional<Vec3> place = _sight.KnownPlace(thing);
-    if (place && glm::distance(Math::Flat(*place), _game.Feet()) > 1.5f) {
+    if (place && glm::distance(Math::Flat(*place), _way.Feet()) > 1.5f) {
         if (const std::optional<Vec3> there = NavMesh::SamplePosition(*place, 1)) WalkTo(*there);
     }
     return Stop(false);
@@ -170,50 +155,70 @@ bool Walker::WalkTo(Vec3 place) {
     return Stop(false);
 }
 
+bool Walker::MarksTheWay(const OffScreenTarget& marker) const {
+    return _way.DoorwayMarkedBy(marker).has_value();
+}
+
+bool Walker::GoThrough(const OffScreenTarget& marker) {
+    return GoThrough(_way.DoorwayMarkedBy(marker));
+}
+
+bool Walker::GoThrough(Handle marker) {
+    return GoThrough(_way.DoorwayMarkedBy(_sight.Resolve(marker)));
+}
+
+bool Walker::GoThrough(const std::optional<MarkedDoorway>& doorway) {
+    if (!doorway) return false;
+    Vec3 near = doorway->middle - doorway->across * DoorwaySide, far = doorway->middle + doorway->across * DoorwaySide;
+    if (glm::distance(near, _way.Feet()) > glm::distance(far, _way.Feet())) std::swap(near, far);
+    return WalkTo(near) && WalkTo(far);
+}
+
 bool Walker::EmptyHands() {
     if (!WaitForHands()) return false;
-    if (!_game.hands.PickedObject()) return true;
-    _controls.Press(_game.hud.DropButton(), Key::R);
-    return WaitForHands() && !_game.hands.PickedObject();
+    if (!_way.IsCarrying()) return true;
+    _controls.Press(_way.DropButton(), Key::R);
+    return WaitForHands() && !_way.IsCarrying();
 }
 
 bool Walker::SetWeaponDrawn(bool isDrawn) {
-    if (_game.combat.IsCombatActive() == isDrawn) return true;
+    if (_way.IsWeaponDrawn() == isDrawn) return true;
     if (!WaitForHands()) return false;
-    _controls.Press(_game.hud.FightButton(), Key::T);
-    return WaitForHands() && _game.combat.IsCombatActive() == isDrawn;
+    _controls.Press(_way.FightButton(), Key::T);
+    return WaitForHands() && _way.IsWeaponDrawn() == isDrawn;
 }
 
 Walker::Progress Walker::Advance(const std::vector<Vec3>& places, const std::function<bool()>& isThere) {
     if (places.empty()) return Progress::GaveUp;
+    // The way goes by the floor plan, through the doors as he last saw them. The nearest place can be one that
+    // nobody gets to, behind a counter for instance, or one behind a door that he saw shut while another is not.
+    std::optional<PlannedWay> shut;
     for (const Vec3& place : places) {
-        const NavPath path = NavMesh::CalculatePath(_game.Feet(), place);
-        if (path.IsComplete() && (!_isNewcomer || KnowsWay(path.corners))) return Follow(path.corners, isThere);
+        std::optional<PlannedWay> way = _way.WayTo(place);
+        if (!way || (_isNewcomer && !KnowsWay(way->corners))) continue;
+        if (!way->shutDoor) return Follow(way->corners, isThere);
+        if (!shut && way->shutDoor->willOpen) shut = std::move(way);
     }
-    if (_isNewcomer && !KnowsWay({_game.Feet(), places.front()})) return Explore(places.front(), isThere);
-    // The nearest place can be one that nobody gets to, behind a counter for instance.
-    for (const Vec3& place : {places.front(), places[places.size() / 2], places.back()}) {
-        if (const Door* door = DoorInTheWay::Find(_game.Feet(), place))
-            return SetDoor(*door, true) ? Progress::Walking : Progress::GaveUp;
-    }
+    if (shut) return SetDoor(shut->shutDoor->door, true) ? Progress::Walking : Progress::GaveUp;
+    if (_isNewcomer && !KnowsWay({_way.Feet(), places.front()})) return Explore(places.front(), isThere);
     return Progress::GaveUp;
 }
 
 Walker::Progress Walker::Follow(const std::vector<Vec3>& corners, const std::function<bool()>& isThere) {
     NoticePeople();
-    const Vec3 start = _game.Feet();
+    const Vec3 start = _way.Feet();
     Vec3 way{0};
     auto corner = corners.begin();
     for (const double end = Time::Real() + ReplanInterval; Time::Real() < end; _controls.Frame()) {
         if (_isInterrupted()) return Progress::GaveUp;
-        const float near = std::max(CornerRadius, _game.body.walkSpeed * Time::Delta());
-        while (corner != corners.end() && glm::distance(Math::Flat(*corner), _game.Feet()) < near) ++corner;
+        const float near = std::max(CornerRadius, _way.WalkSpeed() * Time::Delta());
+        while (corner != corners.end() && glm::distance(Math::Flat(*corner), _way.Feet()) < near) ++corner;
         if (corner == corners.end() || isThere()) return Progress::Arrived;
-        way = Math::Flat(*corner) - _game.Feet();
-        _controls.TurnTowards(_game, _game.Eyes() + way);
+        way = Math::Flat(*corner) - _way.Feet();
+        _controls.TurnTowards(_game, _way.Eyes() + way);
         _controls.Move(_game, way);
     }
-    if (glm::distance(start, _game.Feet()) >= 0.3f) {
+    if (glm::distance(start, _way.Feet()) >= 0.3f) {
         _timesBlocked = 0;
     } else {
         ++_timesBlocked;
@@ -228,65 +233,51 @@ bool Walker::KnowsWay(const std::vector<Vec3>& corners) const {
         const Vec3 from = corners[i], to = i + 1 < corners.size() ? corners[i + 1] : corners[i];
         const int steps = std::max(1, static_cast<int>(glm::distance(from, to) / 0.5f));
         for (int step = 0; step <= steps; ++step) {
-            if (!_sight.HasSeenRoom(_sight.RoomAt(glm::mix(from, to, static_cast<float>(step) / steps)))) return false;
+            if (!_way.KnowsFloorAt(glm::mix(from, to, static_cast<float>(step) / steps))) return false;
         }
     }
     return true;
 }
 
 Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isThere) {
-    constexpr float DoorSide = 1.2f;
     constexpr float TriedDoorRest = 60;
-    const auto rest = [this](const Door& door) {
-        std::erase_if(_doorsTried, [&](const auto& tried) { return !tried.first || tried.first == &door; });
-        _doorsTried.emplace_back(&door, Time::Now() + TriedDoorRest);
+    const auto rest = [this](const Aimable& door) {
+        std::erase_if(_doorsTried, [&](const auto& tried) { return !tried.first || tried.first == door; });
+        _doorsTried.emplace_back(door, Time::Now() + TriedDoorRest);
     };
-    const Vec3 feet = _game.Feet();
+    const Vec3 feet = _way.Feet();
     const Vec3 wanted = Math::Flat(place) - feet;
     struct Exit {
-        const Door* door;
-        Vec3 beyond;
+        ExitSeen seen;
         float distance;
         float degrees;
     };
     std::vector<Exit> exits;
-    for (const Door* door : _sight.DoorsSeen()) {
-        const auto isResting = [&](const auto& tried) { return tried.first == door && Time::Now() < tried.second; };
+    for (const ExitSeen& exit : _way.ExitsToUnseenRooms()) {
+        const auto isResting = [&](const auto& tried) {
+            return tried.first == exit.door && Time::Now() < tried.second;
+        };
         if (std::ranges::any_of(_doorsTried, isResting)) continue;
-        const PrisonRoom* room = _sight.RoomBehind(*door);
-        if (!room || _sight.HasSeenRoom(room)) continue;
-        // Inside: the side of it in that room, or else the side away from him.
-        const Vec3 middle = Math::Flat(door->Node().Position());
-        std::optional<Vec3> beyond;
-        float farthest = 0;
-        for (const Vec3& side : {Math::Right, -Math::Right, Math::Forward, -Math::Forward}) {
-            const std::optional<Vec3> point = NavMesh::SamplePosition(middle + side * DoorSide, 0.6f);
-            if (!point) continue;
-            if (_sight.RoomAt(*point) == room) {
-                beyond = point;
-                break;
-            }
-            if (glm::distance(*point, feet) > farthest) beyond = point, farthest = glm::distance(*point, feet);
-        }
-        if (!beyond) continue;
-        const Vec3 toDoor = middle - feet;
+        const Vec3 toDoor = exit.middle - feet;
         const float degrees = glm::length(toDoor) < 0.01f || glm::length(wanted) < 0.01f
                                   ? 0
                                   : glm::degrees(std::acos(std::clamp(
                                         glm::dot(Math::Normalized(toDoor), Math::Normalized(wanted)), -1.0f, 1.0f)));
-        exits.push_back({door, *beyond, glm::length(toDoor), degrees});
+        exits.push_back({exit, glm::length(toDoor), degrees});
     }
     if (exits.empty()) {
         // He knows no door that leads on: he walks through what he knows to where it comes nearest, and looks round.
         std::optional<Vec3> nearer;
-        for (const Vec3& point : _sight.KnownFloor()) {
+        for (const Vec3& point : _way.KnownFloor()) {
             if (glm::distance(point, Math::Flat(place)) + 1 > glm::distance(feet, Math::Flat(place))) continue;
             if (!nearer || glm::distance(point, Math::Flat(place)) < glm::distance(*nearer, Math::Flat(place)))
                 nearer = point;
         }
-        const NavPath path = nearer ? NavMesh::CalculatePath(feet, *nearer) : NavPath{};
-        if (path.IsComplete() && KnowsWay(path.corners)) {
-            const Progress progress = Follow(path.corners, isThere);
+        const std::optional<PlannedWay> way = nearer ? _way.WayTo(*nearer) : std::nullopt;
+        if (way && way->shutDoor && KnowsWay(way->corners))
+            return SetDoor(way->shutDoor->door, true) ? Progress::Walking : Progress::GaveUp;
+        if (way && KnowsWay(way->corners)) {
+            const Progress progress = Follow(way->corners, isThere);
             if (progress != Progress::Arrived) return progress;
         }
         for (int frame = 0; frame < 90 && !_isInterrupted(); ++frame, _controls.Frame()) _controls.Turn(_game, {4, 0});
@@ -300,15 +291,15 @@ Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isTher
                   exits, {},
                   [&](const Exit& exit) { return isAhead(exit) ? exit.distance : std::numeric_limits<float>::max(); })
             : std::ranges::min_element(exits, {}, &Exit::degrees);
-    const Door& door = *best->door;
-    const NavPath path = NavMesh::CalculatePath(feet, best->beyond);
-    if (path.IsComplete()) {
-        const Progress progress = Follow(path.corners, isThere);
+    const Aimable door = best->seen.door;
+    const std::optional<PlannedWay> way = _way.WayTo(best->seen.beyond);
+    if (way && !way->shutDoor) {
+        const Progress progress = Follow(way->corners, isThere);
         // Through it and nothing new in view: that door is no way on for now.
         if (progress == Progress::Arrived && !isThere()) rest(door);
         return progress == Progress::Arrived && !isThere() ? Progress::Walking : progress;
     }
-    if (!door.IsOpen() && SetDoor(door, true)) return Progress::Walking;
+    if (way && SetDoor(way->shutDoor->door, true)) return Progress::Walking;
     rest(door);
     return Progress::Walking;
 }
@@ -316,9 +307,7 @@ Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isTher
 void Walker::NoticePeople() {
     const double now = Time::Now();
     std::erase_if(_peopleSeen, [&](const auto& seen) { return now - seen.second.time > PeopleRemembered; });
-    for (const Prisoner* prisoner : _sight.PrisonersInView()) {
-        _peopleSeen[prisoner->ID()] = {Math::Flat(prisoner->Node().Position()), now};
-    }
+    for (const auto& [id, place] : _way.PeopleInView()) _peopleSeen[id] = {place, now};
 }
 
 // The way on the mesh knows nothing of people, so it can lead him again and again into the gap between somebody who
@@ -326,7 +315,7 @@ void Walker::NoticePeople() {
 bool Walker::GoRound(std::vector<Vec3>::const_iterator corner, std::vector<Vec3>::const_iterator end,
                      const std::function<bool()>& isThere) {
     NoticePeople();
-    const Vec3 feet = _game.Feet();
+    const Vec3 feet = _way.Feet();
     std::vector<Vec3> people;
     for (const auto& [id, seen] : _peopleSeen) {
         if (glm::distance(seen.place, feet) < NearbyDistance) people.push_back(seen.place);
@@ -354,7 +343,7 @@ bool Walker::GoRound(std::vector<Vec3>::const_iterator corner, std::vector<Vec3>
     places.push_back(*beyond);
     const size_t goal = places.size() - 1;
     const auto wayBetween = [&](size_t from, size_t to) -> std::optional<std::vector<Vec3>> {
-        const NavPath path = NavMesh::CalculatePath(places[from], places[to]);
+        const NavPath path = NavMesh::CalculatePathThroughDoorways(places[from], places[to]);
         if (!path.IsComplete() || path.corners.empty()) return std::nullopt;
         for (const Vec3& person : people) {
             // He may stand against somebody already, so the first stretch need only take him no closer.
@@ -398,12 +387,12 @@ bool Walker::GoRound(std::vector<Vec3>::const_iterator corner, std::vector<Vec3>
         passing.insert(passing.begin(), ways[at].begin(), ways[at].end());
 
     for (const Vec3& place : passing) {
-        const float seconds = glm::distance(place, _game.Feet()) / _game.body.walkSpeed * 2 + 0.5f;
+        const float seconds = glm::distance(place, _way.Feet()) / _way.WalkSpeed() * 2 + 0.5f;
         for (const double until = Time::Real() + seconds; Time::Real() < until; _controls.Frame()) {
             if (_isInterrupted() || isThere()) return true;
-            const Vec3 way = Math::Flat(place) - _game.Feet();
+            const Vec3 way = Math::Flat(place) - _way.Feet();
             if (glm::length(way) < CornerRadius) break;
-            _controls.TurnTowards(_game, _game.Eyes() + way);
+            _controls.TurnTowards(_game, _way.Eyes() + way);
             _controls.Move(_game, way);
         }
     }
@@ -424,27 +413,27 @@ void Walker::StepAside(Vec3 blockedDirection) {
     _controls.Move(_game, Vec3(0));
 }
 
-bool Walker::Aim(const Ref<const Component>& thing) {
+bool Walker::Aim(const Aimable& thing) {
     for (const double end = Time::Real() + 1.5f; Time::Real() < end && thing && !_isInterrupted(); _controls.Frame()) {
-        const std::optional<Vec3> point = AimPoint(thing->Node(), _game.Eyes(), 2.95f);
+        const std::optional<Vec3> point = _way.AimPoint(thing, _way.Eyes(), 2.95f);
         if (!point) return false;
         const float degreesLeft = _controls.TurnTowards(_game, *point);
-        if (degreesLeft < 6 && _game.hands.CurrentObject() == thing->Node().Find<IInteractableObject>()) return true;
+        if (degreesLeft < 6 && _way.IsAimedAt(thing)) return true;
     }
     return false;
 }
 
 bool Walker::WaitForHands() {
-    _controls.WaitUntil([this] { return _game.hands.CanUseHands() || !_game.IsPlayerFree(); }, 4);
-    return _game.hands.CanUseHands();
+    _controls.WaitUntil([this] { return _way.CanUseHands() || !_way.IsFree(); }, 4);
+    return _way.CanUseHands();
 }
 
-bool Walker::GiveUp(const char* what, const Component* thing) {
+bool Walker::GiveUp(const char* what, const Aimable& thing) {
     constexpr int LinesKept = 4;
     if (thing && !_isInterrupted()) {
         ++_timesGivenUp;
         if (std::ranges::count(_lastTroubles, '\n') == LinesKept) _lastTroubles.erase(0, _lastTroubles.find('\n') + 1);
-        _lastTroubles += fmt::format("At {:.0f} s he could not {} {}\n", Time::Now(), what, thing->Node().Path());
+        _lastTroubles += fmt::format("At {:.0f} s he could not {} {}\n", Time::Now(), what, _way.Name(thing));
     }
     return Stop(false);
 }

@@ -3,18 +3,18 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/math/Math.h"
-#include "platform/scene/Component.h"
-#include "player/interaction/CommandData.h"
 #include "tests/playtest/player/Controls.h"
 #include "tests/playtest/player/PlayedGame.h"
 #include "tests/playtest/player/Sight.h"
+#include "tests/playtest/player/SightOfWay.h"
 
-class Door;
+class OffScreenTarget;
 class RandomStream;
 
 namespace Playtest {
@@ -28,16 +28,25 @@ public:
            std::function<bool()> isInterrupted, bool isNewcomer = false);
 
     /// Ends with the crosshair on it, from no further than about `distance`.
-    bool Approach(const Component& thing, float distance = 1.5f);
+    bool Approach(const Aimable& thing, float distance = 1.5f);
     /// Approaches it, presses the command, and waits for his hands to finish.
-    bool Use(const Component& thing, CommandType command);
-    /// Does nothing if it is that way already.
-    bool SetDoor(const Door& door, bool isOpen);
+    bool Use(const Aimable& thing, CommandType command);
+    /// Does nothing if he last saw it that way.
+    bool SetDoor(const Aimable& door, bool isOpen);
     bool WalkTo(Vec3 place);
     // The same for what Sight names. One that is gone he looks for where he saw it last.
     bool Approach(Handle thing, float distance = 1.5f);
     bool Use(Handle thing, CommandType command);
     bool SetDoor(Handle door, bool isOpen);
+
+    /// Whether it is a footsteps marker in a doorway, which shows the way on to the card's thing.
+    bool MarksTheWay(const OffScreenTarget& marker) const;
+    /// Up to the doorway on his own side, and through it.
+    bool GoThrough(const OffScreenTarget& marker);
+    bool GoThrough(Handle marker);
+
+    /// Where somebody who sends him to it tells him that it is: he goes by that until he sees it himself.
+    void Tell(const Aimable& thing, Vec3 place) { _told = {thing, place}; }
 
     /// Throws away what he carries.
     bool EmptyHands();
@@ -64,23 +73,24 @@ private:
     bool GoRound(std::vector<Vec3>::const_iterator corner, std::vector<Vec3>::const_iterator end,
                  const std::function<bool()>& isThere);
     void NoticePeople();
-    bool Aim(const Ref<const Component>& thing);
-    /// Part of a prisoner who is in view.
-    bool IsSeenPerson(const Component& thing) const;
+    bool Aim(const Aimable& thing);
     bool WaitForHands();
     bool Stop(bool result);
     /// To where he last saw what is gone from the game, to find it not there.
     bool LookForGone(Handle thing);
-    bool GiveUp(const char* what, const Component* thing);
+    bool GoThrough(const std::optional<MarkedDoorway>& doorway);
+    bool GiveUp(const char* what, const Aimable& thing);
 
+    /// Only to hand to the controls.
     const PlayedGame& _game;
     const Sight& _sight;
+    SightOfWay _way;
     Controls& _controls;
     RandomStream& _random;
     std::function<bool()> _isInterrupted;
     bool _isNewcomer;
     /// Until when a door that led him nowhere is not tried again.
-    std::vector<std::pair<Ref<const Door>, double>> _doorsTried;
+    std::vector<std::pair<Aimable, double>> _doorsTried;
     /// How many doors deep he is in opening a door to get at a door.
     int _doorDepth = 0;
     /// Times in a row that a stretch of walking got him nowhere.
@@ -91,6 +101,7 @@ private:
     };
     /// By the prisoner's id, where he was last seen on the way, for as long as a person keeps that in mind.
     std::map<int, Sighting> _peopleSeen;
+    std::optional<std::pair<Aimable, Vec3>> _told;
     std::string _lastTroubles;
     int _timesGivenUp = 0;
 };

@@ -1,0 +1,118 @@
+#include <optional>
+#include <utility>
+
+#include "needs/contracts/NeedsTypes.h"
+#include "platform/core/Random.h"
+#include "platform/firstperson/FirstPersonController.h"
+#include "platform/math/Math.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/playtest/player/Controls.h"
+#include "tests/playtest/player/PlayedGame.h"
+#include "tests/playtest/player/Sight.h"
+#include "tests/playtest/player/SightOfWay.h"
+#include "tests/playtest/player/Walker.h"
+#include "tests/tasks/NeedScene.h"
+#include "ui/markers/OffScreenTarget.h"
+#include "world/doors/Door.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/PrisonRoom.h"
+#include "world/rooms/RegistryRoomController.h"
+#include "world/rooms/SecurityRoomController.h"
+#include "world/rooms/ShowerRoomController.h"
+
+namespace {
+
+class SightOfWayTest : public NeedScene {
+protected:
+    /// Where he stands and which way he looks, and what he makes of it.
+    void StandAt(Vec3 feet, Vec3 lookingAt) {
+        Game().player->SetPosition(feet);
+        Game().player->SetYaw(Math::YawOf(lookingAt - feet));
+        Game().player->SetPitch(0);
+        for (int look = 0; look < 4; ++look) {
+            RunSeconds(0.3f);
+            sight->Look();
+        }
+    }
+
+    void SetUpSight() {
+        std::optional<Playtest::PlayedGame> found = Playtest::PlayedGame::Find();
+        ASSERT_TRUE(found);
+        game.emplace(std::move(*found));
+        sight.emplace(*game);
+        way.emplace(*game, *sight);
+    }
+
+    std::optional<Playtest::PlayedGame> game;
+    std::optional<Playtest::Sight> sight;
+    std::optional<Playtest::SightOfWay> way;
+};
+
+// The way goes through doors as he last saw them: a shut door that he has not seen he takes for open, and one that he
+// saw shut stays shut for him until he sees it open, whatever it has done meanwhile.
+TEST_F(SightOfWayTest, HeGoesByTheDoorsAsHeLastSawThem) {
+    StartWith(NeedsTypes::Book);
+    SetUpSight();
+    Door& door = Prison().ShowerRoomController().Door();
+    // The shower room lies west of the hall.
+    const Vec3 doorway = door.Node().Position();
+    const std::optional<Vec3> inside = NavMesh::SamplePosition(doorway - Math::Right * 4.0f, 1);
+    const std::optional<Vec3> before = NavMesh::SamplePosition(doorway + Math::Right * 2.5f, 1);
+    ASSERT_TRUE(inside && before);
+    const Vec3 yard{0, 0, -20}, south = yard - Math::Forward;
+    door.Close();
+    StandAt(yard, south);
+    ASSERT_FALSE(NavMesh::CalculatePath(yard, *inside).IsComplete()) << "the shower room's door does not stand shut";
+
+    const auto shutDoorOnTheWay = [&] {
+        const std::optional<Playtest::PlannedWay> planned = way->WayTo(*inside);
+        EXPECT_TRUE(planned);
+        return planned && planned->shutDoor ? std::optional(*planned->shutDoor) : std::nullopt;
+    };
+    EXPECT_FALSE(shutDoorOnTheWay()) << "he knew of the shut door unseen";
+
+    StandAt(*before, doorway);
+    const std::optional<Playtest::DoorOnWay> seen = shutDoorOnTheWay();
+    ASSERT_TRUE(seen) << "he saw the door shut and plans through it";
+    EXPECT_TRUE(seen->door == Playtest::Aimable(door));
+    EXPECT_TRUE(seen->willOpen);
+
+    door.Open();
+    StandAt(yard, south);
+    EXPECT_TRUE(shutDoorOnTheWay()) << "he knew unseen that the door had opened";
+    StandAt(*before, doorway);
+    EXPECT_FALSE(shutDoorOnTheWay());
+}
+
+// While the book in the security room is marked, the way's footsteps stand in the open doorway of the registry; he
+// takes them up, and once he is through, the way is lit at the security room's lock.
+TEST_F(SightOfWayTest, HeFollowsTheFootstepsThroughTheDoorway) {
+    StartWith(NeedsTypes::Book);
+    ASSERT_TRUE(RunUntil([this] { return task && !task->OffScreenTargets().empty(); }, 30));
+    SetUpSight();
+    Door& registry = Prison().RegistryRoomController().Door();
+    Door& security = Prison().SecurityRoomController().Door();
+    security.Close();
+    registry.Open();
+    StandAt({-6, 0, -13}, registry.Node().Position());
+    OffScreenTarget& footsteps = *registry.WayOffScreenTarget();
+    ASSERT_TRUE(footsteps.IsVisible());
+    ASSERT_TRUE(sight->IsLit(&footsteps));
+
+    RandomStream random(1);
+    Playtest::Controls controls(InputKind::Touch, [this] {
+        RunFrames();
+        sight->Look();
+    });
+    Playtest::Walker walker(*game, *sight, controls, random, [] { return false; });
+    EXPECT_FALSE(walker.MarksTheWay(*security.OffScreenTarget()));
+    ASSERT_TRUE(walker.MarksTheWay(footsteps));
+    ASSERT_TRUE(walker.GoThrough(footsteps));
+    EXPECT_EQ(sight->RoomAt(game->Feet()), &Prison().RegistryRoomController());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(footsteps.IsVisible());
+    EXPECT_TRUE(security.OffScreenTarget()->IsVisible());
+}
+
+} // namespace
