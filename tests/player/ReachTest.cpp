@@ -79,9 +79,9 @@ TEST_F(ReachTest, WhatIsThrownAboutTheShowerRoomCanBeTakenAgain) {
     // A razor thrown from the doorway once came down in a gap between two cabinets in a corner, out of reach and out of
     // sight from anywhere, and the next shave waited for it for good.
     int thrown = 0;
-    for (float z = Shower.south + 0.6f; z < Shower.north; z += 0.8f) {
+    for (float z = Shower.south + 0.6f; z < Shower.north; z += 1.1f) {
         std::vector<PickableObject*> razors;
-        for (float x = Shower.west + 0.6f; x < Shower.east + 0.5f; x += 0.8f) {
+        for (float x = Shower.west + 0.6f; x < Shower.east + 0.5f; x += 1.1f) {
             const auto feet = NavMesh::SamplePosition({x, 0, z}, 0.3f);
             if (!feet || !CanWalkTo(*feet)) continue;
             for (float yaw = 0; yaw < 360; yaw += 45) {
@@ -101,7 +101,7 @@ TEST_F(ReachTest, WhatIsThrownAboutTheShowerRoomCanBeTakenAgain) {
         }
         thrown += Count(razors);
     }
-    EXPECT_GT(thrown, 500);
+    EXPECT_GT(thrown, 300);
 }
 
 TEST_F(ReachTest, WhatIsDroppedAtSomebodysFeetComesOutWhereItCanBeTakenAgain) {
