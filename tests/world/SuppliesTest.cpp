@@ -98,6 +98,20 @@ TEST_F(SuppliesTest, WhatIsLeftInTheLessonsRoomGoesHomeWhenTheRoomIsLockedAfterI
         EXPECT_EQ(book.CurrentState(), isLocked ? CollectableObjectState::Ready : CollectableObjectState::Leaved);
     }
     EXPECT_EQ(book.Node().Parent(), inventory.bookContainer.Get());
+
+    // Shut in the middle of the lesson, it is locked at its end without moving.
+    Rehabilitation::RehabilitationObject& classroom = *Scene::Find<Rehabilitation::RehabilitationObject>();
+    classroom.ActivateObject();
+    door.Open();
+    PutPlayerAt({4, 0, 28});
+    Leave(book, {4, 0, 30});
+    PutPlayerAt({2.5f, 0, 23.5f}, 0);
+    door.Close();
+    RunSeconds(2);
+    ASSERT_EQ(book.CurrentState(), CollectableObjectState::Leaved);
+    classroom.DeactivateObject();
+    RunFrames(3);
+    EXPECT_EQ(book.CurrentState(), CollectableObjectState::Ready);
 }
 
 TEST_F(SuppliesTest, UsedTraysAreClearedWhenTheCanteenClosesAndNeverStackedTwice) {

@@ -24,12 +24,17 @@ void RehabilitationObject::DeactivateObject() {
     door->Locker().SetCanOpen(false);
     doorAutoclose->SetEnabled(true);
     doorAutoclose->TryStartTimer();
+    // Shut during the lesson, it is locked now without moving.
+    if (!door->IsOpen()) ReturnWhatIsLeft();
 }
 
 void RehabilitationObject::OnDoorStatusChanged(::Door&, bool isOpen) {
     // Nobody can open the room again until the next lesson: what the player put down in it would be lost to him, and
     // a task that needs it would wait for good.
-    if (isOpen || door->Locker().CanOpen()) return;
+    if (!isOpen && !door->Locker().CanOpen()) ReturnWhatIsLeft();
+}
+
+void RehabilitationObject::ReturnWhatIsLeft() {
     for (CollectableObject* object : Scene::FindAll<CollectableObject>()) {
         if (object->CanCollect() && area.Contains(object->Node().Position())) object->Collect();
     }

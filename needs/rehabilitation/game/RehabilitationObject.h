@@ -52,6 +52,8 @@ protected:
     void WhenCreated() override;
 
 private:
+    void ReturnWhatIsLeft();
+
     std::vector<SceneObject*> _freeWaitingPoints;
 };
 
