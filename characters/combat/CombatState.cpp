@@ -98,6 +98,18 @@ void CombatState::OnTargetDefeated(IFighter& target) {
     if (RemoveFirst(_targets, &target) && _targets.empty()) DecideNextAction();
 }
 
+void CombatState::LetGo(IFighter& player) {
+    _prisoner->CombatController().OnTargetLeave(player);
+    OnTargetDefeated(player);
+}
+
+void CombatState::OnOutOfReach(IFighter* player) {
+    // Held behind bars or a shut door he cannot get at the player who struck him, who would otherwise keep an enemy
+    // for as long as he stays near.
+    if (player && Contains(_targets, player)) LetGo(*player);
+    DecideNextAction();
+}
+
 void CombatState::ForgetTargets() {
     for (IFighter* target : std::exchange(_targets, {})) {
         if (target) target->OnDefeated -= Then(&CombatState::OnTargetDefeated);
@@ -111,8 +123,7 @@ IFighter* CombatState::SelectTarget() {
     for (IFighter* target : Fighters(_targets.rbegin(), _targets.rend())) {
         const float distance = DistanceBetween(*_prisoner, *target);
         if (IsPlayer(target) && distance >= _prisoner->Config().chaseDistance) {
-            _prisoner->CombatController().OnTargetLeave(*target);
-            OnTargetDefeated(*target);
+            LetGo(*target);
         } else if (distance < nearestDistance) {
             nearest = target;
             nearestDistance = distance;
@@ -139,8 +150,13 @@ void CombatState::ActAgainst(IFighter& target) {
     if (_prisoner->CombatController().CounterAttackAbility() == CounterAttackAbility::None) {
         if (!IsIn<BullingIdleState>()) ChangeState(Make<BullingIdleState>(*_prisoner));
     } else if (DistanceBetween(*_prisoner, target) > config.attackDistance + ReachMargin) {
-        const float maxDistance = IsPlayer(&target) ? config.chaseDistance : INFINITY;
-        ChangeState(Make<CombatMovingState>(*_prisoner, target, maxDistance, decide));
+        if (IsPlayer(&target)) {
+            const Callback<> outOfReach(this, [this, player = Ref<IFighter>(target)] { OnOutOfReach(player); });
+            ChangeState(Make<CombatMovingState>(*_prisoner, target, config.chaseDistance, decide, outOfReach));
+        } else {
+            // Another prisoner is chased at any distance, and waited for behind a shut door.
+            ChangeState(Make<CombatMovingState>(*_prisoner, target, INFINITY, decide));
+        }
     } else if (_canAttack) {
         ChangeState(Make<AttackState>(*_prisoner, target, Then(&CombatState::OnAttacked)));
     } else if (!IsIn<CombatIdleState>()) {

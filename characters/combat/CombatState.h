@@ -18,6 +18,9 @@ public:
 private:
     void AddTarget(IFighter& target);
     void OnTargetDefeated(IFighter& target);
+    /// The player has got away: out of chase, or where no way leads to him.
+    void LetGo(IFighter& player);
+    void OnOutOfReach(IFighter* player);
     void ForgetTargets();
     IFighter* SelectTarget();
     void DecideNextAction();

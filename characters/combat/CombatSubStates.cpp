@@ -57,11 +57,21 @@ void CombatMovingState::OnEnter() {
     StartTicking();
 }
 
+void CombatMovingState::OnExit() {
+    _onOutOfReach = nullptr;
+    CombatMove::OnExit();
+}
+
 void CombatMovingState::Tick(float) {
     const float distance = _target ? DistanceBetween(*_prisoner, *_target) : INFINITY;
     if (distance <= _prisoner->Config().attackDistance || distance >= _maxDistance) {
         StopAll();
         return Finish();
+    }
+    if (_onOutOfReach && _movingState->HasNoWay()) {
+        const Callback<> onOutOfReach = _onOutOfReach;
+        StopAll();
+        return onOutOfReach();
     }
     const Vec3 position = _target->Transform().Position();
     if (glm::distance(position, _lastTargetPosition) <= RetargetDistance) return;

@@ -38,18 +38,24 @@ private:
     AttackType _attackType = AttackType::Body;
 };
 
-/// Chases until the target is in reach, or `maxDistance` away.
+/// Chases until the target is in reach, or `maxDistance` away. Given `onOutOfReach`, he also gives up when no way
+/// leads to the target, as behind bars or a shut door, and reports that instead.
 class CombatMovingState final : public CombatMove {
 public:
-    CombatMovingState(Prisoner& prisoner, IFighter& target, float maxDistance, Callback<> onDone)
-        : CombatMove(prisoner, target, std::move(onDone)), _maxDistance(maxDistance) {}
+    CombatMovingState(Prisoner& prisoner, IFighter& target, float maxDistance, Callback<> onDone,
+                      Callback<> onOutOfReach = {})
+        : CombatMove(prisoner, target, std::move(onDone)),
+          _maxDistance(maxDistance),
+          _onOutOfReach(std::move(onOutOfReach)) {}
 
     void OnEnter() override;
+    void OnExit() override;
 
 private:
     void Tick(float deltaTime) override;
 
     float _maxDistance;
+    Callback<> _onOutOfReach;
     std::shared_ptr<MovingState> _movingState;
     Vec3 _lastTargetPosition{0};
 };

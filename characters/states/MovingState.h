@@ -19,6 +19,8 @@ public:
     void OnExit() override;
     Vec3 TargetPos() const { return _targetPos; }
     void UpdateTargetPos(Vec3 position);
+    /// No way leads to the target now: a wall or a shut door is between, and he waits for one to open.
+    bool HasNoWay() const { return !_isExit && !_isMoving && _retries.IsRunning(); }
 
 private:
     void Tick(float deltaTime) override;

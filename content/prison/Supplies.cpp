@@ -140,8 +140,12 @@ void AddSupplies(PrisonParts& prison) {
     inventory.cleanUpToolsPrefab = Template(Name::CleanUpTools);
     inventory.cleanUpToolsContainer = &AddHomePlace(corner, inventory.cleanUpToolsPrefab, {0, 0.35f, 0.33f});
 
-    SceneObject& cabinet = AddProp(prison.ObjectOf(Shower), "Razor Cabinet", {Shower.east - HalfWall, 0, 19.4f}, 270,
-                                   [](MeshBuilder& m) { CabinetModel(m, 0.6f, Paints::Jumpsuit); });
+    // In the corner, hard by the towels' shelf: a gap left between them is too narrow to stand in, and what fell
+    // into it could be neither seen nor reached.
+    constexpr float RazorCabinetWidth = 0.6f;
+    SceneObject& cabinet = AddProp(prison.ObjectOf(Shower), "Razor Cabinet",
+                                   {Shower.east - HalfWall, 0, Shower.south + HalfWall + RazorCabinetWidth / 2 + 0.04f},
+                                   270, [](MeshBuilder& m) { CabinetModel(m, RazorCabinetWidth, Paints::Jumpsuit); });
     AddPicture(cabinet, {0, 1.75f, 0.02f}, 0, Sprite::Emoji("🪒"), 0.35f);
     inventory.razorPrefab = Template(Name::Razor);
     inventory.razorContainer = &AddHomePlace(cabinet, inventory.razorPrefab, {0, CabinetHeight, 0.27f});

@@ -142,6 +142,7 @@ void BuildRehabilitation(PrisonParts& prison) {
     object.room = prison.cellsRoom;
     object.door = prison.DoorOf(Room);
     object.doorAutoclose = object.door->Node().Get<DoorAutoclose>();
+    object.area = Room.Box();
     object.seats = AddBench(room, {Middle + 0.8f, 0, 30.4f}, 0, object.prisonersCount, Paints::Wood);
     object.pulpit = AddPulpit(room);
     object.gameContainer = AddStage(room);

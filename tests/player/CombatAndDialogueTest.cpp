@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "characters/behavior/PrisonerBehaviorController.h"
+#include "characters/combat/CombatState.h"
 #include "characters/combat/PrisonerCombatController.h"
 #include "characters/interaction/PrisonerInteractor.h"
 #include "characters/prisoner/Prisoner.h"
@@ -22,6 +24,9 @@
 #include "ui/hud/GUIHUDView.h"
 #include "ui/hud/GUIInteractionView.h"
 #include "ui/settings/GUISettingsPopover.h"
+#include "world/doors/Door.h"
+#include "world/rooms/PrisonController.h"
+#include "world/rooms/RegistryRoomController.h"
 
 namespace {
 
@@ -125,6 +130,43 @@ TEST_F(CombatTest, InAFightTheCrosshairMarksOnlyAPrisonerThatABlowWouldLandOn) {
     ASSERT_TRUE(WaitForHands());
     EXPECT_EQ(prisoner.combatController->CurrentHealth(), health);
     EXPECT_FALSE(Combat().HasEnemies());
+}
+
+TEST_F(CombatTest, OneStruckThroughTheBarsOfAShutCellLetsThePlayerGoAndOneLetOutFightsOn) {
+    // A blow reaches between the bars of the holding cell. The one inside once chased the player for good from behind
+    // them, and the player kept an enemy whom nobody could fight.
+    Door& cellDoor = Game().prisonController->RegistryRoomController().CellDoor();
+    for (const bool isShut : {true, false}) {
+        SCOPED_TRACE(isShut ? "shut" : "open");
+        Prisoner& prisoner = BringPrisoner();
+        prisoner.BehaviorController().SetRegularBehavior(PrisonerRegularAction::Idle);
+        prisoner.Node().SetPosition({-25.6f, 0, -7.8f});
+        Game().player->SetPosition({-24.5f, 0, -6.3f});
+        isShut ? cellDoor.Close() : cellDoor.Open();
+        RunSeconds(2);
+        ASSERT_NE(cellDoor.IsOpen(), isShut);
+        if (!Combat().IsCombatActive()) Press(Key::T);
+        ASSERT_TRUE(WaitForHands());
+        AimAt(prisoner);
+        const int health = prisoner.combatController->CurrentHealth();
+        Press(Key::E);
+        ASSERT_TRUE(WaitForHands());
+        ASSERT_LT(prisoner.combatController->CurrentHealth(), health) << "the blow was to land";
+        ASSERT_TRUE(Combat().HasEnemies());
+
+        const auto isOver = [&] {
+            return !Combat().HasEnemies() &&
+                   !dynamic_cast<CombatState*>(prisoner.BehaviorController().GetCurrentState());
+        };
+        if (isShut) {
+            EXPECT_TRUE(RunUntil(isOver, 8));
+            EXPECT_EQ(Combat().CurrentHealth(), Combat().MaxHealth);
+        } else {
+            EXPECT_TRUE(RunUntil([&] { return Combat().CurrentHealth() < Combat().MaxHealth; }, 20))
+                << "let out, he comes at the player";
+            EXPECT_TRUE(Combat().HasEnemies());
+        }
+    }
 }
 
 TEST_F(CombatTest, HealthReturnsAtFiveASecondOnlyWithoutEnemies) {

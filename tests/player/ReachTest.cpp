@@ -75,6 +75,35 @@ TEST_F(ReachTest, AThrownParcelCanAlwaysBeTakenAgain) {
     }
 }
 
+TEST_F(ReachTest, WhatIsThrownAboutTheShowerRoomCanBeTakenAgain) {
+    // A razor thrown from the doorway once came down in a gap between two cabinets in a corner, out of reach and out of
+    // sight from anywhere, and the next shave waited for it for good.
+    int thrown = 0;
+    for (float z = Shower.south + 0.6f; z < Shower.north; z += 1.1f) {
+        std::vector<PickableObject*> razors;
+        for (float x = Shower.west + 0.6f; x < Shower.east + 0.5f; x += 1.1f) {
+            const auto feet = NavMesh::SamplePosition({x, 0, z}, 0.3f);
+            if (!feet || !CanWalkTo(*feet)) continue;
+            for (float yaw = 0; yaw < 360; yaw += 45) {
+                for (const float pitch : {-25.0f, 5.0f}) {
+                    auto& razor = Template(ItemTemplates::Razor).Instantiate<PickableObject>();
+                    razor.Node().SetPosition(*feet + Vec3(0, 1.4f, 0));
+                    razor.Throw(Math::Euler(pitch, yaw, 0) * Math::Forward);
+                    razors.push_back(&razor);
+                }
+            }
+        }
+        RunSeconds(4);
+        for (PickableObject* razor : razors) {
+            const Vec3 at = razor->Node().Position();
+            EXPECT_TRUE(CanBeAimedAt(*razor)) << at.x << ", " << at.y << ", " << at.z;
+            razor->Node().Destroy();
+        }
+        thrown += Count(razors);
+    }
+    EXPECT_GT(thrown, 300);
+}
+
 TEST_F(ReachTest, WhatIsDroppedAtSomebodysFeetComesOutWhereItCanBeTakenAgain) {
     // Someone who stands still on a thing hides it from the aim for as long as he stands there; a parcel dropped at
     // the feet of the prisoner it was for once waited there for good.

@@ -1,4 +1,5 @@
 #include "content/prison/FloorPlan.h"
+#include "needs/rehabilitation/game/RehabilitationObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
@@ -6,6 +7,8 @@
 #include "player/objects/Tray.h"
 #include "tests/world/WorldTest.h"
 #include "ui/markers/ObjectOffScreenTarget.h"
+#include "world/doors/Door.h"
+#include "world/doors/Locker.h"
 #include "world/inventory/InventoryController.h"
 #include "world/inventory/RewardableShelf.h"
 #include "world/kitchen/TraysController.h"
@@ -74,6 +77,41 @@ TEST_F(SuppliesTest, BookLeftLyingGoesHomeOnceThePlayerIsGoneFarAndLookingAway) 
         EXPECT_EQ(book.CurrentState(), CollectableObjectState::Ready);
         EXPECT_EQ(book.Node().Parent(), inventory.bookContainer.Get());
     }
+}
+
+TEST_F(SuppliesTest, WhatIsLeftInTheLessonsRoomGoesHomeWhenTheRoomIsLockedAfterIt) {
+    // A telephone card put down for a lesson stayed in the room when it was locked after it, before the eyes of a
+    // player at its door, and the call home waited for it for good.
+    InventoryController& inventory = *Game().inventoryController;
+    Book& book = *inventory.Book();
+    Door& door = Scene::Find<Rehabilitation::RehabilitationObject>()->Door();
+    for (const bool isLocked : {false, true}) {
+        SCOPED_TRACE(isLocked ? "locked" : "in a lesson");
+        door.Locker().SetCanOpen(!isLocked);
+        door.Open();
+        PutPlayerAt({4, 0, 28});
+        Leave(book, {4, 0, 30});
+        PutPlayerAt({2.5f, 0, 23.5f}, 0);
+        door.Close();
+        RunSeconds(2);
+        ASSERT_FALSE(door.IsOpen());
+        EXPECT_EQ(book.CurrentState(), isLocked ? CollectableObjectState::Ready : CollectableObjectState::Leaved);
+    }
+    EXPECT_EQ(book.Node().Parent(), inventory.bookContainer.Get());
+
+    // Shut in the middle of the lesson, it is locked at its end without moving.
+    Rehabilitation::RehabilitationObject& classroom = *Scene::Find<Rehabilitation::RehabilitationObject>();
+    classroom.ActivateObject();
+    door.Open();
+    PutPlayerAt({4, 0, 28});
+    Leave(book, {4, 0, 30});
+    PutPlayerAt({2.5f, 0, 23.5f}, 0);
+    door.Close();
+    RunSeconds(2);
+    ASSERT_EQ(book.CurrentState(), CollectableObjectState::Leaved);
+    classroom.DeactivateObject();
+    RunFrames(3);
+    EXPECT_EQ(book.CurrentState(), CollectableObjectState::Ready);
 }
 
 TEST_F(SuppliesTest, UsedTraysAreClearedWhenTheCanteenClosesAndNeverStackedTwice) {

@@ -140,7 +140,8 @@ void Decorate(SceneObject& room) {
             .Rod({0, 0.17f, South}, {0, 0.17f, North}, 0.045f);
     });
     AddProp(room, "Wet Floor Cone", {-12.6f, 0, 27.3f}, 0, Models::TrafficCone);
-    AddProp(room, "Bin", {-5.7f, 0, 27.3f}, 225, Models::Bin);
+    // Square in the corner, so that nothing falls behind it.
+    AddProp(room, "Bin", {Shower.east - HalfWall - 0.28f, 0, North - 0.28f}, 270, Models::Bin);
     AddPoster(room, {Shower.east - HalfWall, 2.2f, 25.4f}, 270, LocalizedString("Prison", "posterWash"),
               Sprite::Emoji("🧼"), Paints::Blue);
     AddDecor(room, "Vent", {-11.4f, 2.8f, South}, 0, Models::Vent);

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "needs/rehabilitation/IRehabilitationSource.h"
+#include "platform/math/Shapes.h"
 #include "platform/scene/Component.h"
+#include "world/doors/Door.h"
 
-class Door;
 class DoorAutoclose;
 class PlayerNPC;
 class PrisonRoom;
@@ -15,7 +16,7 @@ class RehabilitationGameContainer;
 
 namespace Rehabilitation {
 
-class RehabilitationObject final : public Component, public IRehabilitationObject {
+class RehabilitationObject final : public Component, public IRehabilitationObject, public IDoorStatusObserver {
 public:
     int id = 0;
     int prisonersCount = 5;
@@ -27,6 +28,8 @@ public:
     Required<::Pulpit> pulpit{"pulpit"};
     Required<RehabilitationGameContainer> gameContainer{"gameContainer"};
     Required<PlayerNPC> player{"player"};
+    /// The floor inside the door, from where whatever is left goes back to its place when the door is locked.
+    Bounds area;
 
     int ID() const override { return id; }
     int UnitsCount() const override { return prisonersCount; }
@@ -43,7 +46,14 @@ public:
     /// Takes a random free seat; null when all are taken.
     SceneObject* GetFreeSeatTransform();
 
+    void OnDoorStatusChanged(::Door& door, bool isOpen) override;
+
+protected:
+    void WhenCreated() override;
+
 private:
+    void ReturnWhatIsLeft();
+
     std::vector<SceneObject*> _freeWaitingPoints;
 };
 
