@@ -85,15 +85,19 @@ TEST_F(SuppliesTest, WhatIsLeftInTheLessonsRoomGoesHomeWhenTheRoomIsLockedAfterI
     InventoryController& inventory = *Game().inventoryController;
     Book& book = *inventory.Book();
     Door& door = Scene::Find<Rehabilitation::RehabilitationObject>()->Door();
-    for (const bool isLocked : {false, true}) {
-        SCOPED_TRACE(isLocked ? "locked" : "in a lesson");
-        door.Locker().SetCanOpen(!isLocked);
+    // The player puts the book down in the room, steps out and shuts the door behind him.
+    const auto leaveItInside = [&] {
         door.Open();
         PutPlayerAt({4, 0, 28});
         Leave(book, {4, 0, 30});
         PutPlayerAt({2.5f, 0, 23.5f}, 0);
         door.Close();
         RunSeconds(2);
+    };
+    for (const bool isLocked : {false, true}) {
+        SCOPED_TRACE(isLocked ? "locked" : "in a lesson");
+        door.Locker().SetCanOpen(!isLocked);
+        leaveItInside();
         ASSERT_FALSE(door.IsOpen());
         EXPECT_EQ(book.CurrentState(), isLocked ? CollectableObjectState::Ready : CollectableObjectState::Leaved);
     }
@@ -102,12 +106,7 @@ TEST_F(SuppliesTest, WhatIsLeftInTheLessonsRoomGoesHomeWhenTheRoomIsLockedAfterI
     // Shut in the middle of the lesson, it is locked at its end without moving.
     Rehabilitation::RehabilitationObject& classroom = *Scene::Find<Rehabilitation::RehabilitationObject>();
     classroom.ActivateObject();
-    door.Open();
-    PutPlayerAt({4, 0, 28});
-    Leave(book, {4, 0, 30});
-    PutPlayerAt({2.5f, 0, 23.5f}, 0);
-    door.Close();
-    RunSeconds(2);
+    leaveItInside();
     ASSERT_EQ(book.CurrentState(), CollectableObjectState::Leaved);
     classroom.DeactivateObject();
     RunFrames(3);
