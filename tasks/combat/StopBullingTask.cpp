@@ -17,6 +17,13 @@ StopBullingStep::StopBullingStep(LocalizedString title, SubtaskType taskType, Pr
     : PrisonTaskStep(std::move(title), taskType), _target(target), _fighters(std::move(aggressors)), _player(player) {}
 
 void StopBullingStep::StartStep() {
+    // The fight begins with the first blow at the target. An aggressor whom the player knocked out while the others
+    // closed in, or who has left the fight since, has nothing more to be knocked out for: the card would otherwise
+    // wait for him for ever.
+    std::erase_if(_fighters, [](const Ref<Prisoner>& aggressor) {
+        return !aggressor || aggressor->CombatController().IsDefeated() ||
+               aggressor->BehaviorController().CurrentBehavior() != PrisonerBehavior::Combat;
+    });
     for (const Ref<Prisoner>& aggressor : _fighters) {
         PrisonerCombatController& fighter = aggressor->CombatController();
         _subscriptions.Listen(fighter, fighter.OnDefeated,

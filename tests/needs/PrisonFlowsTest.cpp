@@ -18,6 +18,7 @@
 #include "foundation/data/DataProvider.h"
 #include "foundation/data/records/PrisonProgressData.h"
 #include "foundation/weapons/Weapon.h"
+#include "needs/fights/FightTaskAdapter.h"
 #include "needs/fights/FightTaskService.h"
 #include "needs/rehabilitation/RehabilitationController.h"
 #include "needs/rehabilitation/game/RehabilitationObject.h"
@@ -31,6 +32,7 @@
 #include "platform/core/Time.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/navigation/NavMesh.h"
+#include "player/combat/PlayerCombatController.h"
 #include "player/dialogues/DialogueController.h"
 #include "player/hands/HandController.h"
 #include "player/interaction/PlayerObjectsInteractor.h"
@@ -421,6 +423,32 @@ TEST_F(FightsTest, ThePlayerStopsADuelAndABullying) {
             [&] { return Inmate(0).BehaviorController().CurrentBehavior() == PrisonerBehavior::Regular; }, 15));
     }
     EXPECT_EQ(stopped, 2);
+}
+
+TEST_F(FightsTest, ABullyKnockedOutBeforeTheFirstBlowIsNotWaitedFor) {
+    int stopped = 0;
+    service->OnTaskCompleted += {this, [&] { ++stopped; }};
+    Provoke(FightTaskType::Bulling);
+    const auto& bullying = dynamic_cast<const StopBullingTask&>(
+        *dynamic_cast<const FightTaskAdapter&>(*service->CurrentTask()).WrappedTask());
+    const std::vector<Ref<Prisoner>> aggressors = bullying.Aggressors();
+    const auto knockOut = [&](Prisoner& aggressor) {
+        aggressor.CombatController().TakeHit(aggressor.Node(), aggressor.CombatController().CurrentHealth(),
+                                             AttackType::Slap, *Game().combatController);
+    };
+    // The first is knocked out while the others still close in on the target.
+    knockOut(*aggressors.front());
+    ASSERT_TRUE(aggressors.front()->CombatController().IsDefeated());
+    ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15));
+    EXPECT_FALSE(aggressors.front()->Interactor().CombatTargetOffScreenTarget()->IsVisible());
+
+    for (std::size_t each = 1; each < aggressors.size(); ++each) {
+        EXPECT_TRUE(aggressors[each]->Interactor().CombatTargetOffScreenTarget()->IsVisible());
+        knockOut(*aggressors[each]);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !service->CurrentTask(); }, 5)) << "it waits for him who was down already";
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(IsFightShown());
 }
 
 TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
