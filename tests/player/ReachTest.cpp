@@ -54,6 +54,15 @@ protected:
         return false;
     }
 
+    /// Once they have come to rest, each of them can be aimed at from where a person stands; then they are cleared.
+    static void ExpectEachCanBeTakenAgain(const std::vector<PickableObject*>& thrown) {
+        for (PickableObject* object : thrown) {
+            const Vec3 at = object->Node().Position();
+            EXPECT_TRUE(CanBeAimedAt(*object)) << at.x << ", " << at.y << ", " << at.z;
+            object->Node().Destroy();
+        }
+    }
+
     RandomStream random{3};
 };
 
@@ -67,11 +76,7 @@ TEST_F(ReachTest, AThrownParcelCanAlwaysBeTakenAgain) {
             parcels.push_back(&parcel);
         }
         RunSeconds(5);
-        for (PickableObject* parcel : parcels) {
-            const Vec3 at = parcel->Node().Position();
-            EXPECT_TRUE(CanBeAimedAt(*parcel)) << at.x << ", " << at.y << ", " << at.z;
-            parcel->Node().Destroy();
-        }
+        ExpectEachCanBeTakenAgain(parcels);
     }
 }
 
@@ -94,11 +99,7 @@ TEST_F(ReachTest, WhatIsThrownAboutTheShowerRoomCanBeTakenAgain) {
             }
         }
         RunSeconds(4);
-        for (PickableObject* razor : razors) {
-            const Vec3 at = razor->Node().Position();
-            EXPECT_TRUE(CanBeAimedAt(*razor)) << at.x << ", " << at.y << ", " << at.z;
-            razor->Node().Destroy();
-        }
+        ExpectEachCanBeTakenAgain(razors);
         thrown += Count(razors);
     }
     EXPECT_GT(thrown, 300);
