@@ -67,5 +67,9 @@ StopBullingTask::StopBullingTask(Prisoner& target, const std::vector<Ref<Prisone
       _aggressors(aggressors) {}
 
 void StopBullingTask::CancelTask() {
-    for (const Ref<Prisoner>& aggressor : _aggressors) aggressor->BehaviorController().StopCombatBehavior();
+    // An aggressor whom the player knocked out before the first blow has gone back to his day, and may have been
+    // released by the time the fight is called off.
+    for (const Ref<Prisoner>& aggressor : _aggressors) {
+        if (aggressor) aggressor->BehaviorController().StopCombatBehavior();
+    }
 }

@@ -451,6 +451,40 @@ TEST_F(FightsTest, ABullyKnockedOutBeforeTheFirstBlowIsNotWaitedFor) {
     EXPECT_FALSE(IsFightShown());
 }
 
+TEST_F(FightsTest, ABullyingIsCalledOffAfterItsAggressorsWereKnockedOutAndReleased) {
+    Provoke(FightTaskType::Bulling);
+    const auto& bullying = dynamic_cast<const StopBullingTask&>(
+        *dynamic_cast<const FightTaskAdapter&>(*service->CurrentTask()).WrappedTask());
+    const std::vector<Ref<Prisoner>> aggressors = bullying.Aggressors();
+    const Ref<Prisoner> target = bullying.Target();
+    // Every one of them goes down before the first blow, so the bullying never begins.
+    for (Prisoner* aggressor : aggressors) {
+        aggressor->CombatController().TakeHit(aggressor->Node(), aggressor->CombatController().CurrentHealth(),
+                                              AttackType::Slap, *Game().combatController);
+    }
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::none_of(aggressors, [](const Prisoner* each) {
+                return each->BehaviorController().CurrentBehavior() == PrisonerBehavior::Combat;
+            });
+        },
+        30));
+    ASSERT_FALSE(IsFightShown());
+    // One of them is released and gone before the target walks away, which calls the bullying off.
+    PrisonersGenerator& prisoners = *Game().prisonersGenerator;
+    prisoners.RemovePrisoner(*aggressors.front());
+    prisoners.DestroyPrisoner(*aggressors.front());
+    RunFrames(2);
+    ASSERT_FALSE(aggressors.front());
+
+    EXPECT_NO_THROW(service->CancelCurrentTask());
+    EXPECT_FALSE(service->CurrentTask());
+    RunSeconds(3);
+    EXPECT_FALSE(IsFightShown() || IsAnybodyFighting());
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->BehaviorController().CurrentBehavior(), PrisonerBehavior::Regular);
+}
+
 TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
     for (const FightTaskType type : EnumValues<FightTaskType>()) {
         Provoke(type);
