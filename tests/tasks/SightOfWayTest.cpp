@@ -85,6 +85,38 @@ TEST_F(SightOfWayTest, HeGoesByTheDoorsAsHeLastSawThem) {
     EXPECT_FALSE(shutDoorOnTheWay());
 }
 
+// Standing in the doorway of the exit corridor on the registry's side when its door swings shut, he still walks along
+// the registry; only a way into the corridor goes through that door.
+TEST_F(SightOfWayTest, AShutDoorBesideHimIsOnNoWayAlongItsOwnSide) {
+    StartWith(NeedsTypes::Book);
+    SetUpSight();
+    Door& exit = Prison().RegistryRoomController().ExitDoor();
+    exit.Close();
+    const Vec3 doorway = exit.Node().Position(), intoTheRegistry = Math::Flat(-exit.Node().Forward());
+    const std::optional<Vec3> feet = NavMesh::SamplePosition(doorway + intoTheRegistry * 0.4f, 0.3f);
+    ASSERT_TRUE(feet);
+    ASSERT_EQ(sight->RoomAt(*feet), &Prison().RegistryRoomController());
+    StandAt(doorway + intoTheRegistry * 2.0f, doorway);
+    ASSERT_TRUE(way->AsSeen(exit) && !way->AsSeen(exit)->isOpen);
+    StandAt(*feet, doorway + intoTheRegistry * 4.0f);
+
+    const std::vector<std::pair<Vec3, bool>> cases{
+        {doorway + intoTheRegistry * 1.5f + Math::Forward * -2.3f, false},
+        {doorway + intoTheRegistry * 4.0f, false},
+        {doorway - intoTheRegistry * 3.0f, true},
+    };
+    for (const auto& [wanted, throughTheDoor] : cases) {
+        const std::optional<Vec3> place = NavMesh::SamplePosition(wanted, 0.5f);
+        ASSERT_TRUE(place);
+        const std::optional<Playtest::PlannedWay> planned = way->WayTo(*place);
+        ASSERT_TRUE(planned);
+        EXPECT_EQ(planned->shutDoor.has_value(), throughTheDoor) << place->x << " " << place->z;
+        if (planned->shutDoor) {
+            EXPECT_TRUE(planned->shutDoor->door == Playtest::Aimable(exit));
+        }
+    }
+}
+
 // While the book in the security room is marked, the way's footsteps stand in the open doorway of the registry; he
 // takes them up, and once he is through, the way is lit at the security room's lock.
 TEST_F(SightOfWayTest, HeFollowsTheFootstepsThroughTheDoorway) {

@@ -181,12 +181,19 @@ std::optional<PlannedWay> SightOfWay::WayTo(Vec3 place) const {
     const NavPath path = NavMesh::CalculatePathThroughDoorways(Feet(), place);
     if (!path.IsComplete()) return std::nullopt;
     PlannedWay way{path.corners};
+    // The floor of a doorway reaches a little into the rooms on either side: a way that begins or ends there, on the
+    // door's own side, does not go through it.
+    const Vec3 from = Feet(), to = path.corners.empty() ? place : path.corners.back();
+    const auto isGoneThrough = [&](const Door& door) {
+        const Vec3 middle = door.Node().Position(), across = Math::Flat(door.Node().Forward());
+        return glm::dot(Math::Flat(from - middle), across) * glm::dot(Math::Flat(to - middle), across) <= 0;
+    };
     for (const NavObstacle* doorway : NavMesh::DoorwaysAlong(path)) {
         const auto door = std::ranges::find_if(
             _game.doors, [&](const Door* each) { return each->navigationObstacle.Get() == doorway; });
         if (door == _game.doors.end()) continue;
         const std::optional<DoorSeen> seen = _sight.DoorAsSeen(**door);
-        if (seen && !seen->isOpen) {
+        if (seen && !seen->isOpen && isGoneThrough(**door)) {
             way.shutDoor = DoorOnWay{*door, true, seen->willOpen};
             break;
         }
