@@ -451,6 +451,33 @@ TEST_F(FightsTest, ABullyKnockedOutBeforeTheFirstBlowIsNotWaitedFor) {
     EXPECT_FALSE(IsFightShown());
 }
 
+TEST_F(FightsTest, WhenABullyingIsStoppedNobodyFightsThePlayerAnyMore) {
+    // One aggressor, one target, and a bystander whom the player struck in the crush.
+    ASSERT_TRUE(service->GenerateCombatTask(UnitsOf<ICombatUnit>(std::vector<Ref<Prisoner>>{&Inmate(0), &Inmate(1)}),
+                                            FightTaskType::Bulling));
+    ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15));
+    const auto& bullying = dynamic_cast<const StopBullingTask&>(
+        *dynamic_cast<const FightTaskAdapter&>(*service->CurrentTask()).WrappedTask());
+    PlayerCombatController& player = *Game().combatController;
+    Prisoner& bystander = Inmate(2);
+    PutPlayerAt(bystander.Node().Position() + Vec3(0, 0, 0.9f));
+    bystander.CombatController().TakeHit(bystander.Node(), 1, AttackType::Slap, player);
+    ASSERT_TRUE(bystander.Interactor().IsInCombat());
+
+    for (Prisoner* aggressor : bullying.Aggressors()) {
+        aggressor->CombatController().TakeHit(aggressor->Node(), aggressor->CombatController().CurrentHealth(),
+                                              AttackType::Slap, player);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !service->CurrentTask(); }, 5));
+    EXPECT_FALSE(player.HasEnemies());
+    // He who no longer counts as an enemy must not go on hitting him, nor knock him out.
+    const int health = player.CurrentHealth();
+    RunSeconds(10);
+    EXPECT_FALSE(bystander.Interactor().IsInCombat());
+    EXPECT_FALSE(player.IsDefeat());
+    EXPECT_GE(player.CurrentHealth(), health);
+}
+
 TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
     for (const FightTaskType type : EnumValues<FightTaskType>()) {
         Provoke(type);
