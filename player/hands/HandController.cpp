@@ -171,14 +171,16 @@ void HandController::ThrowObject(PickableObject& object, Callback<> then) {
 
 void HandController::OnThrowObject(const Callback<>& then) {
     CrashAnalytics::SendCrashEventIfValueIsNull(_pickedObject, "HandController", "OnThrowObject", "_pickedObject");
-    if (PickableObject* object = LetGo()) {
-        object->Node().SetParent(nullptr);
-        object->Node().SetLocalScale(Vec3(1));
-        object->Node().SetPosition(throwPoint->Position());
-        KeepOutOfWalls(object->Node());
-        object->Throw(throwPoint->Forward());
-    }
+    if (PickableObject* object = LetGo()) Launch(*object);
     then();
+}
+
+void HandController::Launch(PickableObject& object) {
+    object.Node().SetParent(nullptr);
+    object.Node().SetLocalScale(Vec3(1));
+    object.Node().SetPosition(throwPoint->Position());
+    KeepOutOfWalls(object.Node());
+    object.Throw(throwPoint->Forward());
 }
 
 void HandController::GiveObject(PickableObject& object, Callback<> then) {
@@ -234,7 +236,12 @@ void HandController::SetWeaponDrawn(bool isDrawn) {
 }
 
 void HandController::TakeWeapon() {
-    DropObject();
+    // What he holds goes out in front of him, as a throw sends it, where he sees it and can take it again. Let fall
+    // from the hands it would lie under his feet, out of view, and be lost to him once he walks off to the fight.
+    if (_pickedObject && _pickedObject != _weapon) {
+        throwObjectAudioSource->Play();
+        Launch(*LetGo());
+    }
     handAnimator->PlayTakeBit({this, [this] { SetWeaponDrawn(true); }}, {this, &HandController::OnActionCompleted});
 }
 

@@ -98,6 +98,8 @@ private:
     /// Forgets what is held, and gives it.
     PickableObject* LetGo();
     void OnThrowObject(const Callback<>& then);
+    /// From the throw point, along its forward.
+    void Launch(PickableObject& object);
     void SetWeaponDrawn(bool isDrawn);
     void LowerHands();
     void KeepOutOfWalls(SceneObject& object) const;

@@ -6,6 +6,7 @@
 #include "foundation/config/Configs.h"
 #include "foundation/config/production/MediaConfig.h"
 #include "foundation/interaction/PrisonerInteractionData.h"
+#include "platform/application/Application.h"
 #include "platform/core/Random.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/rendering/Camera.h"
@@ -318,6 +319,27 @@ TEST_F(HandsTest, ATrayIsFilledAtTheCounterAndSpillsWhenTheWeaponIsDrawn) {
     Press(Key::T);
     EXPECT_TRUE(tray.CurrentState() == Leaved && food->CurrentState() == Leaved);
     EXPECT_FALSE(Gui().hudView->foodsPanel->Node().IsActive());
+}
+
+TEST_F(HandsTest, WhatIsHeldWhenTheWeaponIsDrawnLiesInViewAndIsTakenAgain) {
+    PickableObject& disc = Take(Item::FilmDisc);
+    Press(Key::T);
+    ASSERT_TRUE(WaitForHands());
+    RunSeconds(2);
+    ASSERT_TRUE(disc.Node().IsActive());
+    EXPECT_EQ(disc.CurrentState(), Leaved);
+    // Where he looks, not under his feet.
+    const Vec3 seen = Game().playerCamera->WorldToScreenPoint(disc.Node().Position());
+    EXPECT_GT(seen.z, 0);
+    EXPECT_TRUE(seen.x > 0 && seen.x < static_cast<float>(Screen::Width()) && seen.y > 0 &&
+                seen.y < static_cast<float>(Screen::Height()))
+        << seen.x << ", " << seen.y;
+
+    Press(Key::T);
+    ASSERT_TRUE(WaitForHands());
+    StandBefore(disc);
+    ASSERT_TRUE(Press(CommandType::Take) && WaitForHands());
+    EXPECT_EQ(Hands().PickedObject(), &disc);
 }
 
 TEST_F(HandsTest, TheLeverOpensAndClosesTheCellsWithSomethingInHand) {
