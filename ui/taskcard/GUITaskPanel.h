@@ -82,6 +82,6 @@ private:
     TaskCategory _currentTaskCategory = TaskCategory::Regular;
     Callback<> _onRewardReceived;
     /// The last step whose note was shown, so that each is said once.
-    const PrisonTaskStep* _saidStep = nullptr;
+    Ref<const PrisonTaskStep> _saidStep;
     int _unaidedNotes = 0;
 };
