@@ -28,6 +28,8 @@ namespace {
 
 /// How far from a wall an object is let go.
 constexpr float WallClearance = 0.25f;
+/// Of a throw: enough to land a step ahead of him.
+constexpr float PutDownStrength = 0.3f;
 
 template <class Kind>
 bool Is(const PickableObject& object) {
@@ -175,12 +177,12 @@ void HandController::OnThrowObject(const Callback<>& then) {
     then();
 }
 
-void HandController::Launch(PickableObject& object) {
+void HandController::Launch(PickableObject& object, float strength) {
     object.Node().SetParent(nullptr);
     object.Node().SetLocalScale(Vec3(1));
     object.Node().SetPosition(throwPoint->Position());
     KeepOutOfWalls(object.Node());
-    object.Throw(throwPoint->Forward());
+    object.Throw(throwPoint->Forward() * strength);
 }
 
 void HandController::GiveObject(PickableObject& object, Callback<> then) {
@@ -236,11 +238,11 @@ void HandController::SetWeaponDrawn(bool isDrawn) {
 }
 
 void HandController::TakeWeapon() {
-    // What he holds goes out in front of him, as a throw sends it, where he sees it and can take it again. Let fall
+    // What he holds is tossed a step ahead, where he sees it and can take it again from where he stands. Let fall
     // from the hands it would lie under his feet, out of view, and be lost to him once he walks off to the fight.
     if (_pickedObject && _pickedObject != _weapon) {
         throwObjectAudioSource->Play();
-        Launch(*LetGo());
+        Launch(*LetGo(), PutDownStrength);
     }
     handAnimator->PlayTakeBit({this, [this] { SetWeaponDrawn(true); }}, {this, &HandController::OnActionCompleted});
 }

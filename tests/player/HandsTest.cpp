@@ -6,7 +6,6 @@
 #include "foundation/config/Configs.h"
 #include "foundation/config/production/MediaConfig.h"
 #include "foundation/interaction/PrisonerInteractionData.h"
-#include "platform/application/Application.h"
 #include "platform/core/Random.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/rendering/Camera.h"
@@ -321,23 +320,23 @@ TEST_F(HandsTest, ATrayIsFilledAtTheCounterAndSpillsWhenTheWeaponIsDrawn) {
     EXPECT_FALSE(Gui().hudView->foodsPanel->Node().IsActive());
 }
 
-TEST_F(HandsTest, WhatIsHeldWhenTheWeaponIsDrawnLiesInViewAndIsTakenAgain) {
+TEST_F(HandsTest, WhatIsHeldWhenTheWeaponIsDrawnLiesAheadAndIsTakenAgainFromWhereHeStands) {
     PickableObject& disc = Take(Item::FilmDisc);
     Press(Key::T);
     ASSERT_TRUE(WaitForHands());
     RunSeconds(2);
     ASSERT_TRUE(disc.Node().IsActive());
     EXPECT_EQ(disc.CurrentState(), Leaved);
-    // Where he looks, not under his feet.
-    const Vec3 seen = Game().playerCamera->WorldToScreenPoint(disc.Node().Position());
-    EXPECT_GT(seen.z, 0);
-    EXPECT_TRUE(seen.x > 0 && seen.x < static_cast<float>(Screen::Width()) && seen.y > 0 &&
-                seen.y < static_cast<float>(Screen::Height()))
-        << seen.x << ", " << seen.y;
+    // A step ahead, in sight when he looks down at it, not under his own feet.
+    const Vec3 feet = Game().player->Node().Position();
+    const Vec3 ahead = Math::Flat(disc.Node().Position() - feet);
+    EXPECT_GT(glm::length(ahead), 1.0f);
+    EXPECT_GT(glm::dot(ahead, Math::Flat(Game().player->Node().Forward())), 0);
 
     Press(Key::T);
     ASSERT_TRUE(WaitForHands());
-    StandBefore(disc);
+    AimAt(disc);
+    EXPECT_EQ(glm::distance(Game().player->Node().Position(), feet), 0);
     ASSERT_TRUE(Press(CommandType::Take) && WaitForHands());
     EXPECT_EQ(Hands().PickedObject(), &disc);
 }
