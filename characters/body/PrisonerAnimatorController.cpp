@@ -21,6 +21,7 @@ constexpr Trigger MirroredLayDowns[] = {LayDown1Mirror, LayDown2Mirror, LayDown3
 constexpr Trigger SittingTriggers[] = {SitDownInBench, SitingInBench, ReadBook,        LeaveBook,
                                        PlayGuitar,     LeaveGuitar,   SitDownForTable, LeaveTray,
                                        Eating,         ToiletSitDown, ToiletSitting};
+constexpr Trigger CoweringTriggers[] = {BullingSitting, BullingTakeHit1, BullingTakeHit2, BullingTakeHit3};
 constexpr Trigger LayingTriggers[] = {LieDownForBarbell, TakeOffBarbell, PushUpBarbell, ReturnBarbell, Laying1,
                                       Laying2,           Laying3,        LayDown1,      LayDown2,      LayDown3};
 
@@ -125,6 +126,7 @@ void PrisonerAnimatorController::SetFaceTrigger(PrisonerFaceTrigger trigger) {
 
 SceneObject* PrisonerAnimatorController::ColliderContainerFor(Trigger trigger) const {
     if (Contains(SittingTriggers, trigger)) return sittingColliderContainer;
+    if (Contains(CoweringTriggers, trigger) && coweringColliderContainer) return coweringColliderContainer;
     return Contains(LayingTriggers, trigger) ? layingColliderContainer : defaultColliderContainer;
 }
 

@@ -18,13 +18,16 @@ public:
     using PrisonerAnimationEvent = ::PrisonerAnimationEvent;
 
     Required<Animator> animator{"animator"};
-    /// A figure that is never aimed at or knocked out may leave these six empty.
+    /// A figure that is never aimed at or knocked out may leave these seven empty.
     Ref<Collider> physicsCollider;
     Ref<SceneObject> interactionColliderObject;
     Ref<SceneObject> defaultColliderContainer;
     Ref<SceneObject> sittingColliderContainer;
     Ref<SceneObject> layingColliderContainer;
     Ref<SceneObject> defeatedColliderContainer;
+    /// Low, for one who cowers on the floor under a bullying's blows: upright, it would take the aim meant for those
+    /// who stand over him.
+    Ref<SceneObject> coweringColliderContainer;
     int mouthLayerIndex = 1;
 
     /// `onCompleted` runs at every report, so once per cycle of a loop. `onCancelled` runs if another trigger

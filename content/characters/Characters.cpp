@@ -93,6 +93,8 @@ void AddPoses(SceneObject& root, PrisonerAnimatorController& animator) {
     animator.sittingColliderContainer = root.AddChild("Sitting", {0, -0.2f, -0.25f});
     animator.layingColliderContainer = root.AddChild("Laying", {0, 0.65f, 0.7f}, {-90, 0, 0});
     animator.defeatedColliderContainer = root.AddChild("Defeated", {0, 0.3f, 0.4f}, {-90, 0, 0});
+    // Sitting on the floor, hugging his knees: his head about a metre up.
+    animator.coweringColliderContainer = root.AddChild("Cowering", {0, -0.8f, 0});
     animator.interactionColliderObject = AddAimTarget(*animator.defaultColliderContainer);
 }
 

@@ -138,7 +138,12 @@ void PlayerCombatController::RemoveEnemy(IFighter& enemy) {
 }
 
 void PlayerCombatController::ResetEnemies() {
-    for (IFighter* enemy : EnemyList()) RemoveEnemy(*enemy);
+    // His fight ends for those he fought too: one left fighting him would go on landing blows that no longer count,
+    // as one struck by chance beside a bullying does when the last aggressor goes down.
+    for (IFighter* enemy : EnemyList()) {
+        RemoveEnemy(*enemy);
+        enemy->ResetEnemies();
+    }
 }
 
 void PlayerCombatController::AddLegalTarget(IFighter& fighter) {

@@ -28,6 +28,8 @@ namespace {
 
 /// How far from a wall an object is let go.
 constexpr float WallClearance = 0.25f;
+/// Of a throw: enough to land a step ahead of him.
+constexpr float PutDownStrength = 0.3f;
 
 template <class Kind>
 bool Is(const PickableObject& object) {
@@ -171,14 +173,16 @@ void HandController::ThrowObject(PickableObject& object, Callback<> then) {
 
 void HandController::OnThrowObject(const Callback<>& then) {
     CrashAnalytics::SendCrashEventIfValueIsNull(_pickedObject, "HandController", "OnThrowObject", "_pickedObject");
-    if (PickableObject* object = LetGo()) {
-        object->Node().SetParent(nullptr);
-        object->Node().SetLocalScale(Vec3(1));
-        object->Node().SetPosition(throwPoint->Position());
-        KeepOutOfWalls(object->Node());
-        object->Throw(throwPoint->Forward());
-    }
+    if (PickableObject* object = LetGo()) Launch(*object);
     then();
+}
+
+void HandController::Launch(PickableObject& object, float strength) {
+    object.Node().SetParent(nullptr);
+    object.Node().SetLocalScale(Vec3(1));
+    object.Node().SetPosition(throwPoint->Position());
+    KeepOutOfWalls(object.Node());
+    object.Throw(throwPoint->Forward() * strength);
 }
 
 void HandController::GiveObject(PickableObject& object, Callback<> then) {
@@ -234,7 +238,12 @@ void HandController::SetWeaponDrawn(bool isDrawn) {
 }
 
 void HandController::TakeWeapon() {
-    DropObject();
+    // What he holds is tossed a step ahead, where he sees it and can take it again from where he stands. Let fall
+    // from the hands it would lie under his feet, out of view, and be lost to him once he walks off to the fight.
+    if (_pickedObject && _pickedObject != _weapon) {
+        throwObjectAudioSource->Play();
+        Launch(*LetGo(), PutDownStrength);
+    }
     handAnimator->PlayTakeBit({this, [this] { SetWeaponDrawn(true); }}, {this, &HandController::OnActionCompleted});
 }
 

@@ -98,6 +98,8 @@ private:
     /// Forgets what is held, and gives it.
     PickableObject* LetGo();
     void OnThrowObject(const Callback<>& then);
+    /// From the throw point, along its forward; a strength of 1 is a full throw.
+    void Launch(PickableObject& object, float strength = 1);
     void SetWeaponDrawn(bool isDrawn);
     void LowerHands();
     void KeepOutOfWalls(SceneObject& object) const;

@@ -85,7 +85,15 @@ void FeedPrisonersStep::PlayerObjectsInteractorObjectTransferred(PlayerObjectsIn
 }
 
 void FeedPrisonersStep::PrisonerRecievedObject(PrisonerInteractor& receiver, ExpectedObject, PickableObject& object) {
-    if (IsObjectRequired(object)) MarkServed(receiver.Prisoner());
+    if (!IsObjectRequired(object)) return;
+    // The player's hands still hold what they hand over.
+    if (&object == _interactor.PickedObject()) _hasPlayerServed = true;
+    MarkServed(receiver.Prisoner());
+}
+
+void FeedPrisonersStep::OnStepCompleted() {
+    if (!_hasPlayerServed) SetUnaided(UnaidedDone::ByTheCook);
+    Finish();
 }
 
 // With two groups in the kitchen, each step passes on the orders of its own prisoners.

@@ -43,10 +43,12 @@ private:
                                                   IInteractableObject& target) override;
     void PrisonerRecievedObject(PrisonerInteractor& receiver, ExpectedObject expected, PickableObject& object) override;
     void ApplyWindowOrder();
+    void OnStepCompleted() override;
 
     KitchenRoomController& _kitchen;
     PlayerObjectsInteractor& _interactor;
     KitchenWindow& _playerWindow;
     /// The one of this group whose order stands at the player's window.
     Ref<Prisoner> _currentPrisoner;
+    bool _hasPlayerServed = false;
 };

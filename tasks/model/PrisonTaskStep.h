@@ -19,6 +19,8 @@ class PickableObject;
 class PrisonTaskStep;
 
 NAMED_ENUM(PrisonersTaskStepStatus, InProgress, Completed, Cancelled, Failed);
+/// How a step got done with no hand of the player's in it, which the card then says.
+NAMED_ENUM(UnaidedDone, No, ThroughOpenDoor, ByTheCook);
 enum class SubtaskType { Interact, Take };
 
 /// Entries may be empty.
@@ -43,6 +45,7 @@ public:
     const LocalizedString& Title() const { return _title; }
     SubtaskType TaskType() const { return _taskType; }
     PrisonersTaskStepStatus Status() const { return _status; }
+    UnaidedDone Unaided() const { return _unaided; }
     /// The markers to show while this step is current.
     const OffScreenTargetList& OffScreenTargets() const { return _offScreenTargets; }
     /// Markers that others light over what this step asks the player to see to, which carry the card's icon while it
@@ -69,6 +72,8 @@ protected:
     void MarkIfClosed(Cell& cell);
     /// The marker is on the one who waits for what the player carries.
     void MarkReceiver(Prisoner& prisoner);
+    /// Before it finishes.
+    void SetUnaided(UnaidedDone unaided) { _unaided = unaided; }
 
     Subscriptions _subscriptions;
 
@@ -77,6 +82,7 @@ private:
     SubtaskType _taskType;
     OffScreenTargetList _offScreenTargets;
     PrisonersTaskStepStatus _status = PrisonersTaskStepStatus::InProgress;
+    UnaidedDone _unaided = UnaidedDone::No;
 };
 
 using PrisonTaskSteps = std::vector<std::shared_ptr<PrisonTaskStep>>;

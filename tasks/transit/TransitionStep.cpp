@@ -4,6 +4,7 @@
 
 #include "platform/tweens/Tweens.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "world/doors/Locker.h"
 #include "world/places/PrisonersCollectionArea.h"
 #include "world/rooms/PrisonRoom.h"
 
@@ -23,6 +24,8 @@ void TransitionStep::Watch(Prisoner& prisoner) {
 
 void TransitionStep::OnStarted() {
     _subscriptions.Observe(_idleContext.TargetDoor(), this);
+    Locker& lock = _idleContext.TargetDoor().Locker();
+    _subscriptions.Listen(lock, lock.OpenedThroughLock, {this, &TransitionStep::OnOpenedThroughLock});
     MarkIfClosed(_idleContext.TargetDoor());
 }
 
@@ -31,6 +34,8 @@ void TransitionStep::Forget(Prisoner& prisoner) {
 }
 
 void TransitionStep::OnStepCompleted() {
+    // A door left open, or opened by its camera as the player passed, lets them through with nobody at the lock.
+    if (!_isOpenedByHand && _idleContext.TargetDoor().IsOpen()) SetUnaided(UnaidedDone::ThroughOpenDoor);
     _idleContext.ResetPoints();
     Finish();
 }

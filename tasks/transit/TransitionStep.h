@@ -29,7 +29,9 @@ private:
     void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void OnDoorStatusChanged(Door& door, bool isOpen) override;
     void CountArrivals();
+    void OnOpenedThroughLock() { _isOpenedByHand = true; }
 
     PrisonersCollectionArea& _idleContext;
     PrisonRoom& _targetRoom;
+    bool _isOpenedByHand = false;
 };

@@ -148,6 +148,7 @@ TEST_F(FigureTest, TheInteractionColliderFollowsThePoseUnlessHeIsDefeated) {
     c.sittingColliderContainer = root.AddChild("Sitting");
     c.layingColliderContainer = root.AddChild("Laying");
     c.defeatedColliderContainer = root.AddChild("Defeated");
+    c.coweringColliderContainer = root.AddChild("Cowering");
     const auto parentAfter = [&](Trigger trigger) {
         c.SetTrigger(trigger);
         return c.interactionColliderObject->Parent()->Name();
@@ -155,6 +156,9 @@ TEST_F(FigureTest, TheInteractionColliderFollowsThePoseUnlessHeIsDefeated) {
     EXPECT_EQ(parentAfter(Eating), "Sitting");
     EXPECT_EQ(parentAfter(LayDown2), "Laying");
     EXPECT_EQ(parentAfter(LayDown2Mirror), "Default");
+    EXPECT_EQ(parentAfter(BullingSitting), "Cowering");
+    EXPECT_EQ(parentAfter(BullingTakeHit2), "Cowering");
+    EXPECT_EQ(parentAfter(SlapImpact), "Default");
     c.SetPrisonerDefeated(true);
     EXPECT_EQ(parentAfter(SitDownInBench), "Defeated");
     EXPECT_FALSE(c.physicsCollider->IsEnabled());

@@ -485,6 +485,62 @@ TEST_F(FightsTest, ABullyingIsCalledOffAfterItsAggressorsWereKnockedOutAndReleas
     EXPECT_EQ(target->BehaviorController().CurrentBehavior(), PrisonerBehavior::Regular);
 }
 
+TEST_F(FightsTest, WhenABullyingIsStoppedNobodyFightsThePlayerAnyMore) {
+    // One aggressor, one target, and a bystander whom the player struck in the crush.
+    ASSERT_TRUE(service->GenerateCombatTask(UnitsOf<ICombatUnit>(std::vector<Ref<Prisoner>>{&Inmate(0), &Inmate(1)}),
+                                            FightTaskType::Bulling));
+    ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15));
+    const auto& bullying = dynamic_cast<const StopBullingTask&>(
+        *dynamic_cast<const FightTaskAdapter&>(*service->CurrentTask()).WrappedTask());
+    PlayerCombatController& player = *Game().combatController;
+    Prisoner& bystander = Inmate(2);
+    PutPlayerAt(bystander.Node().Position() + Vec3(0, 0, 0.9f));
+    bystander.CombatController().TakeHit(bystander.Node(), 1, AttackType::Slap, player);
+    ASSERT_TRUE(bystander.Interactor().IsInCombat());
+
+    for (Prisoner* aggressor : bullying.Aggressors()) {
+        aggressor->CombatController().TakeHit(aggressor->Node(), aggressor->CombatController().CurrentHealth(),
+                                              AttackType::Slap, player);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !service->CurrentTask(); }, 5));
+    EXPECT_FALSE(player.HasEnemies());
+    // He who no longer counts as an enemy must not go on hitting him, nor knock him out.
+    const int health = player.CurrentHealth();
+    RunSeconds(10);
+    EXPECT_FALSE(bystander.Interactor().IsInCombat());
+    EXPECT_FALSE(player.IsDefeat());
+    EXPECT_GE(player.CurrentHealth(), health);
+}
+
+TEST_F(FightsTest, OverTheCoweringTargetTheAimFindsTheAggressorBehindHim) {
+    // The others out of the way.
+    for (std::size_t other = 2; other < Game().prisonersGenerator->GetAcceptedPrisoners().size(); ++other)
+        Stand(Inmate(static_cast<int>(other)), {static_cast<float>(other) * 2, 0, 8});
+    ASSERT_TRUE(service->GenerateCombatTask(UnitsOf<ICombatUnit>(std::vector<Ref<Prisoner>>{&Inmate(0), &Inmate(1)}),
+                                            FightTaskType::Bulling));
+    ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15));
+    RunSeconds(2);
+    const auto& bullying = dynamic_cast<const StopBullingTask&>(
+        *dynamic_cast<const FightTaskAdapter&>(*service->CurrentTask()).WrappedTask());
+    const Prisoner& target = bullying.Target();
+    const Prisoner& aggressor = *bullying.Aggressors().front();
+    PlayerObjectsInteractor& hands = *Game().objectsInteractor;
+    hands.OnFight();
+    ASSERT_TRUE(RunUntil([&] { return hands.CanUseHands(); }));
+    FirstPersonController& player = *Game().player;
+    const auto aimedFrom = [&](float metresBehindTarget, Vec3 at) -> const Prisoner* {
+        const Vec3 away = glm::normalize(Math::Flat(target.Node().Position() - aggressor.Node().Position()));
+        player.SetPosition(target.Node().Position() + away * metresBehindTarget);
+        player.SetYaw(Math::YawOf(-away));
+        player.SetPitch(player.PitchTowards(at));
+        RunFrames(2);
+        const auto* aimed = dynamic_cast<const PrisonerInteractor*>(hands.CurrentObject());
+        return aimed ? &aimed->Prisoner() : nullptr;
+    };
+    EXPECT_EQ(aimedFrom(0.9f, aggressor.Node().Position() + Vec3(0, 1.5f, 0)), &aggressor) << "over his head";
+    EXPECT_EQ(aimedFrom(2, target.Node().Position() + Vec3(0, 0.5f, 0)), &target) << "at him, down on the floor";
+}
+
 TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
     for (const FightTaskType type : EnumValues<FightTaskType>()) {
         Provoke(type);

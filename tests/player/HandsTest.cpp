@@ -320,6 +320,27 @@ TEST_F(HandsTest, ATrayIsFilledAtTheCounterAndSpillsWhenTheWeaponIsDrawn) {
     EXPECT_FALSE(Gui().hudView->foodsPanel->Node().IsActive());
 }
 
+TEST_F(HandsTest, WhatIsHeldWhenTheWeaponIsDrawnLiesAheadAndIsTakenAgainFromWhereHeStands) {
+    PickableObject& disc = Take(Item::FilmDisc);
+    Press(Key::T);
+    ASSERT_TRUE(WaitForHands());
+    RunSeconds(2);
+    ASSERT_TRUE(disc.Node().IsActive());
+    EXPECT_EQ(disc.CurrentState(), Leaved);
+    // A step ahead, in sight when he looks down at it, not under his own feet.
+    const Vec3 feet = Game().player->Node().Position();
+    const Vec3 ahead = Math::Flat(disc.Node().Position() - feet);
+    EXPECT_GT(glm::length(ahead), 1.0f);
+    EXPECT_GT(glm::dot(ahead, Math::Flat(Game().player->Node().Forward())), 0);
+
+    Press(Key::T);
+    ASSERT_TRUE(WaitForHands());
+    AimAt(disc);
+    EXPECT_EQ(glm::distance(Game().player->Node().Position(), feet), 0);
+    ASSERT_TRUE(Press(CommandType::Take) && WaitForHands());
+    EXPECT_EQ(Hands().PickedObject(), &disc);
+}
+
 TEST_F(HandsTest, TheLeverOpensAndClosesTheCellsWithSomethingInHand) {
     PickableObject& book = Take(Item::Book);
     auto& lever = *Scene::Find<MainGatesLever>();

@@ -41,11 +41,32 @@ void GUITaskPanel::SetReward(PrisonTaskReward reward) {
 
 void GUITaskPanel::UpdateStepsLabel(const PrisonTask& task) {
     stepsPanel->UpdateSteps(task);
+    SayIfUnaided(task);
+}
+
+// A step that ticks off while the player did nothing would otherwise look like a fault.
+void GUITaskPanel::SayIfUnaided(const PrisonTask& task) {
+    const int done = task.IsCompleted() ? Count(task.Steps()) : task.CurrentStepIndex();
+    if (done <= 0 || done > Count(task.Steps())) return;
+    const PrisonTaskStep* step = task.Steps().at(done - 1).get();
+    if (step == _saidStep || step->Status() != PrisonersTaskStepStatus::Completed) return;
+    const UnaidedDone unaided = step->Unaided();
+    if (unaided == UnaidedDone::No) return;
+    _saidStep = step;
+    unaidedLabel->SetText(unaided == UnaidedDone::ThroughOpenDoor ? throughOpenDoorText : byTheCookText);
+    unaidedNote->SetActive(true);
+    HoldUnaidedNote(++_unaidedNotes);
+}
+
+Routine GUITaskPanel::HoldUnaidedNote(int note) {
+    co_await Seconds(unaidedNoteSeconds);
+    if (note == _unaidedNotes) unaidedNote->SetActive(false);
 }
 
 void GUITaskPanel::ShowTask(Callback<> onComplete) {
     doneMarker->SetActive(false);
     endedNote->SetActive(false);
+    unaidedNote->SetActive(false);
     panelAnimator->PlayShow(ThenSetVisible(true, onComplete));
 }
 

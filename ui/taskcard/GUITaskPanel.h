@@ -38,6 +38,11 @@ public:
     LocalizedString endedText, fightEndedText;
     /// Of game time.
     float endedNoteSeconds = 1.8f;
+    /// Over the card for a moment after a step got done with no hand of the player's in it, saying how.
+    Required<SceneObject> unaidedNote{"unaidedNote"};
+    Required<Label> unaidedLabel{"unaidedLabel"};
+    LocalizedString throughOpenDoorText, byTheCookText;
+    float unaidedNoteSeconds = 2.5f;
 
     void Init(GUIMoneyPanel& moneyPanel, GUILevelPanel& levelPanel, DataProvider& dataProvider);
 
@@ -63,6 +68,8 @@ public:
 private:
     Callback<> ThenSetVisible(bool isVisible, Callback<> onComplete);
     Routine HoldEndedNote(Callback<> onComplete);
+    void SayIfUnaided(const PrisonTask& task);
+    Routine HoldUnaidedNote(int note);
     void PayReward();
     void OnRewardAccepted();
 
@@ -74,4 +81,7 @@ private:
     PrisonTaskReward _currentReward;
     TaskCategory _currentTaskCategory = TaskCategory::Regular;
     Callback<> _onRewardReceived;
+    /// The last step whose note was shown, so that each is said once.
+    Ref<const PrisonTaskStep> _saidStep;
+    int _unaidedNotes = 0;
 };

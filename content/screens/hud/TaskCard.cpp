@@ -101,6 +101,15 @@ GUITaskPanel& BuildTaskCard(RectTransform& screen) {
     panel.fightEndedText = HudText("task_ended_fight");
     panel.endedNote = ended.Node();
     panel.endedNote->SetActive(false);
+
+    RectTransform& unaided = AddShape(card, Fill(Insets::All(6)), Ink.WithAlpha(0.94f), 26).Rectangle();
+    unaided.Node().SetName("Unaided");
+    AddPicture(unaided, At(Anchor::Left, {26, 0}, {92, 92}), Sprite::Emoji("✅"));
+    panel.unaidedLabel = AddTitle(unaided, Fill({136, 16, 28, 22}), {}, 40, Color::White(), Anchor::Left);
+    panel.throughOpenDoorText = HudText("step_done_open_door");
+    panel.byTheCookText = HudText("step_done_cook");
+    panel.unaidedNote = unaided.Node();
+    panel.unaidedNote->SetActive(false);
     return panel;
 }
 
