@@ -33,7 +33,8 @@ void PinModel(MeshBuilder& m) {
 Template DefineBuildPin() {
     return Template::Define("Build Pin", [](SceneObject& root) {
         auto& pin = root.Add<BuildPin>();
-        AddPart(root, "View", {}, 0, PinModel).Add<Animator>("BuildPin");
+        pin.view = &AddPart(root, "View", {}, 0, PinModel);
+        pin.view->Add<Animator>("BuildPin");
         pin.highlighter = MakeAimable(root, {0.8f, 1.1f, 0.8f});
         // Inside the aim's box, so that it never takes the aim; it keeps the player from walking into the pin.
         AddSolid(root, Bounds::Around({0, -0.05f, 0}, {0.6f, 0.9f, 0.6f}), GameLayers::Door);

@@ -88,10 +88,12 @@ void AddShelves(PrisonParts& prison, InventoryController& inventory) {
     inventory.dvdDiscsShelf = AddShelf(media, {7.9f, 0, mediaWall}, 0, {Name::FilmDisc}, "🎬", Paints::Danger);
 }
 
-/// The yard's equipment lies along one counter by the security room's door, each piece under its picture.
+/// The yard's equipment lies along one counter, each piece under its picture, with the guitar at its south end. It
+/// stands in the security room's south-west, away from the fight club's wall: a marker over it, seen from the yard
+/// through the walls, then stands over the registry's front, the way in, and not beside the fight club's door.
 void AddEquipment(SceneObject& room, InventoryController& inventory) {
     constexpr float Spacing = 0.62f;
-    SceneObject& wall = AddSpot(room, "Equipment", {Security.east - HalfWall, 0, 3.7f}, 270);
+    SceneObject& wall = AddSpot(room, "Equipment", {Security.west + HalfWall, 0, 2.6f}, 90);
     AddProp(wall, "Counter", {}, 0, [](MeshBuilder& m) {
         m.MirrorX([&] { m.At({0.8f, 0, 0}, [&] { CabinetModel(m, 1.58f, Paints::Steel); }); });
     });
@@ -101,10 +103,11 @@ void AddEquipment(SceneObject& room, InventoryController& inventory) {
             m.Disc({-2 * Spacing, 0, 0.036f}, 0.22f, Math::Forward);
         });
     });
-    float x = -3 * Spacing;
+    // From the south end, the nearest to the way in.
+    float x = 3 * Spacing;
     const auto lay = [&](Template& prefab, const char* name, const char* emoji) {
         prefab = Template(name);
-        x += Spacing;
+        x -= Spacing;
         AddPicture(wall, {x, 1.75f, 0.05f}, 0, Sprite::Emoji(emoji), 0.3f);
         return &AddHomePlace(wall, prefab, {x, CabinetHeight, 0.27f});
     };
@@ -114,7 +117,7 @@ void AddEquipment(SceneObject& room, InventoryController& inventory) {
     inventory.telephoneCardContainer = lay(inventory.telephoneCardPrefab, Name::TelephoneCard, "📞");
     inventory.dartBoxContainer = lay(inventory.dartBoxPrefab, Name::DartBox, "🎯");
 
-    SceneObject& stand = AddProp(wall, "Guitar Stand", {-2.3f, 0, 0.3f}, 0, [](MeshBuilder& m) {
+    SceneObject& stand = AddProp(wall, "Guitar Stand", {2.05f, 0, 0.3f}, 0, [](MeshBuilder& m) {
         m.Paint(Paints::Danger).Cylinder({}, {0, 0.55f, 0}, 0.28f, 12, 0.04f);
     });
     inventory.guitarPrefab = Template(Name::Guitar);

@@ -108,7 +108,8 @@ TEST_F(InterruptedNeedsTest, ADiscGoingInIsWatchedByEveryGroupThatAsksForItMeanw
                                            Game().inventoryController->DvdDiscsShelf());
     next->StartStep();
     EXPECT_EQ(next->Status(), Status::Completed);
-    ASSERT_TRUE(Play([this] { return !Subject().CurrentNeed(); }));
+    // He may go from the film straight on to his next need, in the same frame.
+    ASSERT_TRUE(Play([this] { return Subject().CurrentNeed() != PrisonerNeed(NeedsTypes::Film); }));
     EXPECT_EQ(states, (std::vector{DiscDeviceState::Opened, DiscDeviceState::Playing, DiscDeviceState::Off}));
     ExpectLifeToGoOn();
 }

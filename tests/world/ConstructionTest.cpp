@@ -7,6 +7,7 @@
 #include "foundation/interaction/InteractionData.h"
 #include "foundation/tracking/MovementTracker.h"
 #include "needs/contracts/NeedsTypes.h"
+#include "platform/application/Application.h"
 #include "platform/canvas/Button.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/physics/Physics.h"
@@ -270,6 +271,48 @@ TEST_F(ConstructionTest, AimedPinOffersBuildAsSoonAsItIsAffordableAndShowsThePri
     RunSeconds(2);
     Input::Inject::KeyUp(Key::W);
     EXPECT_GT(glm::length(Math::Flat(player.Node().Position() - target)), 0.7f);
+}
+
+// Like a marker, a pin keeps to a most size on the screen close up: far off it is drawn at its full size.
+TEST_F(ConstructionTest, APinKeepsToAMostSizeOnTheScreenUpClose) {
+    StartGame();
+    BuildPin& pin = PinOf("punching_bags");
+    FirstPersonController& player = *Game().player;
+    const Camera& camera = *Camera::Main();
+    const auto share = [&] {
+        Bounds drawn{Vec3(1e9f), Vec3(-1e9f)};
+        for (const MeshRenderer* mesh : pin.view->FindAllInChildren<MeshRenderer>()) {
+            drawn.Include(mesh->WorldBounds().min);
+            drawn.Include(mesh->WorldBounds().max);
+        }
+        const Vec3 middle = drawn.Center();
+        const float low = camera.WorldToScreenPoint({middle.x, drawn.min.y, middle.z}).y;
+        const float high = camera.WorldToScreenPoint({middle.x, drawn.max.y, middle.z}).y;
+        return (high - low) / static_cast<float>(Screen::Height());
+    };
+    const Vec3 target = pin.view->Position();
+    struct Case {
+        float distance;
+        bool isFullSize;
+    };
+    float fullSizeShare = 0;
+    for (const Case& c : {Case{8, true}, Case{4, true}, Case{1.6f, false}, Case{0.9f, false}}) {
+        player.SetPosition(Math::Flat(target) + Vec3(0, 0, c.distance));
+        player.SetYaw(180);
+        RunFrames(2);
+        player.SetPitch(player.PitchTowards(target));
+        RunFrames(2);
+        const float drawnShare = share();
+        EXPECT_LE(drawnShare, pin.maxScreenShare * 1.05f) << c.distance;
+        EXPECT_EQ(pin.view->LocalScale().x == 1, c.isFullSize) << c.distance;
+        if (c.distance == 8) fullSizeShare = drawnShare;
+        if (c.distance == 4) {
+            EXPECT_NEAR(drawnShare, fullSizeShare * 2, fullSizeShare * 0.2f);
+        }
+        if (!c.isFullSize) {
+            EXPECT_GT(drawnShare, pin.maxScreenShare * 0.8f) << c.distance << ": it shrank too far";
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "world/construction/BuildPin.h"
 
+#include <cmath>
+
 #include "foundation/config/prison/BuildingConfig.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/rendering/Camera.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "world/construction/ScaleAnimator.h"
 
@@ -45,6 +48,16 @@ void BuildPin::Hide(Callback<> action) {
         action();
     };
     scaleAnimator->Play({this, onShrunk});
+}
+
+void BuildPin::AfterUpdates(float) {
+    const Camera* camera = Camera::Current();
+    if (!camera) return;
+    const float depth = glm::dot(view->Position() - camera->Node().Position(), camera->Node().Forward());
+    if (depth <= camera->nearPlane) return;
+    // The height, in metres, that the screen shows at the pin's depth.
+    const float shown = 2 * depth * std::tan(glm::radians(camera->FieldOfView() / 2));
+    view->SetLocalScale(Vec3(std::min(1.0f, maxScreenShare * shown / height)));
 }
 
 void BuildPin::Init() {

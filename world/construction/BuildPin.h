@@ -1,4 +1,5 @@
-/// The pin that floats over a building that can be bought at this level.
+/// The pin that floats over a building that can be bought at this level. Close up its drawing shrinks, so that it
+/// never fills more than `maxScreenShare` of the screen's height, as the markers keep to a most size.
 #pragma once
 
 #include "foundation/patterns/GameObjectPool.h"
@@ -17,6 +18,11 @@ public:
     /// Plays while the building is affordable.
     Required<ParticleEmitter> readyVfx{"readyVfx"};
     Required<ScaleAnimator> scaleAnimator{"scaleAnimator"};
+    /// What shrinks near the camera: the pin's drawing, around this object.
+    Required<SceneObject> view{"view"};
+    /// Metres: the drawn pin's height at its full size.
+    float height = 0.85f;
+    float maxScreenShare = 0.25f;
     LocalizedString buyCommandLabel;
     /// The title while the building cannot be afforded, with the building's label and its price.
     LocalizedString priceLabel;
@@ -38,6 +44,7 @@ public:
     Commands GetCommandsForInteractor(PlayerObjectsInteractor&) override;
 
 private:
+    void AfterUpdates(float deltaTime) override;
     bool IsOffered() const { return _canBuild && _isInteractionDataEnabled; }
 
     const ::BuildingConfig* _config = nullptr;

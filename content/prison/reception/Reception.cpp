@@ -192,7 +192,8 @@ void FurnishExitCorridor(PrisonParts& prison) {
 void FurnishSecurityRoom(PrisonParts& prison) {
     SceneObject& room = prison.ObjectOf(Security);
     AddArmory(room);
-    SceneObject& desk = AddProp(room, "Watch Desk", {Security.west + HalfWall, 0, 3.4f}, 90, [](MeshBuilder& m) {
+    // The west wall holds the yard's equipment.
+    SceneObject& desk = AddProp(room, "Watch Desk", {Security.east - HalfWall, 0, 3.4f}, 270, [](MeshBuilder& m) {
         m.Paint(Paints::Steel).MirrorX([&] { m.Block({1.05f, 0, 0.38f}, {0.5f, 0.72f, 0.7f}); });
         m.Paint(Paints::Wood).Box({0, 0.75f, 0.4f}, {2.8f, 0.07f, 0.8f}, 0.025f);
         m.Paint(Paints::Ink).Block({0, 0.785f, 0.5f}, {0.7f, 0.03f, 0.24f});
@@ -205,8 +206,9 @@ void FurnishSecurityRoom(PrisonParts& prison) {
         for (int i = 0; i < 8; ++i)
             m.At({0.66f * (i % 4 - 1.5f), 0.5f * (i / 4), 0}, [&] { MonitorModel(m, pictures[i % 3]); });
     });
+    // The south-west corner holds the guitar.
     for (float x : {-22.4f, -21.75f})
-        AddProp(room, "Filing Cabinet", {x, 0, Security.south + HalfWall}, 0, FilingCabinetModel);
+        AddProp(room, "Filing Cabinet", {x, 0, Security.north - HalfWall}, 180, FilingCabinetModel);
     AddDecor(room, "Extinguisher", {-20.8f, 1.3f, Security.south + HalfWall}, 0, Models::Extinguisher);
     AddDecor(room, "Rug", {-19.4f, 0.01f, 3.2f}, 0, [](MeshBuilder& m) {
         m.Paint(Paints::Uniform).Disc({}, 1.3f, Math::Up, 20);
@@ -214,7 +216,7 @@ void FurnishSecurityRoom(PrisonParts& prison) {
             m.Extrude({}, Outlines::Star(5, 0.85f, 0.38f), 0.01f);
         });
     });
-    BuildBoss({{-21.2f, 0, 3.4f}, {-21.2f, 0, 1.6f}, {-21.3f, 0, 5}});
+    BuildBoss({{-17.8f, 0, 3.4f}, {-17.8f, 0, 2.3f}, {-17.9f, 0, 4.8f}});
 }
 
 } // namespace Content

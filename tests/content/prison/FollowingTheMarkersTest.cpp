@@ -276,4 +276,40 @@ TEST_F(FollowingTheMarkersTest, TheLitMarkersLeadFromEveryRoomToEveryThingThatAC
     EXPECT_EQ(lost, 0) << "walks in which he was lost";
 }
 
+// The yard's equipment lies in the security room, which is entered through the registry. Seen from the yard through
+// the walls, the card's marker over the guitar or the book stands over the registry's front, whose door the way marks,
+// and not over the fight club, in front of which it was taken for that building's.
+TEST_F(FollowingTheMarkersTest, FromTheYardTheGuitarsAndTheBooksMarkersStandOverTheRegistrysFront) {
+    InventoryController& inventory = *prison.root->FindInChildren<InventoryController>();
+    // A marker floats about this far over the place where its thing lies.
+    constexpr float MarkerHeight = 1;
+    constexpr float EyeHeight = 1.6f;
+    const auto firstRoomSeen = [](Vec3 eye, Vec3 marker) -> const FloorPlan::Room* {
+        const int samples = int(glm::distance(eye, marker) / 0.05f);
+        for (int s = 0; s <= samples; ++s) {
+            const Vec3 point = glm::mix(eye, marker, float(s) / samples);
+            for (const FloorPlan::Room* room : FloorPlan::WalledRooms) {
+                const Bounds box = room->Box();
+                if (point.x > box.min.x - FloorPlan::HalfWall && point.x < box.max.x + FloorPlan::HalfWall &&
+                    point.z > box.min.z - FloorPlan::HalfWall && point.z < box.max.z + FloorPlan::HalfWall &&
+                    point.y < box.max.y)
+                    return room;
+            }
+        }
+        return nullptr;
+    };
+    for (const SceneObject* place : {inventory.guitarContainer.Get(), inventory.bookContainer.Get()}) {
+        const Vec3 marker = place->Position() + Math::Up * MarkerHeight;
+        ASSERT_TRUE(FloorPlan::Security.Box().Contains(marker)) << place->Path();
+        // Where a person crosses the yard, short of the buildings' fronts; from further west the church stands before.
+        for (const float x : {-6.0f, 0.0f, 6.0f}) {
+            for (const float z : {-20.0f, -13.0f, -6.0f}) {
+                const FloorPlan::Room* seen = firstRoomSeen({x, EyeHeight, z}, marker);
+                EXPECT_EQ(seen, &FloorPlan::Registry) << place->Path() << " from (" << x << ", " << z
+                                                      << ") stands over " << (seen ? seen->name : "nothing");
+            }
+        }
+    }
+}
+
 } // namespace
