@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 
 #include "foundation/extensions/TransformExtensions.h"
@@ -75,20 +76,34 @@ void AddDrawn(const RectTransform& rectangle, float alpha, Rect clip, Rect& draw
     }
 }
 
-/// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
-Rect Drawn(const RectTransform& rectangle, bool isOnlyOnScreen) {
-    Rect drawn;
+/// What comes down to a rectangle from above it: its parents' alpha, and the clip of them and of the screen.
+struct FromAbove {
+    float alpha = 0;
+    Rect clip;
+
+    bool operator==(const FromAbove&) const = default;
+};
+
+/// None when it is hidden, for what is hidden draws nothing however it is clipped; many parts and markers are hidden
+/// most of the time.
+std::optional<FromAbove> FromAboveOf(const RectTransform& rectangle, bool isOnlyOnScreen) {
     const RectTransform* parent = rectangle.Parent();
-    // What is hidden draws nothing however it is clipped, and many parts and markers are hidden most of the time.
     const float alpha = parent ? parent->ShownAlpha() : 1;
-    if (alpha <= 0 || !rectangle.Node().IsActive()) return drawn;
+    if (alpha <= 0 || !rectangle.Node().IsActive()) return std::nullopt;
     constexpr float Everywhere = 1e6f;
     Rect clip = isOnlyOnScreen ? Rect{0, 0, Screen::Size().x, Screen::Size().y}
                                : Rect{-Everywhere, -Everywhere, 2 * Everywhere, 2 * Everywhere};
     for (const RectTransform* above = parent; above; above = above->Parent()) {
         if (above->clipsChildren) clip = Intersection(clip, above->ScreenRect());
     }
-    AddDrawn(rectangle, alpha, clip, drawn);
+    return FromAbove{alpha, clip};
+}
+
+/// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
+Rect Drawn(const RectTransform& rectangle, bool isOnlyOnScreen) {
+    Rect drawn;
+    if (const std::optional<FromAbove> above = FromAboveOf(rectangle, isOnlyOnScreen))
+        AddDrawn(rectangle, above->alpha, above->clip, drawn);
     return drawn;
 }
 
@@ -218,10 +233,23 @@ void OffScreenController::FindClearParts() {
 void OffScreenController::FindDisplayShown() {
     _displayShownFrame = Time::FrameCount();
     _displayShown.clear();
-    for (const Ref<RectTransform>& part : keepClearOf) {
+    _partsShown.resize(keepClearOf.size());
+    for (std::size_t index = 0; index < keepClearOf.size(); ++index) {
+        const Ref<RectTransform>& part = keepClearOf[index];
         if (!part) continue;
-        const Rect drawn = Drawn(*part, true);
-        if (!IsEmpty(drawn)) _displayShown.push_back(drawn);
+        const std::optional<FromAbove> above = FromAboveOf(*part, true);
+        if (!above) continue;
+        // Most of the display stays as it is from frame to frame: it is walked again only once something in it or
+        // above it has changed.
+        PartShown& shown = _partsShown[index];
+        const PartShown now{part.Get(), above->alpha, above->clip, part->Node().PoseVersion(),
+                            part->Node().TreeVersion()};
+        if (!(shown.part == now.part && shown.alpha == now.alpha && shown.clip == now.clip && shown.pose == now.pose &&
+              shown.tree == now.tree)) {
+            shown = now;
+            AddDrawn(*part, above->alpha, above->clip, shown.drawn);
+        }
+        if (!IsEmpty(shown.drawn)) _displayShown.push_back(shown.drawn);
     }
 }
 
