@@ -1,6 +1,10 @@
 /// Lights the markers of the head task's current step, and no others but the door on the player's way to them.
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
@@ -38,7 +42,23 @@ private:
     OffScreenTarget* FindWayTarget() const;
     Routine FollowPlayer();
 
+    /// All that the way depends on, as it was when it was last looked for.
+    struct WayInputs {
+        Vec3 from{0};
+        std::vector<std::pair<const OffScreenTarget*, Vec3>> places;
+        int navigationVersion = -1;
+        /// Of every door: whether it is switched on, open, unlocked and can be opened, and where it stands.
+        std::vector<std::pair<unsigned, std::uint32_t>> doors;
+
+        bool operator==(const WayInputs&) const = default;
+    };
+    WayInputs GatherWayInputs() const;
+
     TasksController* _tasksController = nullptr;
+    mutable WayInputs _lastWayInputs;
+    mutable Ref<OffScreenTarget> _lastWayFound;
+    mutable bool _isLastWayKnown = false;
+    mutable bool _wasLastWayNone = false;
     const SceneObject* _player = nullptr;
     Ref<PrisonTask> _currentTask;
     /// The step's own markers.
