@@ -84,26 +84,34 @@ struct FromAbove {
     bool operator==(const FromAbove&) const = default;
 };
 
-/// None when it is hidden, for what is hidden draws nothing however it is clipped; many parts and markers are hidden
-/// most of the time.
-std::optional<FromAbove> FromAboveOf(const RectTransform& rectangle, bool isOnlyOnScreen) {
-    const RectTransform* parent = rectangle.Parent();
+/// What comes down to the children of `parent`, or to an object at the top.
+FromAbove FromParent(const RectTransform* parent, bool isOnlyOnScreen) {
     const float alpha = parent ? parent->ShownAlpha() : 1;
-    if (alpha <= 0 || !rectangle.Node().IsActive()) return std::nullopt;
     constexpr float Everywhere = 1e6f;
     Rect clip = isOnlyOnScreen ? Rect{0, 0, Screen::Size().x, Screen::Size().y}
                                : Rect{-Everywhere, -Everywhere, 2 * Everywhere, 2 * Everywhere};
+    if (alpha <= 0) return {alpha, clip};
     for (const RectTransform* above = parent; above; above = above->Parent()) {
         if (above->clipsChildren) clip = Intersection(clip, above->ScreenRect());
     }
-    return FromAbove{alpha, clip};
+    return {alpha, clip};
+}
+
+/// None when it is hidden, for what is hidden draws nothing however it is clipped; many parts and markers are hidden
+/// most of the time.
+std::optional<FromAbove> Shown(const RectTransform& rectangle, const FromAbove& above) {
+    if (above.alpha <= 0 || !rectangle.Node().IsActive()) return std::nullopt;
+    return above;
+}
+
+std::optional<FromAbove> FromAboveOf(const RectTransform& rectangle, bool isOnlyOnScreen) {
+    return Shown(rectangle, FromParent(rectangle.Parent(), isOnlyOnScreen));
 }
 
 /// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
-Rect Drawn(const RectTransform& rectangle, bool isOnlyOnScreen) {
+Rect Drawn(const RectTransform& rectangle, const std::optional<FromAbove>& above) {
     Rect drawn;
-    if (const std::optional<FromAbove> above = FromAboveOf(rectangle, isOnlyOnScreen))
-        AddDrawn(rectangle, above->alpha, above->clip, drawn);
+    if (above) AddDrawn(rectangle, above->alpha, above->clip, drawn);
     return drawn;
 }
 
@@ -200,6 +208,12 @@ void OffScreenController::AfterUpdates(float) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     if (!_targets.empty()) FindClearParts();
+    // Nothing that the markers do changes what is above them, which is the same for all of them.
+    _aboveMarkers.clear();
+    for (const RectTransform* container : {&*onScreenContainer, &*offScreenContainer}) {
+        const FromAbove above = FromParent(container, false);
+        _aboveMarkers.push_back({container, above.alpha, above.clip});
+    }
     // Where each target falls on the screen, worked out once for both passes.
     _screenPositions.clear();
     for (const Marker& marker : _targets) {
@@ -219,6 +233,7 @@ void OffScreenController::AfterUpdates(float) {
             }
         }
     }
+    _aboveMarkers.clear();
     SortByDistance();
 }
 
@@ -234,10 +249,20 @@ void OffScreenController::FindDisplayShown() {
     _displayShownFrame = Time::FrameCount();
     _displayShown.clear();
     _partsShown.resize(keepClearOf.size());
+    const RectTransform* lastParent = nullptr;
+    bool hasParent = false;
+    FromAbove fromParent;
     for (std::size_t index = 0; index < keepClearOf.size(); ++index) {
         const Ref<RectTransform>& part = keepClearOf[index];
         if (!part) continue;
-        const std::optional<FromAbove> above = FromAboveOf(*part, true);
+        // Parts side by side, such as the command buttons, share what comes down to them.
+        const RectTransform* parent = part->Parent();
+        if (!hasParent || parent != lastParent) {
+            fromParent = FromParent(parent, true);
+            lastParent = parent;
+            hasParent = true;
+        }
+        const std::optional<FromAbove> above = Shown(*part, fromParent);
         if (!above) continue;
         // Most of the display stays as it is from frame to frame: it is walked again only once something in it or
         // above it has changed.
@@ -253,6 +278,15 @@ void OffScreenController::FindDisplayShown() {
     }
 }
 
+Rect OffScreenController::DrawnMarker(const OffScreenIndicator& marker) const {
+    const RectTransform& rectangle = marker.Rectangle();
+    const RectTransform* parent = rectangle.Parent();
+    for (const Above& above : _aboveMarkers) {
+        if (above.container == parent) return Drawn(rectangle, Shown(rectangle, FromAbove{above.alpha, above.clip}));
+    }
+    return Drawn(rectangle, FromAboveOf(rectangle, false));
+}
+
 bool OffScreenController::IsOverDisplay(const Rect& footprint) {
     if (_displayShownFrame != Time::FrameCount()) FindDisplayShown();
     return std::ranges::any_of(_displayShown, [&](const Rect& shown) { return shown.Overlaps(footprint); });
@@ -264,7 +298,7 @@ bool OffScreenController::IsClear(const Rect& footprint) const {
 }
 
 void OffScreenController::KeepClear(OffScreenIndicator& marker) const {
-    Rect footprint = Drawn(marker.Rectangle(), false);
+    Rect footprint = DrawnMarker(marker);
     if (IsEmpty(footprint)) return;
     const Vec2 screen = Screen::Size();
     // A target by the edge would leave part of its marker, such as a fighter's wide bar, off the screen.
@@ -298,7 +332,7 @@ void OffScreenController::KeepClear(OffScreenIndicator& marker) const {
 }
 
 void OffScreenController::KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 position) {
-    const Rect footprint = Drawn(arrow.Rectangle(), false);
+    const Rect footprint = DrawnMarker(arrow);
     if (IsEmpty(footprint)) return;
     const Rect band = ArrowBounds();
     const float start = DistanceAlongEdge(band, position), half = band.width + band.height;
@@ -372,7 +406,11 @@ void OffScreenController::SortByDistance() {
                       [](const OffScreenIndicator* indicator) { return indicator->View().DistanceToCamera(); });
     for (int index = 0; index < Count(_targetsToSort); ++index) {
         SceneObject& marker = _targetsToSort[index]->Node();
-        if (marker.SiblingIndex() != index) marker.SetSiblingIndex(index);
+        // Asking the marker for its index would search its siblings.
+        const std::vector<SceneObject*>* siblings = marker.Parent() ? &marker.Parent()->Children() : nullptr;
+        const bool isInPlace =
+            siblings ? index < Count(*siblings) && (*siblings)[index] == &marker : marker.SiblingIndex() == index;
+        if (!isInPlace) marker.SetSiblingIndex(index);
     }
 }
 

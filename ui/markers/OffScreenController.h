@@ -75,7 +75,17 @@ private:
         Rect drawn;
     };
 
+    /// What comes down to the markers in a container from above it, while the markers are placed.
+    struct Above {
+        const RectTransform* container = nullptr;
+        float alpha = 0;
+        Rect clip;
+    };
+    /// Around what it draws; empty when it draws nothing.
+    Rect DrawnMarker(const OffScreenIndicator& marker) const;
+
     std::vector<Marker> _targets;
+    std::vector<Above> _aboveMarkers;
     /// In the order of `keepClearOf`.
     std::vector<PartShown> _partsShown;
     std::vector<Rect> _displayShown;
