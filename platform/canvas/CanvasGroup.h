@@ -8,7 +8,7 @@ public:
     CanvasGroup();
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Math::Clamp01(alpha); }
+    void SetAlpha(float alpha);
     /// When false, touches pass through. Alpha 0 alone still takes them.
     bool BlocksTouches() const { return _blocksTouches; }
     void SetBlocksTouches(bool blocks) { _blocksTouches = blocks; }

@@ -5,6 +5,8 @@
 #include "platform/canvas/Layout.h"
 
 RectTransform::RectTransform() {
+    // What a walk over a part of a canvas finds can then be kept until something below the part changes.
+    Node().FollowTreeChanges();
     FollowNewParent();
 }
 
@@ -169,6 +171,7 @@ void RectTransform::Resize() {
     const Vec2 size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
     const Rect rect{-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
     if (std::exchange(_rect, rect) == rect) return;
+    Node().NoteTreeChange();
     for (SceneObject* object : Node().Children()) {
         if (auto* child = object->Find<RectTransform>()) child->Refresh(child->AnchoredPosition());
     }

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -107,7 +108,8 @@ void PhysicsWorld::Classify(PhysicsProxy& proxy) {
     proxy.rigidbody = proxy.node.Find<Collider>() == &proxy.collider ? proxy.node.Find<Rigidbody>() : nullptr;
     ReadPlace(proxy);
     _layers[proxy.layer].push_back(&proxy);
-    if (proxy.rigidbody) _bodies.push_back(&proxy);
+    // Kept in the order of their ids, in which each step goes over them.
+    if (proxy.rigidbody) _bodies.insert(std::ranges::upper_bound(_bodies, proxy.id, {}, &PhysicsProxy::id), &proxy);
 }
 
 void PhysicsWorld::SetLayersMeet(int first, int second, bool meet) {
@@ -235,11 +237,18 @@ void PhysicsWorld::UpdatePairs(PhysicsProxy& proxy, std::vector<TriggerChange>& 
 void PhysicsWorld::Step(float deltaTime) {
     CatchUp();
     // Only what has been read since the last step, and the rigid bodies, have news for the dynamics and the triggers.
-    std::vector<PhysicsProxy*> due = std::exchange(_pending, {});
+    std::vector<PhysicsProxy*> pending = std::exchange(_pending, {});
+    std::ranges::sort(pending, {}, &PhysicsProxy::id);
+    // The bodies are in order already: they are merged in, not sorted again with the rest at every step.
+    std::vector<PhysicsProxy*> due;
+    due.reserve(pending.size() + _bodies.size());
+    auto next = pending.begin();
     for (PhysicsProxy* body : _bodies) {
-        if (!body->isPending) due.push_back(body);
+        if (body->isPending) continue;
+        for (; next != pending.end() && (*next)->id < body->id; ++next) due.push_back(*next);
+        due.push_back(body);
     }
-    std::ranges::sort(due, {}, &PhysicsProxy::id);
+    due.insert(due.end(), next, pending.end());
     std::vector<PhysicsProxy*> changed;
     for (PhysicsProxy* proxy : due) {
         proxy->isPending = false;

@@ -122,7 +122,7 @@ private:
     std::vector<PhysicsProxy*> _moved;
     /// Read since the last step, and so new to the triggers and the dynamics.
     std::vector<PhysicsProxy*> _pending;
-    /// Those with a rigid body, which the dynamics look at in every step.
+    /// Those with a rigid body, which the dynamics look at in every step, by their ids.
     std::vector<PhysicsProxy*> _bodies;
     std::uint32_t _lastQuery = 0;
     int _nextId = 0;

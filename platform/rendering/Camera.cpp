@@ -1,5 +1,7 @@
 #include "platform/rendering/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/application/Application.h"
@@ -7,7 +9,13 @@
 
 // Listed at once, so that creation hooks find the main camera whatever their order.
 Camera::Camera() {
+    SetFieldOfView(_fieldOfView);
     Roster<Camera>::Add(*this);
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    _fieldOfView = degrees;
+    _halfViewTangent = std::tan(glm::radians(_fieldOfView) / 2);
 }
 
 Camera* Camera::Current() {
@@ -66,5 +74,5 @@ void Camera::WhenEnabled() {
 }
 
 float Camera::FocalLength() const {
-    return Screen::Size().y / 2 / std::tan(glm::radians(_fieldOfView) / 2);
+    return Screen::Size().y / 2 / _halfViewTangent;
 }

@@ -26,7 +26,9 @@ public:
 
     /// Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    void SetFieldOfView(float degrees);
+    /// Of half the field of view: the height that the view covers at depth 1, from its middle to its top.
+    float HalfViewTangent() const { return _halfViewTangent; }
     int PixelWidth() const;
     int PixelHeight() const;
     float Aspect() const;
@@ -49,4 +51,6 @@ private:
     float FocalLength() const;
 
     float _fieldOfView = 60;
+    /// Kept with the field of view, since whatever is put on the screen needs it.
+    float _halfViewTangent = 0;
 };

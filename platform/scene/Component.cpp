@@ -30,6 +30,7 @@ void SceneObject::Attach(Component* component, const void* memory, std::size_t s
     }
     newFields.resize(firstField);
     _components.push_back(component);
+    NoteTreeChange();
     Engine::Get<SceneGraph>().Adopt(*component);
 }
 
@@ -38,7 +39,9 @@ Component::Component() : _node(std::exchange(receivingNode, nullptr)) {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_isEnabled, enabled) != enabled) Engine::Get<SceneGraph>().Refresh(*this);
+    if (std::exchange(_isEnabled, enabled) == enabled) return;
+    _node->NoteTreeChange();
+    Engine::Get<SceneGraph>().Refresh(*this);
 }
 
 void Component::DestroyComponent() {

@@ -27,6 +27,7 @@ SceneObject& SceneGraph::Create(std::string name, SceneObject* parent) {
     object->_parent = parent;
     object->_isActive = !parent || parent->_isActive;
     object->Siblings().push_back(object);
+    if (parent) parent->NoteTreeChange();
     return *object;
 }
 
@@ -136,7 +137,9 @@ void SceneGraph::Update(UpdateKind kind, float deltaTime) {
 }
 
 void SceneGraph::Doom(SceneObject& object) {
-    if (!std::exchange(object._isDoomed, true)) _doomedObjects.push_back(object);
+    if (std::exchange(object._isDoomed, true)) return;
+    object.NoteTreeChange();
+    _doomedObjects.push_back(object);
 }
 
 void SceneGraph::EndFrame() {
@@ -195,9 +198,11 @@ void SceneGraph::Delete(const Dying& dying) {
     for (Component* component : dying.components) {
         Graveyard::MarkGone(*component);
         RemoveFirst(component->_node->_components, component);
+        component->_node->NoteTreeChange();
     }
     for (SceneObject* object : dying.objects) {
         Graveyard::MarkGone(*object);
+        if (object->_parent && !object->_parent->_isDying) object->_parent->NoteTreeChange();
         if (!object->_parent || !object->_parent->_isDying) RemoveFirst(object->Siblings(), object);
     }
     if (!dying.components.empty()) {

@@ -19,6 +19,10 @@ Vec3 Unscaled(Vec3 value, Vec3 scale) {
     return value;
 }
 
+// Changes are stamped with this. It moves on when a stamp is read, so that a change after a reading is told apart,
+// and changes between two readings stop going up where they meet an object stamped already.
+std::uint64_t treeStamp = 1;
+
 } // namespace
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
@@ -59,7 +63,9 @@ void SceneObject::SetLayerWithChildren(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(_isActiveSelf, active) != active) Graph().RefreshActivity(*this);
+    if (std::exchange(_isActiveSelf, active) == active) return;
+    NoteTreeChange();
+    Graph().RefreshActivity(*this);
 }
 
 std::vector<SceneObject*>& SceneObject::Siblings() const {
@@ -76,9 +82,13 @@ void SceneObject::SetParent(SceneObject* parent, KeepPose keep) {
         _localPosition = parent ? parent->InverseTransformPoint(position) : position;
         _localRotation = parent ? glm::normalize(glm::conjugate(parent->Rotation()) * rotation) : rotation;
     }
+    if (_parent) _parent->NoteTreeChange();
     RemoveFirst(Siblings(), this);
     _parent = parent;
     Siblings().push_back(this);
+    // Its own stamp may be the present one, which would stop the news short of the new parents.
+    if (_parent) _parent->NoteTreeChange();
+    NoteTreeChange();
     MarkPoseStale();
     Graph().TellHierarchyChanged(*this);
     Graph().RefreshActivity(*this);
@@ -94,6 +104,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (siblings[index] == this) return;
     RemoveFirst(siblings, this);
     siblings.insert(siblings.begin() + index, this);
+    NoteTreeChange();
     Graph().TellHierarchyChanged(*this);
 }
 
@@ -114,15 +125,21 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-    if (std::exchange(_localPosition, position) != position) MarkPoseStale();
+    if (std::exchange(_localPosition, position) == position) return;
+    if (_followsTree) NoteTreeChange();
+    MarkPoseStale();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    if (std::exchange(_localRotation, rotation) != rotation) MarkPoseStale();
+    if (std::exchange(_localRotation, rotation) == rotation) return;
+    if (_followsTree) NoteTreeChange();
+    MarkPoseStale();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    if (std::exchange(_localScale, scale) != scale) MarkPoseStale();
+    if (std::exchange(_localScale, scale) == scale) return;
+    if (_followsTree) NoteTreeChange();
+    MarkPoseStale();
 }
 
 Quat SceneObject::Rotation() const {
@@ -173,6 +190,24 @@ void SceneObject::AddPoseWatcher(IPoseWatcher* watcher) {
 
 void SceneObject::RemovePoseWatcher(IPoseWatcher* watcher) {
     RemoveFirst(_poseWatchers, watcher);
+}
+
+void SceneObject::FollowTreeChanges() {
+    _followsTree = true;
+    // Whatever below was stamped already now has an ancestor that carries the stamp too.
+    NoteTreeChange();
+}
+
+std::uint64_t SceneObject::TreeVersion() const {
+    if (_treeVersion == treeStamp) ++treeStamp;
+    return _treeVersion;
+}
+
+void SceneObject::NoteTreeChange() {
+    for (SceneObject* object = this; object && object->_followsTree && object->_treeVersion != treeStamp;
+         object = object->_parent) {
+        object->_treeVersion = treeStamp;
+    }
 }
 
 void SceneObject::MarkPoseStale() {

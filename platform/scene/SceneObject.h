@@ -102,6 +102,17 @@ public:
     void AddPoseWatcher(IPoseWatcher* watcher);
     void RemovePoseWatcher(IPoseWatcher* watcher);
 
+    // Changes below an object, for what is worked out from a whole part of a canvas.
+
+    /// From now on `TreeVersion` follows this object. A change is seen only through a chain of objects that follow.
+    void FollowTreeChanges();
+    /// Differs from an earlier reading if, since, this object or one below it that follows has had its local pose,
+    /// its activity, its children, its components or their switches changed, or was told of a change by
+    /// `NoteTreeChange`. Always 0 for an object that does not follow.
+    std::uint64_t TreeVersion() const;
+    /// For what a component keeps that `TreeVersion` cannot see: a rectangle's size, a group's alpha.
+    void NoteTreeChange();
+
     // Components. `T` is a class, which includes its subclasses, or an interface.
 
     /// Its hooks run at once, or at the end of the surrounding `Scene::Build`, so that its fields can be filled first.
@@ -194,6 +205,7 @@ private:
     bool _isDoomed = false;
     bool _isDying = false;
     bool _isKept = false;
+    bool _followsTree = false;
 
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
@@ -202,4 +214,5 @@ private:
     mutable Quat _rotation{1, 0, 0, 0};
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _isPoseStale = true;
+    std::uint64_t _treeVersion = 0;
 };

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "platform/core/Lists.h"
+#include "platform/navigation/NavWorld.h"
 #include "platform/scene/SceneObject.h"
 #include "tasks/controller/TasksController.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "world/doors/Door.h"
 #include "world/doors/DoorInTheWay.h"
+#include "world/doors/Locker.h"
 
 namespace {
 
@@ -114,11 +116,41 @@ void TaskOffScreenController::Mark(OffScreenTarget& target, bool isLit) {
 
 OffScreenTarget* TaskOffScreenController::FindWayTarget() const {
     if (!_player) return nullptr;
+    // The search runs the path finder several times: while the player, the markers and the doors stay as they are,
+    // which is most of the time that he is at work, its answer does too.
+    const OffScreenTargetList targets = WayTargets();
+    WayInputs inputs = GatherWayInputs(targets);
+    if (_isLastWayKnown && inputs == _lastWayInputs && (_wasLastWayNone || _lastWayFound)) return _lastWayFound;
+    OffScreenTarget* found = WayTargetTowards(_player->Position(), targets);
+    _lastWayInputs = std::move(inputs);
+    _lastWayFound = found;
+    _wasLastWayNone = !found;
+    _isLastWayKnown = true;
+    return found;
+}
+
+OffScreenTargetList TaskOffScreenController::WayTargets() const {
     OffScreenTargetList targets = _taskTargets;
     for (const Ref<OffScreenTarget>& target : _claimedTargets) {
         if (target && target->IsVisible()) targets.push_back(target);
     }
-    return WayTargetTowards(_player->Position(), targets);
+    return targets;
+}
+
+TaskOffScreenController::WayInputs TaskOffScreenController::GatherWayInputs(const OffScreenTargetList& targets) const {
+    WayInputs inputs;
+    inputs.from = _player->Position();
+    for (const Ref<OffScreenTarget>& target : targets) {
+        if (!target) continue;
+        for (const Vec3& place : PlacesOf(*target)) inputs.places.emplace_back(target.Get(), place);
+    }
+    inputs.navigationVersion = NavWorld::Get().Version();
+    for (const Door* door : DoorInTheWay::Doors()) {
+        const unsigned state = (door->Node().IsActive() ? 1u : 0u) | (door->IsOpen() ? 2u : 0u) |
+                               (door->IsUnlocked() ? 4u : 0u) | (door->Locker().CanOpen() ? 8u : 0u);
+        inputs.doors.emplace_back(state, door->Node().PoseVersion());
+    }
+    return inputs;
 }
 
 OffScreenTarget* TaskOffScreenController::WayTargetTowards(Vec3 from, const OffScreenTargetList& targets) {

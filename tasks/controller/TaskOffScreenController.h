@@ -2,6 +2,10 @@
 /// markers that the step claims from others carry the card's icon too, and the way leads to those of them that are lit.
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
@@ -42,7 +46,25 @@ private:
     OffScreenTarget* FindWayTarget() const;
     Routine FollowPlayer();
 
+    /// All that the way depends on, as it was when it was last looked for.
+    struct WayInputs {
+        Vec3 from{0};
+        std::vector<std::pair<const OffScreenTarget*, Vec3>> places;
+        int navigationVersion = -1;
+        /// Of every door: whether it is switched on, open, unlocked and can be opened, and where it stands.
+        std::vector<std::pair<unsigned, std::uint32_t>> doors;
+
+        bool operator==(const WayInputs&) const = default;
+    };
+    /// The step's markers and the lit ones that it claims.
+    OffScreenTargetList WayTargets() const;
+    WayInputs GatherWayInputs(const OffScreenTargetList& targets) const;
+
     TasksController* _tasksController = nullptr;
+    mutable WayInputs _lastWayInputs;
+    mutable Ref<OffScreenTarget> _lastWayFound;
+    mutable bool _isLastWayKnown = false;
+    mutable bool _wasLastWayNone = false;
     const SceneObject* _player = nullptr;
     Ref<PrisonTask> _currentTask;
     /// The step's own markers.

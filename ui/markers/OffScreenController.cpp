@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 
 #include "foundation/extensions/TransformExtensions.h"
@@ -75,20 +76,42 @@ void AddDrawn(const RectTransform& rectangle, float alpha, Rect clip, Rect& draw
     }
 }
 
-/// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
-Rect Drawn(const RectTransform& rectangle, bool isOnlyOnScreen) {
-    Rect drawn;
-    const RectTransform* parent = rectangle.Parent();
-    // What is hidden draws nothing however it is clipped, and many parts and markers are hidden most of the time.
+/// What comes down to a rectangle from above it: its parents' alpha, and the clip of them and of the screen.
+struct FromAbove {
+    float alpha = 0;
+    Rect clip;
+
+    bool operator==(const FromAbove&) const = default;
+};
+
+/// What comes down to the children of `parent`, or to an object at the top.
+FromAbove FromParent(const RectTransform* parent, bool isOnlyOnScreen) {
     const float alpha = parent ? parent->ShownAlpha() : 1;
-    if (alpha <= 0 || !rectangle.Node().IsActive()) return drawn;
     constexpr float Everywhere = 1e6f;
     Rect clip = isOnlyOnScreen ? Rect{0, 0, Screen::Size().x, Screen::Size().y}
                                : Rect{-Everywhere, -Everywhere, 2 * Everywhere, 2 * Everywhere};
+    if (alpha <= 0) return {alpha, clip};
     for (const RectTransform* above = parent; above; above = above->Parent()) {
         if (above->clipsChildren) clip = Intersection(clip, above->ScreenRect());
     }
-    AddDrawn(rectangle, alpha, clip, drawn);
+    return {alpha, clip};
+}
+
+/// None when it is hidden, for what is hidden draws nothing however it is clipped; many parts and markers are hidden
+/// most of the time.
+std::optional<FromAbove> Shown(const RectTransform& rectangle, const FromAbove& above) {
+    if (above.alpha <= 0 || !rectangle.Node().IsActive()) return std::nullopt;
+    return above;
+}
+
+std::optional<FromAbove> FromAboveOf(const RectTransform& rectangle, bool isOnlyOnScreen) {
+    return Shown(rectangle, FromParent(rectangle.Parent(), isOnlyOnScreen));
+}
+
+/// Around all that is drawn of it, or only of what the screen shows; empty when nothing is.
+Rect Drawn(const RectTransform& rectangle, const std::optional<FromAbove>& above) {
+    Rect drawn;
+    if (above) AddDrawn(rectangle, above->alpha, above->clip, drawn);
     return drawn;
 }
 
@@ -185,6 +208,12 @@ void OffScreenController::AfterUpdates(float) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     if (!_targets.empty()) FindClearParts();
+    // Nothing that the markers do changes what is above them, which is the same for all of them.
+    _aboveMarkers.clear();
+    for (const RectTransform* container : {&*onScreenContainer, &*offScreenContainer}) {
+        const FromAbove above = FromParent(container, false);
+        _aboveMarkers.push_back({container, above.alpha, above.clip});
+    }
     // Where each target falls on the screen, worked out once for both passes.
     _screenPositions.clear();
     for (const Marker& marker : _targets) {
@@ -204,6 +233,7 @@ void OffScreenController::AfterUpdates(float) {
             }
         }
     }
+    _aboveMarkers.clear();
     SortByDistance();
 }
 
@@ -218,11 +248,43 @@ void OffScreenController::FindClearParts() {
 void OffScreenController::FindDisplayShown() {
     _displayShownFrame = Time::FrameCount();
     _displayShown.clear();
-    for (const Ref<RectTransform>& part : keepClearOf) {
+    _partsShown.resize(keepClearOf.size());
+    const RectTransform* lastParent = nullptr;
+    bool hasParent = false;
+    FromAbove fromParent;
+    for (std::size_t index = 0; index < keepClearOf.size(); ++index) {
+        const Ref<RectTransform>& part = keepClearOf[index];
         if (!part) continue;
-        const Rect drawn = Drawn(*part, true);
-        if (!IsEmpty(drawn)) _displayShown.push_back(drawn);
+        // Parts side by side, such as the command buttons, share what comes down to them.
+        const RectTransform* parent = part->Parent();
+        if (!hasParent || parent != lastParent) {
+            fromParent = FromParent(parent, true);
+            lastParent = parent;
+            hasParent = true;
+        }
+        const std::optional<FromAbove> above = Shown(*part, fromParent);
+        if (!above) continue;
+        // Most of the display stays as it is from frame to frame: it is walked again only once something in it or
+        // above it has changed.
+        PartShown& shown = _partsShown[index];
+        const PartShown now{part.Get(), above->alpha, above->clip, part->Node().PoseVersion(),
+                            part->Node().TreeVersion()};
+        if (!(shown.part == now.part && shown.alpha == now.alpha && shown.clip == now.clip && shown.pose == now.pose &&
+              shown.tree == now.tree)) {
+            shown = now;
+            AddDrawn(*part, above->alpha, above->clip, shown.drawn);
+        }
+        if (!IsEmpty(shown.drawn)) _displayShown.push_back(shown.drawn);
     }
+}
+
+Rect OffScreenController::DrawnMarker(const OffScreenIndicator& marker) const {
+    const RectTransform& rectangle = marker.Rectangle();
+    const RectTransform* parent = rectangle.Parent();
+    for (const Above& above : _aboveMarkers) {
+        if (above.container == parent) return Drawn(rectangle, Shown(rectangle, FromAbove{above.alpha, above.clip}));
+    }
+    return Drawn(rectangle, FromAboveOf(rectangle, false));
 }
 
 bool OffScreenController::IsOverDisplay(const Rect& footprint) {
@@ -236,7 +298,7 @@ bool OffScreenController::IsClear(const Rect& footprint) const {
 }
 
 void OffScreenController::KeepClear(OffScreenIndicator& marker) const {
-    Rect footprint = Drawn(marker.Rectangle(), false);
+    Rect footprint = DrawnMarker(marker);
     if (IsEmpty(footprint)) return;
     const Vec2 screen = Screen::Size();
     // A target by the edge would leave part of its marker, such as a fighter's wide bar, off the screen.
@@ -270,7 +332,7 @@ void OffScreenController::KeepClear(OffScreenIndicator& marker) const {
 }
 
 void OffScreenController::KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 position) {
-    const Rect footprint = Drawn(arrow.Rectangle(), false);
+    const Rect footprint = DrawnMarker(arrow);
     if (IsEmpty(footprint)) return;
     const Rect band = ArrowBounds();
     const float start = DistanceAlongEdge(band, position), half = band.width + band.height;
@@ -344,7 +406,11 @@ void OffScreenController::SortByDistance() {
                       [](const OffScreenIndicator* indicator) { return indicator->View().DistanceToCamera(); });
     for (int index = 0; index < Count(_targetsToSort); ++index) {
         SceneObject& marker = _targetsToSort[index]->Node();
-        if (marker.SiblingIndex() != index) marker.SetSiblingIndex(index);
+        // Asking the marker for its index would search its siblings.
+        const std::vector<SceneObject*>* siblings = marker.Parent() ? &marker.Parent()->Children() : nullptr;
+        const bool isInPlace =
+            siblings ? index < Count(*siblings) && (*siblings)[index] == &marker : marker.SiblingIndex() == index;
+        if (!isInPlace) marker.SetSiblingIndex(index);
     }
 }
 

@@ -65,7 +65,29 @@ private:
     /// Slides it along the band's edge to the nearest place that is clear, and keeps that place.
     void KeepClearOnEdge(OffScreenIndicator& arrow, Vec2 position);
 
+    /// What a part of the display drew when it was last walked, and what that walk went by.
+    struct PartShown {
+        const RectTransform* part = nullptr;
+        float alpha = 0;
+        Rect clip;
+        std::uint32_t pose = 0;
+        std::uint64_t tree = 0;
+        Rect drawn;
+    };
+
+    /// What comes down to the markers in a container from above it, while the markers are placed.
+    struct Above {
+        const RectTransform* container = nullptr;
+        float alpha = 0;
+        Rect clip;
+    };
+    /// Around what it draws; empty when it draws nothing.
+    Rect DrawnMarker(const OffScreenIndicator& marker) const;
+
     std::vector<Marker> _targets;
+    std::vector<Above> _aboveMarkers;
+    /// In the order of `keepClearOf`.
+    std::vector<PartShown> _partsShown;
     std::vector<Rect> _displayShown;
     std::int64_t _displayShownFrame = -1;
     std::vector<OffScreenIndicator*> _targetsToSort;

@@ -16,7 +16,7 @@ bool IsTargetVisible(Vec3 screenPosition) {
 
 float CalculateScale(Vec3 worldPosition, const Camera& camera, float minScale, float maxScale) {
     const float distance = glm::distance(worldPosition, camera.Node().Position());
-    return std::clamp(1 / (distance * std::tan(glm::radians(camera.FieldOfView()) / 2)), minScale, maxScale);
+    return std::clamp(1 / (distance * camera.HalfViewTangent()), minScale, maxScale);
 }
 
 EdgePlacement GetOffScreenIndicatorPositionAndAngle(Vec3 screenPosition, Vec2 screenCentre, Rect bounds) {

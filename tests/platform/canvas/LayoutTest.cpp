@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Image.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Layout.h"
 #include "platform/canvas/SafeArea.h"
@@ -106,4 +110,57 @@ TEST_F(LayoutTest, TagsAreNoCharactersButStrayBracketsAre) {
     EXPECT_EQ(label.CharacterCount(), 5);
     EXPECT_FALSE(label.IsCharacterVisible(1));
     EXPECT_TRUE(label.IsCharacterVisible(2));
+}
+
+// What is worked out from a whole part of a display is kept while this version stays.
+TEST_F(LayoutTest, APartsTreeVersionChangesWithWhatIsBelowItAndNothingElse) {
+    RectTransform& part = AddBox(*root, {100, 100, 400, 300});
+    RectTransform& inner = AddBox(part, {10, 10, 200, 100});
+    RectTransform& leaf = AddBox(inner, {5, 5, 50, 50});
+    Image& picture = leaf.Node().Add<Image>();
+    CanvasGroup& group = inner.Node().Add<CanvasGroup>();
+    RectTransform& outside = AddBox(*root, {600, 100, 100, 100});
+    RunFrames();
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isSeen;
+    } cases[] = {
+        {"a leaf moved", [&] { leaf.SetAnchoredPosition(Vec2(20, 20)); }, true},
+        {"a leaf turned", [&] { leaf.Node().SetLocalEulerAngles(Vec3(0, 0, 30)); }, true},
+        {"a leaf scaled", [&] { leaf.Node().SetLocalScale(Vec3(2)); }, true},
+        {"a leaf put where it is", [&] { leaf.Node().SetLocalPosition(leaf.Node().LocalPosition()); }, false},
+        {"a leaf hidden", [&] { leaf.Node().SetActive(false); }, true},
+        {"a leaf shown", [&] { leaf.Node().SetActive(true); }, true},
+        {"its picture switched off", [&] { picture.SetEnabled(false); }, true},
+        {"a group faded", [&] { group.SetAlpha(0.5f); }, true},
+        {"a group given its alpha again", [&] { group.SetAlpha(0.5f); }, false},
+        {"a box resized", [&] { inner.SetSizeDelta(Vec2(300, 120)); }, true},
+        {"a child added", [&] { leaf.AddChild("Dot"); }, true},
+        {"a component added", [&] { leaf.Node().Add<CanvasGroup>(); }, true},
+        {"something outside moved", [&] { outside.SetAnchoredPosition(Vec2(700, 100)); }, false},
+        {"the part itself moved", [&] { part.SetAnchoredPosition(Vec2(150, 100)); }, true},
+        // The box outside carries the latest stamp when it comes in, which must not stop the news at it.
+        {"a box moved outside and brought in",
+         [&] {
+             outside.SetAnchoredPosition(Vec2(800, 100));
+             outside.Node().SetParent(&inner.Node());
+         },
+         true},
+        {"a box taken out", [&] { outside.Node().SetParent(&root->Node()); }, true},
+        {"a box taken out changes nothing more", [&] { outside.SetAnchoredPosition(Vec2(900, 100)); }, false},
+        {"a leaf destroyed",
+         [&] {
+             leaf.Node().Destroy();
+             RunFrames();
+         },
+         true},
+    };
+    for (const auto& change : cases) {
+        const std::uint64_t before = part.Node().TreeVersion();
+        EXPECT_EQ(part.Node().TreeVersion(), before) << "read twice, before " << change.change;
+        change.make();
+        EXPECT_EQ(part.Node().TreeVersion() != before, change.isSeen) << change.change;
+    }
 }
