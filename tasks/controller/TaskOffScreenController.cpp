@@ -67,6 +67,7 @@ void TaskOffScreenController::FollowHeadTask() {
 
 void TaskOffScreenController::Light(OffScreenTargetList targets) {
     _taskTargets = std::move(targets);
+    Claim();
     _wayTarget = FindWayTarget();
     OffScreenTargetList lit = _taskTargets;
     if (_wayTarget && !Contains(lit, _wayTarget)) lit.push_back(_wayTarget);
@@ -77,6 +78,17 @@ void TaskOffScreenController::Light(OffScreenTargetList targets) {
     for (const Ref<OffScreenTarget>& target : _litTargets) {
         if (target) Mark(*target, true);
     }
+}
+
+void TaskOffScreenController::Claim() {
+    OffScreenTargetList claimed = _currentTask ? _currentTask->CurrentStep().ClaimedTargets() : OffScreenTargetList{};
+    std::erase_if(claimed,
+                  [&](const Ref<OffScreenTarget>& target) { return !target || Contains(_taskTargets, target); });
+    for (const Ref<OffScreenTarget>& target : _claimedTargets) {
+        if (target && !Contains(claimed, target)) target->SetCardIcon(Sprite());
+    }
+    _claimedTargets = std::move(claimed);
+    for (const Ref<OffScreenTarget>& target : _claimedTargets) target->SetCardIcon(_currentTask->Icon());
 }
 
 void TaskOffScreenController::UpdateWay() {
@@ -101,7 +113,12 @@ void TaskOffScreenController::Mark(OffScreenTarget& target, bool isLit) {
 }
 
 OffScreenTarget* TaskOffScreenController::FindWayTarget() const {
-    return _player ? WayTargetTowards(_player->Position(), _taskTargets) : nullptr;
+    if (!_player) return nullptr;
+    OffScreenTargetList targets = _taskTargets;
+    for (const Ref<OffScreenTarget>& target : _claimedTargets) {
+        if (target && target->IsVisible()) targets.push_back(target);
+    }
+    return WayTargetTowards(_player->Position(), targets);
 }
 
 OffScreenTarget* TaskOffScreenController::WayTargetTowards(Vec3 from, const OffScreenTargetList& targets) {

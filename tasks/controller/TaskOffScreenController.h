@@ -1,4 +1,5 @@
-/// Lights the markers of the head task's current step, and no others but the door on the player's way to them.
+/// Lights the markers of the head task's current step, and no others but the door on the player's way to them. The
+/// markers that the step claims from others carry the card's icon too, and the way leads to those of them that are lit.
 #pragma once
 
 #include "platform/core/Object.h"
@@ -32,6 +33,9 @@ private:
     void OnTaskEnded(PrisonTask& task);
     void FollowHeadTask();
     void Light(OffScreenTargetList targets);
+    /// Gives the card's icon to the markers that the current step claims now, and takes it from those it no longer
+    /// claims.
+    void Claim();
     void UpdateWay();
     /// Lights it with the card's icon, or puts it out.
     void Mark(OffScreenTarget& target, bool isLit);
@@ -46,4 +50,6 @@ private:
     Ref<OffScreenTarget> _wayTarget;
     /// What is lit now: the step's markers and the way's.
     OffScreenTargetList _litTargets;
+    /// Those of others that carry the card's icon.
+    OffScreenTargetList _claimedTargets;
 };

@@ -45,6 +45,10 @@ public:
     PrisonersTaskStepStatus Status() const { return _status; }
     /// The markers to show while this step is current.
     const OffScreenTargetList& OffScreenTargets() const { return _offScreenTargets; }
+    /// Markers that others light over what this step asks the player to see to, which carry the card's icon while it
+    /// is current, like its own. Whether they are lit stays for those others to say. A change is told as one of
+    /// `OffScreenTargets`.
+    virtual OffScreenTargetList ClaimedTargets() const { return {}; }
 
     virtual void StartStep() {}
     virtual bool IsObjectRequired(const PickableObject& /*object*/) const { return false; }

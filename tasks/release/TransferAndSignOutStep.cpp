@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "characters/behavior/PrisonerBehaviorEvent.h"
+#include "characters/interaction/PrisonerInteractor.h"
 #include "platform/core/Lists.h"
 #include "tasks/release/ReleaseStateEvents.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
 #include "world/rooms/CellsRoomController.h"
 #include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/PrisonRoom.h"
@@ -17,8 +19,18 @@ TransferAndSignOutStep::TransferAndSignOutStep(LocalizedString title, SubtaskTyp
     : PrisonersGroupStep(std::move(title), taskType, std::move(prisoners), std::move(offScreenTargets)),
       _targetRoom(targetRoom) {}
 
+OffScreenTargetList TransferAndSignOutStep::ClaimedTargets() const {
+    OffScreenTargetList targets;
+    for (const Ref<Prisoner>& prisoner : PendingPrisoners()) {
+        if (!Contains(_sentOff, prisoner)) targets.emplace_back(prisoner->Interactor().OffScreenTarget());
+    }
+    return targets;
+}
+
 void TransferAndSignOutStep::Watch(Prisoner& prisoner) {
     _subscriptions.ObserveBehavior(prisoner, this);
+    // One who joins is waiting to be sent off, which the card now claims too.
+    SetOffscreenTargets(OffScreenTargets());
 }
 
 void TransferAndSignOutStep::MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) {
@@ -40,6 +52,7 @@ void TransferAndSignOutStep::BehaviorControllerSentEvent(PrisonerBehaviorControl
     if (event.As<PrisonerSignOutEvent>()) return MarkServed(prisoner);
     if (!event.As<PrisonerReleaseStartedEvent>()) return;
     _activePrisoners.emplace_back(prisoner);
+    _sentOff.emplace_back(prisoner);
     _subscriptions.Observe(prisoner.MovementTracker(), this);
     TrackDoors();
 }

@@ -1,4 +1,5 @@
-/// Every prisoner to be released signs out at the registry. The markers are on the closed doors in their way.
+/// Every prisoner to be released signs out at the registry. The markers are on the closed doors in their way; those
+/// of the prisoners still waiting for the player to send them off are the card's too.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,8 @@ public:
     TransferAndSignOutStep(LocalizedString title, SubtaskType taskType, OffScreenTargetList offScreenTargets,
                            std::vector<Ref<Prisoner>> prisoners, PrisonRoom& targetRoom);
 
+    OffScreenTargetList ClaimedTargets() const override;
+
 private:
     void Watch(Prisoner& prisoner) override;
     void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
@@ -32,5 +35,7 @@ private:
     PrisonRoom& _targetRoom;
     /// Those on their way to the registry.
     std::vector<Ref<Prisoner>> _activePrisoners;
+    /// Those whom the player has sent off, on their way or there.
+    std::vector<Ref<Prisoner>> _sentOff;
     std::vector<Door*> _trackedDoors;
 };

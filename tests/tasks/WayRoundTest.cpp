@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "characters/interaction/PrisonerInteractor.h"
+#include "foundation/data/DataProvider.h"
+#include "foundation/data/records/GameData.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/canvas/Image.h"
 #include "platform/firstperson/FirstPersonController.h"
@@ -16,13 +18,16 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "tasks/controller/TaskOffScreenController.h"
+#include "tasks/controller/TasksController.h"
 #include "tests/tasks/NeedScene.h"
 #include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenTarget.h"
+#include "ui/markers/PrisonerOffScreenTarget.h"
 #include "world/doors/Door.h"
 #include "world/doors/Locker.h"
 #include "world/inventory/InventoryController.h"
 #include "world/inventory/Shelf.h"
+#include "world/population/PrisonersGenerator.h"
 #include "world/rewards/StatueController.h"
 #include "world/rooms/KitchenRoomController.h"
 #include "world/rooms/PrisonController.h"
@@ -34,6 +39,14 @@
 namespace {
 
 using WayRoundTest = NeedScene;
+
+/// The icon that the marker's badge shows: the card's, or none.
+Sprite CardIconOf(const OffScreenTarget& target) {
+    for (const IndicatorView* view : {target.OnScreenView(), target.OffScreenView()}) {
+        if (view && view->cardBadge->Node().IsActiveSelf()) return view->cardBadgeIcon->GetSprite();
+    }
+    return Sprite();
+}
 
 /// The point of the way nearest to `point`, as seen from above.
 Vec3 NearestOnTheWay(const std::vector<Vec3>& corners, Vec3 point) {
@@ -136,12 +149,6 @@ TEST_F(WayRoundTest, TheDoorThroughWhichTheWayToTheBookGoesNextIsLitUntilHeIsThr
     for (Door* door : {&registry, &security}) door->Close();
     RunSeconds(1.5f);
 
-    const auto cardIconOf = [](const OffScreenTarget& target) {
-        for (const IndicatorView* view : {target.OnScreenView(), target.OffScreenView()}) {
-            if (view && view->cardBadge->Node().IsActiveSelf()) return view->cardBadgeIcon->GetSprite();
-        }
-        return Sprite();
-    };
     // Lit for whoever waits behind it, not by the card.
     OffScreenTarget& kitchenLock = *Prison().KitchenRoomController().Door().OffScreenTarget();
     kitchenLock.SetHeld(true);
@@ -162,14 +169,14 @@ TEST_F(WayRoundTest, TheDoorThroughWhichTheWayToTheBookGoesNextIsLitUntilHeIsThr
         Game().player->SetPosition(place.feet);
         RunSeconds(1.5f);
         EXPECT_TRUE(book.IsVisible()) << place.name;
-        EXPECT_EQ(cardIconOf(book), task->Icon()) << place.name;
+        EXPECT_EQ(CardIconOf(book), task->Icon()) << place.name;
         for (OffScreenTarget* marker : doorMarkers)
             EXPECT_EQ(marker->IsVisible(), marker == place.lit) << place.name << ": " << marker->Node().Path();
         if (place.lit) {
-            EXPECT_EQ(cardIconOf(*place.lit), task->Icon()) << place.name;
+            EXPECT_EQ(CardIconOf(*place.lit), task->Icon()) << place.name;
         }
         ASSERT_TRUE(kitchenLock.OnScreenView());
-        EXPECT_FALSE(cardIconOf(kitchenLock)) << place.name;
+        EXPECT_FALSE(CardIconOf(kitchenLock)) << place.name;
     }
     kitchenLock.SetHeld(false);
 
@@ -177,6 +184,43 @@ TEST_F(WayRoundTest, TheDoorThroughWhichTheWayToTheBookGoesNextIsLitUntilHeIsThr
     EXPECT_TRUE(Play([this] { return task->HasEnded(); }, 90));
     EXPECT_TRUE(task->IsCompleted());
     for (OffScreenTarget* marker : doorMarkers) EXPECT_FALSE(marker->IsVisible()) << marker->Node().Path();
+}
+
+// On release day the card asks him to send off those who are due, whose own markers offer it: these carry the card's
+// icon until each is sent off, and the way to them is lit from another room.
+TEST_F(WayRoundTest, ThoseDueForReleaseCarryTheCardsIconAndTheWayLeadsToThem) {
+    StartWith(NeedsTypes::Book);
+    ASSERT_TRUE(PlayToTheEndOfTheTask());
+    const auto& prisoners = Game().prisonersGenerator->Prisoners();
+    const std::vector<Ref<Prisoner>> due{prisoners[1], prisoners[2]};
+    for (const Ref<Prisoner>& prisoner : due)
+        prisoner->Data().rehabilitation = Game().dataProvider->MaxRehabilitationScore();
+    const std::shared_ptr<PrisonersTask> release = Game().TaskController().GenerateReleaseTask(due);
+    for (const Ref<Prisoner>& prisoner : due) prisoner->SetAsWaitingForRelease();
+    Game().TaskController().SetTaskAsFirstRegular(*release);
+    Door& security = Prison().SecurityRoomController().Door();
+    security.Close();
+    Game().player->SetPosition({-19, 0, 3});
+    RunSeconds(1.5f);
+
+    ASSERT_EQ(Game().TaskController().HeadTask(), release.get());
+    EXPECT_TRUE(release->OffScreenTargets().empty()) << "the step lights no marker of its own before one is sent off";
+    for (const Ref<Prisoner>& prisoner : due) {
+        OffScreenTarget& marker = *prisoner->Interactor().OffScreenTarget();
+        EXPECT_TRUE(marker.IsVisible()) << prisoner->Name().Resolve();
+        EXPECT_EQ(CardIconOf(marker), release->Icon()) << prisoner->Name().Resolve();
+    }
+    // Out of the security room first, at its lock.
+    EXPECT_TRUE(security.OffScreenTarget()->IsVisible());
+    EXPECT_EQ(CardIconOf(*security.OffScreenTarget()), release->Icon());
+
+    EXPECT_TRUE(Play([&] { return release->HasEnded(); }, 400)) << player->Describe();
+    EXPECT_TRUE(release->IsCompleted());
+    for (const Ref<Prisoner>& prisoner : prisoners) {
+        if (prisoner) {
+            EXPECT_FALSE(CardIconOf(*prisoner->Interactor().OffScreenTarget())) << prisoner->Name().Resolve();
+        }
+    }
 }
 
 } // namespace
