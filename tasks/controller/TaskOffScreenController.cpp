@@ -80,6 +80,10 @@ void TaskOffScreenController::Light(OffScreenTargetList targets) {
     for (const Ref<OffScreenTarget>& target : _litTargets) {
         if (target) Mark(*target, true);
     }
+    // One that the last step lit and this one claims was put out above with its icon: it keeps the icon.
+    for (const Ref<OffScreenTarget>& target : _claimedTargets) {
+        if (target && !Contains(_litTargets, target)) target->SetCardIcon(_currentTask->Icon());
+    }
 }
 
 void TaskOffScreenController::Claim() {

@@ -33,6 +33,11 @@ void TransferAndSignOutStep::Watch(Prisoner& prisoner) {
     SetOffscreenTargets(OffScreenTargets());
 }
 
+void TransferAndSignOutStep::Forget(Prisoner&) {
+    // One who has left the release, or has signed out, is no longer waited for: the card lets go of his marker.
+    SetOffscreenTargets(OffScreenTargets());
+}
+
 void TransferAndSignOutStep::MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) {
     if (&room == &_targetRoom) {
         _subscriptions.Drop(&tracker);

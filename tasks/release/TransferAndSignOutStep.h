@@ -26,6 +26,7 @@ public:
 
 private:
     void Watch(Prisoner& prisoner) override;
+    void Forget(Prisoner& prisoner) override;
     void MovementTrackerOnRoomChanged(MovementTracker& tracker, PrisonRoom& room) override;
     void OnDoorStatusChanged(Door& door, bool isOpen) override;
     void BehaviorControllerSentEvent(PrisonerBehaviorController& controller, const IBehaviorEvent& event) override;

@@ -541,6 +541,51 @@ TEST_F(FightsTest, OverTheCoweringTargetTheAimFindsTheAggressorBehindHim) {
     EXPECT_EQ(aimedFrom(2, target.Node().Position() + Vec3(0, 0.5f, 0)), &target) << "at him, down on the floor";
 }
 
+// Whoever of a bullying is released and gone before it is over, a bully before the first blow or the target, the
+// others' fight goes on to its end, and calling it off touches nobody who is gone.
+TEST_F(FightsTest, ABullyingGoesOnOrIsCalledOffWhenOneOfItsPrisonersIsGone) {
+    for (const bool isTargetGone : {false, true}) {
+        SCOPED_TRACE(isTargetGone ? "the target is gone" : "a bully is gone");
+        Provoke(FightTaskType::Bulling);
+        const auto& bullying = dynamic_cast<const StopBullingTask&>(
+            *dynamic_cast<const FightTaskAdapter&>(*service->CurrentTask()).WrappedTask());
+        const std::vector<Ref<Prisoner>> aggressors = bullying.Aggressors();
+        ASSERT_GE(aggressors.size(), isTargetGone ? 1u : 2u);
+        const Ref<Prisoner> target = &bullying.Target();
+        const auto knockOut = [&](Prisoner& aggressor) {
+            aggressor.CombatController().TakeHit(aggressor.Node(), aggressor.CombatController().CurrentHealth(),
+                                                 AttackType::Slap, *Game().combatController);
+        };
+        PrisonersGenerator& prisoners = *Game().prisonersGenerator;
+        Prisoner& gone = isTargetGone ? *target : *aggressors.front();
+        if (!isTargetGone) {
+            knockOut(gone);
+            RunSeconds(1);
+        }
+        prisoners.RemovePrisoner(gone);
+        prisoners.DestroyPrisoner(gone);
+        RunFrames(2);
+        if (isTargetGone) {
+            ASSERT_FALSE(target);
+            EXPECT_NO_THROW(service->CancelCurrentTask());
+        } else {
+            ASSERT_FALSE(aggressors.front());
+            ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15));
+            for (const Ref<Prisoner>& aggressor : aggressors) {
+                if (aggressor) knockOut(*aggressor);
+            }
+        }
+        ASSERT_TRUE(RunUntil([&] { return !service->CurrentTask() && !IsFightShown(); }, 10));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                return !IsAnybodyFighting() && std::ranges::none_of(aggressors, [](const Ref<Prisoner>& each) {
+                    return each && each->BehaviorController().CurrentBehavior() == PrisonerBehavior::Combat;
+                });
+            },
+            20));
+    }
+}
+
 TEST_F(FightsTest, AFightThatIsCalledOffIsNeverShown) {
     for (const FightTaskType type : EnumValues<FightTaskType>()) {
         Provoke(type);

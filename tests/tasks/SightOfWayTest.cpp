@@ -1,5 +1,7 @@
+#include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Random.h"
@@ -115,6 +117,73 @@ TEST_F(SightOfWayTest, AShutDoorBesideHimIsOnNoWayAlongItsOwnSide) {
             EXPECT_TRUE(planned->shutDoor->door == Playtest::Aimable(exit));
         }
     }
+}
+
+// Whatever door he saw shut, from either side and from its doorway, a way goes through it for him exactly when it
+// crosses the doorway, wherever it leads: to the far room, back to his own side, or round a corner.
+TEST_F(SightOfWayTest, AWayGoesThroughAShutDoorExactlyWhenItCrossesTheDoorway) {
+    StartWith(NeedsTypes::Book);
+    SetUpSight();
+    std::vector<Vec3> places;
+    for (float x = -60; x <= 60; x += 2) {
+        for (float z = -60; z <= 60; z += 2) {
+            if (const std::optional<Vec3> place = NavMesh::SamplePosition({x, 0, z}, 0.5f)) places.push_back(*place);
+        }
+    }
+    ASSERT_GT(places.size(), 100u);
+    const auto crossesTheDoorway = [](const std::vector<Vec3>& corners, const Door& door) {
+        const Vec3 middle = Math::Flat(door.Node().Position());
+        const Vec3 across = Math::Normalized(Math::Flat(door.Node().Forward())), along{across.z, 0, -across.x};
+        for (std::size_t index = 1; index < corners.size(); ++index) {
+            const Vec3 a = Math::Flat(corners[index - 1]) - middle, b = Math::Flat(corners[index]) - middle;
+            const float sideA = glm::dot(a, across), sideB = glm::dot(b, across);
+            if (sideA * sideB >= 0) continue;
+            const Vec3 crossing = a + (b - a) * (sideA / (sideA - sideB));
+            if (std::abs(glm::dot(crossing, along)) < 1.5f) return true;
+        }
+        return false;
+    };
+    int sidesSeenShut = 0;
+    for (Door* each : game->doors) each->Open();
+    RunSeconds(1.5f);
+    for (Door* door : game->doors) {
+        door->Close();
+        const Vec3 doorway = door->Node().Position(), across = Math::Flat(door->Node().Forward());
+        for (const float side : {-1.0f, 1.0f}) {
+            const std::optional<Vec3> before = NavMesh::SamplePosition(doorway + across * side * 2.0f, 0.5f);
+            if (!before) continue;
+            StandAt(*before, doorway);
+            // One that opens again by itself as he comes up is never shut in his way.
+            if (door->IsOpen()) continue;
+            ASSERT_TRUE(way->AsSeen(*door) && !way->AsSeen(*door)->isOpen) << door->Node().Path();
+            ++sidesSeenShut;
+            for (const float depth : {0.4f, 2.0f}) {
+                const std::optional<Vec3> feet = NavMesh::SamplePosition(doorway + across * side * depth, 0.3f);
+                if (!feet) continue;
+                StandAt(*feet, *feet + across * side);
+                int wrong = 0;
+                for (const Vec3& place : places) {
+                    const std::optional<Playtest::PlannedWay> planned = way->WayTo(place);
+                    if (!planned) continue;
+                    std::vector<Vec3> corners{*feet};
+                    corners.insert(corners.end(), planned->corners.begin(), planned->corners.end());
+                    const bool through = crossesTheDoorway(corners, *door);
+                    const bool heldUp = planned->shutDoor && planned->shutDoor->door == Playtest::Aimable(*door);
+                    if (through == heldUp || ++wrong > 3) continue;
+                    ADD_FAILURE() << door->Node().Path() << " from " << feet->x << " " << feet->z << " to " << place.x
+                                  << " " << place.z << (through ? ": walks through it" : ": held up by it");
+                }
+            }
+        }
+        // He sees it open again, so that it holds up no way to the next one.
+        door->Open();
+        RunSeconds(1.5f);
+        const std::optional<Vec3> before = NavMesh::SamplePosition(doorway + across * 2.0f, 0.5f);
+        ASSERT_TRUE(before) << door->Node().Path();
+        StandAt(*before, doorway);
+        ASSERT_TRUE(way->AsSeen(*door) && way->AsSeen(*door)->isOpen) << door->Node().Path();
+    }
+    EXPECT_GT(sidesSeenShut, 20);
 }
 
 // While the book in the security room is marked, the way's footsteps stand in the open doorway of the registry; he

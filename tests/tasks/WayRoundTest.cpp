@@ -19,6 +19,7 @@
 #include "platform/scene/SceneObject.h"
 #include "tasks/controller/TaskOffScreenController.h"
 #include "tasks/controller/TasksController.h"
+#include "tasks/model/SteppedPrisonersTask.h"
 #include "tests/tasks/NeedScene.h"
 #include "ui/markers/IndicatorView.h"
 #include "ui/markers/OffScreenTarget.h"
@@ -221,6 +222,31 @@ TEST_F(WayRoundTest, ThoseDueForReleaseCarryTheCardsIconAndTheWayLeadsToThem) {
             EXPECT_FALSE(CardIconOf(*prisoner->Interactor().OffScreenTarget())) << prisoner->Name().Resolve();
         }
     }
+}
+
+// One who is taken off the release while the others still wait to be sent off no longer carries the card's icon.
+TEST_F(WayRoundTest, OneTakenOffTheReleaseLosesTheCardsIcon) {
+    StartWith(NeedsTypes::Book);
+    ASSERT_TRUE(PlayToTheEndOfTheTask());
+    const auto& prisoners = Game().prisonersGenerator->Prisoners();
+    ASSERT_GE(prisoners.size(), 3u);
+    const std::vector<Ref<Prisoner>> due{prisoners[1], prisoners[2]};
+    for (const Ref<Prisoner>& prisoner : due)
+        prisoner->Data().rehabilitation = Game().dataProvider->MaxRehabilitationScore();
+    const std::shared_ptr<PrisonersTask> release = Game().TaskController().GenerateReleaseTask(due);
+    for (const Ref<Prisoner>& prisoner : due) prisoner->SetAsWaitingForRelease();
+    Game().TaskController().SetTaskAsFirstRegular(*release);
+    RunSeconds(1.5f);
+    ASSERT_EQ(Game().TaskController().HeadTask(), release.get());
+    for (const Ref<Prisoner>& prisoner : due)
+        ASSERT_EQ(CardIconOf(*prisoner->Interactor().OffScreenTarget()), release->Icon()) << prisoner->Name().Resolve();
+
+    auto& stepped = dynamic_cast<SteppedPrisonersTask&>(*release);
+    stepped.RemovePrisonersFromTask({due.front()});
+    RunSeconds(1.5f);
+    ASSERT_EQ(Game().TaskController().HeadTask(), release.get());
+    EXPECT_FALSE(CardIconOf(*due.front()->Interactor().OffScreenTarget()));
+    EXPECT_EQ(CardIconOf(*due.back()->Interactor().OffScreenTarget()), release->Icon());
 }
 
 } // namespace

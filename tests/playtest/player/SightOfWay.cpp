@@ -1,6 +1,9 @@
 #include "tests/playtest/player/SightOfWay.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "characters/prisoner/Prisoner.h"
 #include "foundation/GameLayers.h"
@@ -8,6 +11,7 @@
 #include "platform/math/Shapes.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -30,6 +34,26 @@ namespace {
 
 /// Metres. What lies this near with nothing before it he finds by looking round.
 constexpr float ArmsReach = 3;
+/// A corner nearer than this to a door's plane is on neither side of it.
+constexpr float DoorSideTolerance = 0.05f;
+/// How far beside the doorway's edge a way that crosses the door's plane still goes through it.
+constexpr float DoorwaySlack = 0.25f;
+
+/// Whether the way along `corners` crosses the door's plane inside its doorway, wherever its ends lie.
+bool IsThroughTheDoorway(const Door& door, const std::vector<Vec3>& corners) {
+    const float halfWidth = (door.navigationObstacle ? door.navigationObstacle->size.x : 0) / 2 + DoorwaySlack;
+    std::optional<Vec3> sided;
+    for (const Vec3& corner : corners) {
+        const Vec3 local = door.Node().InverseTransformPoint(corner);
+        if (std::abs(local.z) < DoorSideTolerance) continue;
+        if (sided && (sided->z < 0) != (local.z < 0)) {
+            const float along = sided->x + (local.x - sided->x) * (sided->z / (sided->z - local.z));
+            if (std::abs(along) < halfWidth) return true;
+        }
+        sided = local;
+    }
+    return false;
+}
 
 /// The colliders by which the crosshair finds it.
 std::vector<Collider*> AimTargets(const SceneObject& object) {
@@ -181,19 +205,16 @@ std::optional<PlannedWay> SightOfWay::WayTo(Vec3 place) const {
     const NavPath path = NavMesh::CalculatePathThroughDoorways(Feet(), place);
     if (!path.IsComplete()) return std::nullopt;
     PlannedWay way{path.corners};
-    // The floor of a doorway reaches a little into the rooms on either side: a way that begins or ends there, on the
-    // door's own side, does not go through it.
-    const Vec3 from = Feet(), to = path.corners.empty() ? place : path.corners.back();
-    const auto isGoneThrough = [&](const Door& door) {
-        const Vec3 middle = door.Node().Position(), across = Math::Flat(door.Node().Forward());
-        return glm::dot(Math::Flat(from - middle), across) * glm::dot(Math::Flat(to - middle), across) <= 0;
-    };
+    // The floor of a doorway reaches a little into the rooms on either side, so a way may pass over it without going
+    // through the door: only one that crosses the doorway itself, from one side of the door to the other, does.
+    std::vector<Vec3> walked{Feet()};
+    walked.insert(walked.end(), path.corners.begin(), path.corners.end());
     for (const NavObstacle* doorway : NavMesh::DoorwaysAlong(path)) {
         const auto door = std::ranges::find_if(
             _game.doors, [&](const Door* each) { return each->navigationObstacle.Get() == doorway; });
         if (door == _game.doors.end()) continue;
         const std::optional<DoorSeen> seen = _sight.DoorAsSeen(**door);
-        if (seen && !seen->isOpen && isGoneThrough(**door)) {
+        if (seen && !seen->isOpen && IsThroughTheDoorway(**door, walked)) {
             way.shutDoor = DoorOnWay{*door, true, seen->willOpen};
             break;
         }
