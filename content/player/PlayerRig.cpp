@@ -76,9 +76,8 @@ PlayerParts BuildPlayer() {
 
     FirstPersonController& player = *(parts.player = &body.Add<FirstPersonController>());
     player.body = body.Add<CharacterController>();
-    // What stands at head height, a wall, a machine's top or a pin, stays clear of the camera, far enough that a wall
-    // walked up to does not press against the view.
-    player.body->headRadius = 0.6f;
+    // What stands at head height, a machine's top or a pin, stays clear of the camera.
+    player.body->headRadius = 0.45f;
     player.body->headHeight = EyeHeight;
     player.cameraPivot = pivot;
     auto& eyesOut = body.Add<EyesOutOfHeads>();
