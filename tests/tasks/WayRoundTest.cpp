@@ -39,7 +39,18 @@
 
 namespace {
 
-using WayRoundTest = NeedScene;
+class WayRoundTest : public NeedScene {
+protected:
+    /// They are due for release, and their release is the card's task.
+    std::shared_ptr<PrisonersTask> ReleaseFirst(const std::vector<Ref<Prisoner>>& due) {
+        for (const Ref<Prisoner>& prisoner : due)
+            prisoner->Data().rehabilitation = Game().dataProvider->MaxRehabilitationScore();
+        const std::shared_ptr<PrisonersTask> release = Game().TaskController().GenerateReleaseTask(due);
+        for (const Ref<Prisoner>& prisoner : due) prisoner->SetAsWaitingForRelease();
+        Game().TaskController().SetTaskAsFirstRegular(*release);
+        return release;
+    }
+};
 
 /// The icon that the marker's badge shows: the card's, or none.
 Sprite CardIconOf(const OffScreenTarget& target) {
@@ -193,12 +204,9 @@ TEST_F(WayRoundTest, ThoseDueForReleaseCarryTheCardsIconAndTheWayLeadsToThem) {
     StartWith(NeedsTypes::Book);
     ASSERT_TRUE(PlayToTheEndOfTheTask());
     const auto& prisoners = Game().prisonersGenerator->Prisoners();
+    ASSERT_GE(prisoners.size(), 3u);
     const std::vector<Ref<Prisoner>> due{prisoners[1], prisoners[2]};
-    for (const Ref<Prisoner>& prisoner : due)
-        prisoner->Data().rehabilitation = Game().dataProvider->MaxRehabilitationScore();
-    const std::shared_ptr<PrisonersTask> release = Game().TaskController().GenerateReleaseTask(due);
-    for (const Ref<Prisoner>& prisoner : due) prisoner->SetAsWaitingForRelease();
-    Game().TaskController().SetTaskAsFirstRegular(*release);
+    const std::shared_ptr<PrisonersTask> release = ReleaseFirst(due);
     Door& security = Prison().SecurityRoomController().Door();
     security.Close();
     Game().player->SetPosition({-19, 0, 3});
@@ -231,11 +239,7 @@ TEST_F(WayRoundTest, OneTakenOffTheReleaseLosesTheCardsIcon) {
     const auto& prisoners = Game().prisonersGenerator->Prisoners();
     ASSERT_GE(prisoners.size(), 3u);
     const std::vector<Ref<Prisoner>> due{prisoners[1], prisoners[2]};
-    for (const Ref<Prisoner>& prisoner : due)
-        prisoner->Data().rehabilitation = Game().dataProvider->MaxRehabilitationScore();
-    const std::shared_ptr<PrisonersTask> release = Game().TaskController().GenerateReleaseTask(due);
-    for (const Ref<Prisoner>& prisoner : due) prisoner->SetAsWaitingForRelease();
-    Game().TaskController().SetTaskAsFirstRegular(*release);
+    const std::shared_ptr<PrisonersTask> release = ReleaseFirst(due);
     RunSeconds(1.5f);
     ASSERT_EQ(Game().TaskController().HeadTask(), release.get());
     for (const Ref<Prisoner>& prisoner : due)
