@@ -175,9 +175,12 @@ void PlayerObjectsInteractor::OnTapDetected(Vec2 screenPoint) {
     const auto found = InteractablesOf(tapped);
     if (found.empty()) return;
     const IInteractableObject* object = found.front();
+    const auto* prisoner = dynamic_cast<const PrisonerInteractor*>(object);
     if (object == _currentObject) {
-        OnAction();
-    } else if (const auto* prisoner = dynamic_cast<const PrisonerInteractor*>(object)) {
+        // With the weapon drawn the action is a blow, which a tap on a lock or a shelf is not meant as: it would
+        // only keep the hands busy, and the command tapped next would be refused.
+        if (prisoner || !_combatActionsHandler->IsCombatActive()) OnAction();
+    } else if (prisoner) {
         RotateToTarget(prisoner->Prisoner().lookAtTarget->Position());
     } else {
         RotateToTarget(tapped->WorldBounds().Center());

@@ -156,6 +156,22 @@ TEST_F(HandsTest, ALockerThatBusyHandsCouldNotPressStillOffersItsCommand) {
     EXPECT_TRUE(door.IsOpen());
 }
 
+TEST_F(HandsTest, WithTheWeaponDrawnATapOnTheAimedLockIsNoBlowAndItsCommandIsTakenAtOnce) {
+    const Door& door = *Scene::Find<MainGatesLever>()->doors.front();
+    const Locker& lock = *door.Node().FindInChildren<Locker>();
+    Press(Key::T);
+    ASSERT_TRUE(WaitForHands());
+    StandBefore(lock);
+    const SceneObject& eye = Game().playerCamera->Node();
+    const Vec2 point = Game().playerCamera->WorldToScreenPoint(eye.Position() + eye.Forward());
+    Input::Inject::FingerDown(1, point);
+    Input::Inject::FingerUp(1, point);
+    RunFrames(2);
+    EXPECT_TRUE(Hands().CanUseHands()) << "no swing at the lock";
+    ASSERT_TRUE(Press(CommandType::OpenDoor) && WaitForHands());
+    EXPECT_TRUE(door.IsOpen());
+}
+
 TEST_F(HandsTest, ATakeEndsEvenIfThePlayerIsSwitchedOffInTheMiddle) {
     PickableObject& book = Offer(Item::Book);
     Execute(CommandType::Take);
