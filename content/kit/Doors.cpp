@@ -143,7 +143,9 @@ Locker& AddLocker(Door& door, const DoorOptions& options) {
     locker.meshRenderers = {&object.Get<MeshRenderer>()};
     locker.meshRenderers.front()->SetMaterial(locker.closedMaterial);
     locker.canOpen = options.lock == DoorLock::Unlocked;
-    locker.title = LocalizedString("Prison", isBarred ? "gateLock" : "doorLock");
+    locker.title = LocalizedString("Prison", !options.lockTitle.empty() ? options.lockTitle
+                                             : isBarred                 ? "gateLock"
+                                                                        : "doorLock");
     locker.analyticsID = options.name;
     locker.door = &door;
     locker.offScreenTarget = &AddMarker(object, {0, 0.3f, 0});

@@ -31,6 +31,8 @@ struct DoorOptions {
     DoorKind kind = DoorKind::Panels;
     DoorLock lock = DoorLock::Unlocked;
     Color color = Paints::Teal;
+    /// Its lock's title among the prison's texts; by default that of a door or, for bars, of a cell.
+    std::string lockTitle;
 };
 
 /// Fills an opening 1.6 m wide and 2.4 m high. The lock panel is on its -x side, and can be worked from both faces.

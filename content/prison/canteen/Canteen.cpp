@@ -217,7 +217,8 @@ KitchenWindowsController& AddServingLine(SceneObject& room, KitchenRoomControlle
     });
     AddSolid(line, {{-Length / 2, 0, -0.05f}, {Length / 2, CeilingHeight, 0.05f}}, GameLayers::Blocker);
     kitchen.cageDoor =
-        &AddDoor(room, {LineX, 0, CageDoorZ}, 90, {.name = "Kitchen Cage", .kind = DoorKind::Bars, .color = Tomato});
+        &AddDoor(room, {LineX, 0, CageDoorZ}, 90,
+                 {.name = "Kitchen Cage", .kind = DoorKind::Bars, .color = Tomato, .lockTitle = "cageLock"});
     const Vec3 north(LineX, 0, CageDoorZ + DoorWidth / 2), south(LineX, 0, CageDoorZ - DoorWidth / 2);
     AddBars(room, {LineX, 0, NorthWall}, north);
     AddBars(room, north, south, CeilingHeight, DoorHeight + 0.12f);
