@@ -132,6 +132,30 @@ TEST_F(CombatTest, InAFightTheCrosshairMarksOnlyAPrisonerThatABlowWouldLandOn) {
     EXPECT_FALSE(Combat().HasEnemies());
 }
 
+TEST_F(CombatTest, ByTouchATapOnTheAimedPrisonerStrikesHimWhereverOnHimItFalls) {
+    Prisoner& prisoner = BringPrisoner();
+    Press(Key::T);
+    ASSERT_TRUE(WaitForHands());
+    const int damage = Hands().handController->Weapon()->damage;
+    // Once at the crosshair, once on his head beside it.
+    for (const bool atTheHead : {false, true}) {
+        prisoner.Node().SetPosition(Spot + Vec3(0, 0, 1.2f));
+        AimAt(prisoner);
+        ASSERT_EQ(Hands().CurrentObject(), &prisoner.Interactor());
+        const SceneObject& eye = Game().playerCamera->Node();
+        const Vec3 point = atTheHead ? prisoner.LookAtTarget().Position() : eye.Position() + eye.Forward();
+        const Vec2 onScreen = Game().playerCamera->WorldToScreenPoint(point);
+        const int health = prisoner.combatController->CurrentHealth();
+        Input::Inject::FingerDown(1, onScreen);
+        Input::Inject::FingerUp(1, onScreen);
+        RunFrames(2);
+        EXPECT_FALSE(Hands().CanUseHands()) << "a swing";
+        ASSERT_TRUE(WaitForHands());
+        EXPECT_EQ(prisoner.combatController->CurrentHealth(), health - damage);
+    }
+    EXPECT_TRUE(Combat().HasEnemies());
+}
+
 TEST_F(CombatTest, OneStruckThroughTheBarsOfAShutCellLetsThePlayerGoAndOneLetOutFightsOn) {
     // A blow reaches between the bars of the holding cell. The one inside once chased the player for good from behind
     // them, and the player kept an enemy whom nobody could fight.
