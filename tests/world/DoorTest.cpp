@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "content/kit/Doors.h"
 #include "foundation/GameLayers.h"
@@ -172,6 +173,27 @@ TEST_F(GameDoorsTest, TheContainerHoldsEveryDoorOfTheGame) {
     std::ranges::sort(contained);
     EXPECT_FALSE(contained.empty());
     EXPECT_EQ(inScene, contained);
+}
+
+// A person goes by the words on the panel: a cell's lock reads as one, the kitchen's cage as a gate.
+TEST_F(GameDoorsTest, EachLockIsTitledForItsDoor) {
+    StartGame();
+    std::map<std::string, int> titles;
+    for (const Door* door : Game().doorContainer->doors) {
+        const std::string& name = door->Node().Name();
+        const std::string title = door->Locker().Title().Resolve();
+        SCOPED_TRACE(name);
+        ++titles[title];
+        if (name == "Kitchen Cage Door") {
+            EXPECT_EQ(title, "Gate lock");
+        } else if (name.starts_with("Cell ") || name == "Holding Cell Door") {
+            EXPECT_EQ(title, "Cell lock");
+        } else {
+            EXPECT_EQ(title, "Door lock");
+        }
+    }
+    EXPECT_EQ(titles["Gate lock"], 1);
+    EXPECT_GT(titles["Cell lock"], 1);
 }
 
 } // namespace
