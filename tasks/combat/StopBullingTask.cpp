@@ -34,6 +34,14 @@ void StopBullingStep::StartStep() {
                           {this, &StopBullingStep::OnTargetDefeated});
 }
 
+OffScreenTargetList StopBullingStep::ClaimedTargets() const {
+    OffScreenTargetList markers;
+    for (const Ref<Prisoner>& aggressor : _fighters) {
+        if (aggressor) markers.emplace_back(aggressor->Interactor().CombatTargetOffScreenTarget());
+    }
+    return markers;
+}
+
 void StopBullingStep::OnAggressorDefeated(Prisoner& aggressor) {
     _subscriptions.Drop(&aggressor.CombatController());
     aggressor.Interactor().CombatTargetOffScreenTarget()->SetVisible(false);

@@ -18,6 +18,8 @@ public:
                     std::vector<Ref<Prisoner>> aggressors, PlayerCombatController& player);
 
     void StartStep() override;
+    /// The aggressors' own markers, which the step lights itself.
+    OffScreenTargetList ClaimedTargets() const override;
 
 private:
     void OnAggressorDefeated(Prisoner& aggressor);

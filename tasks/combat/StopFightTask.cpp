@@ -25,6 +25,11 @@ void StopCombatStep::StartStep() {
     _fighter->Interactor().CombatTargetOffScreenTarget()->SetVisible(true);
 }
 
+OffScreenTargetList StopCombatStep::ClaimedTargets() const {
+    if (!_fighter) return {};
+    return {_fighter->Interactor().CombatTargetOffScreenTarget()};
+}
+
 void StopCombatStep::OnDefeated(IFighter& defeated) {
     _fighter->Interactor().CombatTargetOffScreenTarget()->SetVisible(false);
     Finish(&defeated == &_fighter->CombatController() ? PrisonersTaskStepStatus::Completed

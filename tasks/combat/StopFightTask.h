@@ -18,6 +18,8 @@ public:
 
     /// Starts the duel.
     void StartStep() override;
+    /// The fighter's own marker, which the step lights itself.
+    OffScreenTargetList ClaimedTargets() const override;
 
 private:
     void OnDefeated(IFighter& defeated);

@@ -54,6 +54,7 @@
 #include "world/places/PrisonerIdleStateContext.h"
 #include "world/population/PrisonersGenerator.h"
 #include "world/rooms/PrisonController.h"
+#include "world/rooms/RegistryRoomController.h"
 #include "world/rooms/YardRoomController.h"
 
 namespace {
@@ -423,6 +424,48 @@ TEST_F(FightsTest, ThePlayerStopsADuelAndABullying) {
             [&] { return Inmate(0).BehaviorController().CurrentBehavior() == PrisonerBehavior::Regular; }, 15));
     }
     EXPECT_EQ(stopped, 2);
+}
+
+// The fighters' markers are lit by the fight itself, not by the card's step: the way to them is lit all the same, and
+// they carry the card's icon.
+TEST_F(FightsTest, FromAnotherRoomTheWayToTheFightIsLit) {
+    Door& registry = Game().prisonController->RegistryRoomController().Door();
+    OffScreenTarget& registryLock = *registry.OffScreenTarget();
+    for (const FightTaskType type : EnumValues<FightTaskType>()) {
+        Provoke(type);
+        ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15)) << EnumName(type);
+        const Sprite icon = Tasks().HeadTask()->Icon();
+        registry.Close();
+        PutPlayerAt({-20, 0, -4});
+        RunSeconds(1.5f);
+        EXPECT_TRUE(registryLock.IsVisible()) << EnumName(type);
+        EXPECT_EQ(registryLock.CardIcon(), icon) << EnumName(type);
+        std::vector<Prisoner*> marked;
+        for (Prisoner* prisoner : Game().prisonersGenerator->Prisoners()) {
+            const OffScreenTarget& marker = *prisoner->Interactor().CombatTargetOffScreenTarget();
+            if (!marker.IsVisible()) continue;
+            marked.push_back(prisoner);
+            EXPECT_EQ(marker.CardIcon(), icon) << EnumName(type) << ": " << prisoner->Name().Resolve();
+        }
+        ASSERT_FALSE(marked.empty()) << EnumName(type);
+
+        // Knocked out, the fighters are marked no more, and neither is the way.
+        for (Prisoner* fighter : marked) {
+            fighter->CombatController().TakeHit(fighter->Node(), fighter->CombatController().CurrentHealth(),
+                                                AttackType::Slap, *Game().combatController);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !service->CurrentTask(); }, 5)) << EnumName(type);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(registryLock.IsVisible()) << EnumName(type);
+        registry.Open();
+        PutPlayerAt({0, 0, -2});
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return std::ranges::none_of(Game().prisonersGenerator->Prisoners(),
+                                            [](const Prisoner* each) { return each->Interactor().IsInCombat(); });
+            },
+            15));
+    }
 }
 
 TEST_F(FightsTest, ABullyKnockedOutBeforeTheFirstBlowIsNotWaitedFor) {
