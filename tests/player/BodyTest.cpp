@@ -8,6 +8,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "player/devices/MainGatesLever.h"
+#include "tests/player/DrawnSurfaces.h"
 #include "tests/player/PlayerTest.h"
 #include "world/cells/Cell.h"
 #include "world/doors/Door.h"
@@ -76,6 +77,44 @@ TEST_F(BodyTest, KeepsTheEyesOutOfTheHeadOfAPrisonerWhoSitsAndLetsHimBePassed) {
     EXPECT_TRUE(isOut());
     // Beside it, he is passed as if it were not there.
     EXPECT_GT(WalkFrom(him + Vec3(-2, 0, head.radius + 0.05f), 90).x, him.x + 0.5f);
+}
+
+// Hair, a bun and a tall hat stand out past the head itself: the near plane cuts into none of them, seen from any side.
+TEST_F(BodyTest, KeepsTheNearPlaneOutOfWhatIsDrawnOnAHead) {
+    const Camera& camera = *Camera::Main();
+    FirstPersonController& player = *Game().player;
+    const auto nearestWhileWalkingAt = [&](const SceneObject& head) {
+        float nearest = 1e9f;
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const Vec3 way = Math::Euler(0, yaw, 0) * Math::Forward;
+            Vec3 start = head.Position() - way * 1.5f;
+            start.y = 0;
+            player.SetPosition(start);
+            player.SetYaw(yaw);
+            player.SetPitch(player.PitchTowards(head.Position()));
+            RunFrames(3);
+            Input::Inject::KeyDown(Key::W);
+            for (int frame = 0; frame < 90; ++frame) {
+                RunFrames();
+                nearest = std::min(nearest, NearestDrawnSurface(camera).distance);
+            }
+            Input::Inject::KeyUp(Key::W);
+            RunFrames(3);
+        }
+        return nearest;
+    };
+
+    // Seated, a head is passed by at the height of the eyes, and only its room keeps them out.
+    Prisoner& prisoner = BringPrisoner();
+    prisoner.AnimatorController().SetTrigger(PrisonerAnimatorTrigger::SitingInBench);
+    RunFrames(2);
+    const SceneObject& head = prisoner.Node().FindInChildren<HeadRoom>()->Node();
+    SceneObject* hat = prisoner.Node().FindDescendant("HatsLasVegas");
+    ASSERT_NE(hat, nullptr);
+    for (const bool wearsHat : {false, true}) {
+        hat->SetActive(wearsHat);
+        EXPECT_GT(nearestWhileWalkingAt(head), NearPlaneReach(camera)) << (wearsHat ? "with" : "without") << " a hat";
+    }
 }
 
 TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
