@@ -117,7 +117,7 @@ TEST_F(BodyTest, KeepsTheNearPlaneOutOfWhatIsDrawnOnAHead) {
     }
 }
 
-TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
+TEST_F(BodyTest, KeepsTheEyesClearOfMachinesFurnitureAndShutDoors) {
     struct Case {
         const char* what;
         Vec3 start;
@@ -127,10 +127,13 @@ TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
         /// The head's clearance above the body, the body's below it.
         float clearance;
     };
-    // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it.
+    // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it. A shut door's leaf
+    // is walked up to as a wall is.
     for (const Case& c :
          {Case{"popcorn cart", {13.2f, 0, 20.5f}, 180, 18.95f, 0.45f},
-          Case{"coffee machine", {-2, 0, 17.4f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f}}) {
+          Case{"coffee machine", {-2, 0, 17.4f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f},
+          Case{"the cells room's shut door", {0, 0, 3}, 180, 0.05f, 0.45f},
+          Case{"the registry's shut door", {-12, 0, -4}, 270, -15.95f, 0.45f}}) {
         const Vec3 end = WalkFrom(c.start, c.yaw);
         const float along = c.yaw == 90 || c.yaw == 270 ? end.x : end.z;
         EXPECT_NEAR(std::abs(along - c.face), c.clearance, 0.03f) << c.what;
