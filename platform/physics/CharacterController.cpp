@@ -24,15 +24,15 @@ float RecoveryFrom(const PhysicsProxy& solid) {
     return solid.isBody ? BodyRecovery : Recovery;
 }
 
-/// The first part is the body, which meets everything. The others keep clear only of what stands still: a crowd that
-/// a body can slip through must not hold a head back.
-bool Meets(std::size_t part, const PhysicsProxy& solid) {
-    return part == 0 || !solid.isBody;
+/// The first part is the body, which meets everything. The others keep clear only of what stands still, and of the
+/// bodies on `headBodies`: a crowd that a body can slip through must not hold a head back.
+bool Meets(std::size_t part, const PhysicsProxy& solid, LayerMask headBodies) {
+    return part == 0 || !solid.isBody || headBodies.Contains(solid.layer);
 }
 
 /// Moves the parts level by `motion`, which is shorter than their radius, and out of whatever that takes them into.
 /// The parts move as one.
-void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
+void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids, LayerMask headBodies) {
     std::vector<float> gapsBefore;
     for (const Volume& part : parts) {
         for (const PhysicsProxy* solid : solids) gapsBefore.push_back(solid->volume.ContactWith(part).gap);
@@ -49,7 +49,7 @@ void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
         for (std::size_t index = 0; index < parts.size(); ++index) {
             for (const PhysicsProxy* solid : solids) {
                 const float before = gapsBefore[pair++];
-                if (!Meets(index, *solid)) continue;
+                if (!Meets(index, *solid, headBodies)) continue;
                 const Volume::Contact contact = solid->volume.ContactWith(parts[index]);
                 const float depth = std::min(before + RecoveryFrom(*solid), 0.0f) - contact.gap;
                 if (depth < 1e-4f) continue;
@@ -65,7 +65,7 @@ void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
     for (std::size_t index = 0; index < parts.size(); ++index) {
         for (const PhysicsProxy* solid : solids) {
             const float before = gapsBefore[pair++];
-            if (Meets(index, *solid) &&
+            if (Meets(index, *solid, headBodies) &&
                 solid->volume.ContactWith(parts[index]).gap < std::min(before, 0.0f) - Tolerance) {
                 shift(start - parts[0].center);
                 return;
@@ -174,7 +174,7 @@ void CharacterController::Move(Vec3 motion) {
     for (int index = 0; index < steps; ++index) {
         parts[0].center = feet + feetToTorso;
         if (headRadius > 0) parts[1].center = parts[0].center + torsoToHead;
-        Slide(parts, Math::Flat(step), solids);
+        Slide(parts, Math::Flat(step), solids, headMeetsBodiesOn);
         feet = {parts[0].center.x, feet.y, parts[0].center.z};
 
         const float rise = std::max(step.y, 0.0f);

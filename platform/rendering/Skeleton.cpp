@@ -22,6 +22,11 @@ void Skeleton::Bind(const std::vector<SceneObject*>& bones) {
     }
 }
 
+int Skeleton::IndexOf(const SceneObject& bone) const {
+    const auto found = std::ranges::find(_bones, &bone, [](const Ref<SceneObject>& each) { return each.Get(); });
+    return found == _bones.end() ? -1 : static_cast<int>(found - _bones.begin());
+}
+
 std::vector<Mat4> Skeleton::Pose() const {
     std::vector<Mat4> pose;
     for (std::size_t i = 0; i < _bones.size(); ++i) {

@@ -15,6 +15,10 @@ public:
     /// `MeshBuilder::Bone(i)` means `bones[i]`. Their present pose becomes the rest pose.
     void Bind(const std::vector<SceneObject*>& bones);
 
+    /// The index that `MeshBuilder::Bone` gives the bone, or -1 when it is none of them.
+    int IndexOf(const SceneObject& bone) const;
+    /// From the space that skinned parts are modelled in to the bone's own, as it stood at `Bind`.
+    const Mat4& RestToBone(int index) const { return _inverseRest.at(index); }
     /// From the rest pose to the world, for the bones and then for this frame's rigid parts.
     std::vector<Mat4> Pose() const;
     /// Generous enough for any pose.

@@ -10,7 +10,9 @@
 void EyesOutOfHeads::AfterUpdates(float) {
     if (!body->IsActiveAndEnabled()) return;
     for (const Ref<HeadRoom>& head : std::vector(HeadRoom::Kept())) {
-        if (head && head->MayBeWithin(eyes->Position(), head->radius)) StepBack(head->Node().Position(), head->radius);
+        if (!head) continue;
+        const float radius = head->Radius();
+        if (head->MayBeWithin(eyes->Position(), radius)) StepBack(head->Node().Position(), radius);
     }
     const std::vector<Collider*> bodies =
         Physics::OverlapSphere(eyes->Position(), bodyClearance, LayerMask::Of({GameLayers::Character}));

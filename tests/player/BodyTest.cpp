@@ -8,6 +8,7 @@
 #include "platform/rendering/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "player/devices/MainGatesLever.h"
+#include "tests/player/DrawnSurfaces.h"
 #include "tests/player/PlayerTest.h"
 #include "world/cells/Cell.h"
 #include "world/doors/Door.h"
@@ -78,7 +79,45 @@ TEST_F(BodyTest, KeepsTheEyesOutOfTheHeadOfAPrisonerWhoSitsAndLetsHimBePassed) {
     EXPECT_GT(WalkFrom(him + Vec3(-2, 0, head.radius + 0.05f), 90).x, him.x + 0.5f);
 }
 
-TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
+// Hair, a bun and a tall hat stand out past the head itself: the near plane cuts into none of them, seen from any side.
+TEST_F(BodyTest, KeepsTheNearPlaneOutOfWhatIsDrawnOnAHead) {
+    const Camera& camera = *Camera::Main();
+    FirstPersonController& player = *Game().player;
+    const auto nearestWhileWalkingAt = [&](const SceneObject& head) {
+        float nearest = 1e9f;
+        for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const Vec3 way = Math::Euler(0, yaw, 0) * Math::Forward;
+            Vec3 start = head.Position() - way * 1.5f;
+            start.y = 0;
+            player.SetPosition(start);
+            player.SetYaw(yaw);
+            player.SetPitch(player.PitchTowards(head.Position()));
+            RunFrames(3);
+            Input::Inject::KeyDown(Key::W);
+            for (int frame = 0; frame < 90; ++frame) {
+                RunFrames();
+                nearest = std::min(nearest, NearestDrawnSurface(camera).distance);
+            }
+            Input::Inject::KeyUp(Key::W);
+            RunFrames(3);
+        }
+        return nearest;
+    };
+
+    // Seated, a head is passed by at the height of the eyes, and only its room keeps them out.
+    Prisoner& prisoner = BringPrisoner();
+    prisoner.AnimatorController().SetTrigger(PrisonerAnimatorTrigger::SitingInBench);
+    RunFrames(2);
+    const SceneObject& head = prisoner.Node().FindInChildren<HeadRoom>()->Node();
+    SceneObject* hat = prisoner.Node().FindDescendant("HatsLasVegas");
+    ASSERT_NE(hat, nullptr);
+    for (const bool wearsHat : {false, true}) {
+        hat->SetActive(wearsHat);
+        EXPECT_GT(nearestWhileWalkingAt(head), NearPlaneReach(camera)) << (wearsHat ? "with" : "without") << " a hat";
+    }
+}
+
+TEST_F(BodyTest, KeepsTheEyesClearOfMachinesFurnitureAndShutDoors) {
     struct Case {
         const char* what;
         Vec3 start;
@@ -88,10 +127,13 @@ TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
         /// The head's clearance above the body, the body's below it.
         float clearance;
     };
-    // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it.
+    // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it. A shut door's leaf
+    // is walked up to as a wall is.
     for (const Case& c :
          {Case{"popcorn cart", {13.2f, 0, 20.5f}, 180, 18.95f, 0.45f},
-          Case{"coffee machine", {-2, 0, 17.4f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f}}) {
+          Case{"coffee machine", {-2, 0, 17.4f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f},
+          Case{"the cells room's shut door", {0, 0, 3}, 180, 0.05f, 0.45f},
+          Case{"the registry's shut door", {-12, 0, -4}, 270, -15.95f, 0.45f}}) {
         const Vec3 end = WalkFrom(c.start, c.yaw);
         const float along = c.yaw == 90 || c.yaw == 270 ? end.x : end.z;
         EXPECT_NEAR(std::abs(along - c.face), c.clearance, 0.03f) << c.what;

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -9,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/rendering/Camera.h"
 #include "tests/fixtures/GameTest.h"
+#include "tests/player/DrawnSurfaces.h"
 #include "tests/playtest/player/AutoPlayer.h"
 
 namespace {
@@ -16,18 +15,9 @@ namespace {
 /// Of a character's drawn head, around the middle that is this far above its bone, the neck.
 constexpr float HeadAboveNeck = 0.24f;
 constexpr float HeadRadius = 0.3f;
-/// The widest screen that the game is laid out for.
-constexpr float WidestAspect = 21 / 9.0f;
-
 /// What is solid to the eye: walls, door leaves, furniture, pins, buildings and bodies.
 constexpr LayerMask Solid =
     LayerMask::Of({GameLayers::Default, GameLayers::Door, GameLayers::Interactable, GameLayers::Character});
-
-/// How far the corners of the near plane are from the eye, on the widest screen.
-float NearReach(const Camera& camera) {
-    const float up = camera.nearPlane * std::tan(glm::radians(camera.FieldOfView() / 2));
-    return glm::length(Vec3(up * WidestAspect, up, camera.nearPlane));
-}
 
 /// Plays for a while, carelessly, and looks after each frame at what the near plane cuts into.
 class EyesInPlayTest : public GameTest {
@@ -39,7 +29,7 @@ protected:
         const Camera* camera = Camera::Current();
         if (!camera || camera != Camera::Main()) return {};
         const Vec3 eye = camera->Node().Position();
-        const float reach = NearReach(*camera);
+        const float reach = NearPlaneReach(*camera);
         const SceneObject& own = game.body.Node();
         for (const Collider* collider : Physics::OverlapSphere(eye, reach, Solid)) {
             if (collider->IsTrigger() || collider->Node().IsWithin(own)) continue;
@@ -51,6 +41,11 @@ protected:
             const Vec3 head = neck->TransformPoint({0, HeadAboveNeck, 0});
             if (glm::distance(head, eye) < HeadRadius + reach)
                 return fmt::format("the head of {}, {:.2f} m off", agent->Node().Path(), glm::distance(head, eye));
+        }
+        // Hair, hats and furniture are drawn past their colliders.
+        if (const NearestSurface drawn = NearestDrawnSurface(*camera, reach); drawn.distance < reach) {
+            return fmt::format("what is drawn at ({:.2f}, {:.2f}, {:.2f}){}", drawn.point.x, drawn.point.y,
+                               drawn.point.z, drawn.isSkinned ? ", on somebody" : "");
         }
         return {};
     }
@@ -85,6 +80,13 @@ TEST_F(EyesInPlayTest, TheNearPlaneCutsIntoNothingWhilePlayingAsAPersonWould) {
 // Careless play walks into people, bumps into furniture and stands where things are built.
 TEST_F(EyesInPlayTest, TheNearPlaneCutsIntoNothingWhilePlayingCarelessly) {
     EXPECT_THAT(Play({.seed = 900321, .isChaotic = true}, 240), testing::IsEmpty());
+}
+
+// By keys and mouse, at the frame rate of a slow machine, with the long frames of one who is careless.
+TEST_F(EyesInPlayTest, TheNearPlaneCutsIntoNothingWhilePlayingByKeysAtThirtyFrames) {
+    EXPECT_THAT(
+        Play({.input = InputKind::KeyboardAndMouse, .seed = 900555, .isChaotic = true, .frameSeconds = 1 / 30.0f}, 240),
+        testing::IsEmpty());
 }
 
 } // namespace
