@@ -12,6 +12,7 @@
 #include "tests/player/PlayerTest.h"
 #include "world/cells/Cell.h"
 #include "world/doors/Door.h"
+#include "world/doors/DoorInTheWay.h"
 
 namespace {
 
@@ -171,6 +172,52 @@ TEST_F(BodyTest, KeepsTheEyesOutOfTheGatesLeverAndACellsChains) {
             WalkFrom(start, glm::degrees(std::atan2(way.x, way.z)));
             const Vec3 eye = Camera::Main()->Node().Position();
             EXPECT_GT(glm::distance(drawn.ClosestPoint(eye), eye), 0.2f) << c.what << " at " << turn;
+        }
+    }
+}
+
+// A door or a gate shut on him where he stands in its doorway, off its middle, puts him out to the side he stood on,
+// clear of the leaf by as much as a wall keeps him, and he walks on.
+TEST_F(BodyTest, ADoorOrGateShutOnHimInItsDoorwayPutsHimOutOfIt) {
+    Door* door = nullptr;
+    for (Door* each : DoorInTheWay::Doors()) {
+        if (!door || Apart(each->Node().Position(), {}) < Apart(door->Node().Position(), {})) door = each;
+    }
+    Door* gate = nullptr;
+    for (Cell* cell : Scene::FindAll<Cell>()) {
+        if (!cell->cellDoor->lockDoorObject || !cell->cellDoor->lockDoorObject->IsActive()) gate = &*cell->cellDoor;
+    }
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(gate, nullptr);
+    FirstPersonController& player = *Game().player;
+    for (Door* shut : {door, gate}) {
+        shut->SetLockedStatus(true, false);
+        const Vec3 across = Math::Normalized(Math::Flat(shut->Node().Forward()));
+        for (const float offset : {0.15f, -0.15f}) {
+            shut->Open();
+            RunSeconds(2);
+            Vec3 start = shut->Node().Position() + across * offset;
+            start.y = 0;
+            player.SetPosition(start);
+            player.SetYaw(glm::degrees(std::atan2(across.x, across.z)) + (offset > 0 ? 0.0f : 180.0f));
+            player.SetPitch(0);
+            RunFrames(3);
+            shut->Close();
+            RunSeconds(2);
+            // From the middle of the leaf, which a gate has off its frame's.
+            const auto side = [&] {
+                return glm::dot(player.Node().Position() - shut->movableParts[0].Part().Position(), across);
+            };
+            const char* what = shut == door ? "door" : "gate";
+            EXPECT_FALSE(shut->IsOpen()) << what;
+            EXPECT_GT(side() * offset, 0) << what << " " << offset;
+            EXPECT_GT(std::abs(side()), 0.49f) << what << " " << offset;
+            EXPECT_NEAR(player.Node().Position().y, 0, 0.05f) << what << " " << offset;
+            Input::Inject::KeyDown(Key::W);
+            RunSeconds(1);
+            Input::Inject::KeyUp(Key::W);
+            RunFrames(3);
+            EXPECT_GT(std::abs(side()), 1.0f) << what << " " << offset;
         }
     }
 }
