@@ -468,6 +468,51 @@ TEST_F(FightsTest, FromAnotherRoomTheWayToTheFightIsLit) {
     }
 }
 
+// A fight that fails, its target knocked out, leaves no marker lit and none with the card's icon. While a bully is
+// still up after another was knocked out, the way is lit to him.
+TEST_F(FightsTest, AFightThatFailsLeavesNoMarkerWithTheCardsIcon) {
+    Door& registry = Game().prisonController->RegistryRoomController().Door();
+    OffScreenTarget& registryLock = *registry.OffScreenTarget();
+    const auto knockOut = [&](Prisoner& prisoner) {
+        prisoner.CombatController().TakeHit(prisoner.Node(), prisoner.CombatController().CurrentHealth(),
+                                            AttackType::Slap, *Game().combatController);
+    };
+    for (const FightTaskType type : EnumValues<FightTaskType>()) {
+        Provoke(type);
+        const FightTask& fight = *dynamic_cast<const FightTaskAdapter&>(*service->CurrentTask()).WrappedTask();
+        const std::vector<Ref<Prisoner>> fighters = fight.Fighters();
+        ASSERT_TRUE(RunUntil([&] { return IsFightShown(); }, 15)) << EnumName(type);
+        registry.Close();
+        PutPlayerAt({-20, 0, -4});
+        RunSeconds(1.5f);
+        ASSERT_TRUE(registryLock.IsVisible()) << EnumName(type);
+        std::vector<Prisoner*> marked;
+        for (Prisoner* prisoner : Game().prisonersGenerator->Prisoners()) {
+            if (prisoner->Interactor().CombatTargetOffScreenTarget()->IsVisible()) marked.push_back(prisoner);
+        }
+        ASSERT_FALSE(marked.empty()) << EnumName(type);
+        if (type == FightTaskType::Bulling) {
+            ASSERT_GT(marked.size(), 1u);
+            knockOut(*marked.front());
+            RunSeconds(1.5f);
+            EXPECT_TRUE(registryLock.IsVisible()) << EnumName(type) << ": the way to the other bullies";
+        }
+
+        knockOut(*fighters.back());
+        ASSERT_TRUE(RunUntil([&] { return !service->CurrentTask(); }, 5)) << EnumName(type);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(registryLock.IsVisible()) << EnumName(type);
+        for (const Ref<Prisoner>& fighter : fighters) {
+            const OffScreenTarget& marker = *fighter->Interactor().CombatTargetOffScreenTarget();
+            EXPECT_FALSE(marker.IsVisible()) << EnumName(type) << ": " << fighter->Name().Resolve();
+            EXPECT_FALSE(marker.CardIcon()) << EnumName(type) << ": " << fighter->Name().Resolve();
+        }
+        registry.Open();
+        PutPlayerAt({0, 0, -2});
+        ASSERT_TRUE(RunUntil([&] { return !IsAnybodyFighting(); }, 30)) << EnumName(type);
+    }
+}
+
 TEST_F(FightsTest, ABullyKnockedOutBeforeTheFirstBlowIsNotWaitedFor) {
     int stopped = 0;
     service->OnTaskCompleted += {this, [&] { ++stopped; }};
