@@ -37,6 +37,12 @@ void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids, LayerMask
     for (const Volume& part : parts) {
         for (const PhysicsProxy* solid : solids) gapsBefore.push_back(solid->volume.ContactWith(part).gap);
     }
+    // A door shut on him where he stands leaves the head no room between its leaf and the frame: while the body is
+    // caught in such a leaf, it alone is held, so that he can step out.
+    for (std::size_t index = 0; index < solids.size(); ++index) {
+        const PhysicsProxy& solid = *solids[index];
+        if (solid.isBody && headBodies.Contains(solid.layer) && gapsBefore[index] < -Tolerance) headBodies = {};
+    }
     const auto shift = [&](Vec3 offset) {
         for (Volume& part : parts) part.center += offset;
     };
