@@ -79,8 +79,6 @@ PlayerParts BuildPlayer() {
     // What stands at head height, a machine's top or a pin, stays clear of the camera.
     player.body->headRadius = 0.45f;
     player.body->headHeight = EyeHeight;
-    // A shut door is walked up to as a wall is.
-    player.body->headMeetsBodiesOn = LayerMask::Of({GameLayers::Door, GameLayers::Blocker});
     player.cameraPivot = pivot;
     auto& eyesOut = body.Add<EyesOutOfHeads>();
     eyesOut.body = player.body;

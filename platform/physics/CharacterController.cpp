@@ -24,24 +24,18 @@ float RecoveryFrom(const PhysicsProxy& solid) {
     return solid.isBody ? BodyRecovery : Recovery;
 }
 
-/// The first part is the body, which meets everything. The others keep clear only of what stands still, and of the
-/// bodies on `headBodies`: a crowd that a body can slip through must not hold a head back.
-bool Meets(std::size_t part, const PhysicsProxy& solid, LayerMask headBodies) {
-    return part == 0 || !solid.isBody || headBodies.Contains(solid.layer);
+/// The first part is the body, which meets everything. The others keep clear only of what stands still: a crowd that
+/// a body can slip through must not hold a head back.
+bool Meets(std::size_t part, const PhysicsProxy& solid) {
+    return part == 0 || !solid.isBody;
 }
 
 /// Moves the parts level by `motion`, which is shorter than their radius, and out of whatever that takes them into.
 /// The parts move as one.
-void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids, LayerMask headBodies) {
+void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids) {
     std::vector<float> gapsBefore;
     for (const Volume& part : parts) {
         for (const PhysicsProxy* solid : solids) gapsBefore.push_back(solid->volume.ContactWith(part).gap);
-    }
-    // A door shut on him where he stands leaves the head no room between its leaf and the frame: while the body is
-    // caught in such a leaf, it alone is held, so that he can step out.
-    for (std::size_t index = 0; index < solids.size(); ++index) {
-        const PhysicsProxy& solid = *solids[index];
-        if (solid.isBody && headBodies.Contains(solid.layer) && gapsBefore[index] < -Tolerance) headBodies = {};
     }
     const auto shift = [&](Vec3 offset) {
         for (Volume& part : parts) part.center += offset;
@@ -55,7 +49,7 @@ void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids, LayerMask
         for (std::size_t index = 0; index < parts.size(); ++index) {
             for (const PhysicsProxy* solid : solids) {
                 const float before = gapsBefore[pair++];
-                if (!Meets(index, *solid, headBodies)) continue;
+                if (!Meets(index, *solid)) continue;
                 const Volume::Contact contact = solid->volume.ContactWith(parts[index]);
                 const float depth = std::min(before + RecoveryFrom(*solid), 0.0f) - contact.gap;
                 if (depth < 1e-4f) continue;
@@ -71,7 +65,7 @@ void Slide(std::span<Volume> parts, Vec3 motion, const Solids& solids, LayerMask
     for (std::size_t index = 0; index < parts.size(); ++index) {
         for (const PhysicsProxy* solid : solids) {
             const float before = gapsBefore[pair++];
-            if (Meets(index, *solid, headBodies) &&
+            if (Meets(index, *solid) &&
                 solid->volume.ContactWith(parts[index]).gap < std::min(before, 0.0f) - Tolerance) {
                 shift(start - parts[0].center);
                 return;
@@ -180,7 +174,7 @@ void CharacterController::Move(Vec3 motion) {
     for (int index = 0; index < steps; ++index) {
         parts[0].center = feet + feetToTorso;
         if (headRadius > 0) parts[1].center = parts[0].center + torsoToHead;
-        Slide(parts, Math::Flat(step), solids, headMeetsBodiesOn);
+        Slide(parts, Math::Flat(step), solids);
         feet = {parts[0].center.x, feet.y, parts[0].center.z};
 
         const float rise = std::max(step.y, 0.0f);

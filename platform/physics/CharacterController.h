@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 
 /// Its object's origin is at its feet. Writing the object's position is a teleport.
 class CharacterController final : public CapsuleCollider {
@@ -15,9 +14,6 @@ public:
     float headRadius = 0;
     /// Of the sphere's middle, above the feet.
     float headHeight = 1.6f;
-    /// Bodies on these layers keep clear of the head sphere as well, as what stands still does: a door's leaf, which
-    /// shuts where nobody stands.
-    LayerMask headMeetsBodiesOn;
 
     explicit CharacterController(float radius = 0.3f, float height = 1.75f);
 

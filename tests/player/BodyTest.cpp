@@ -118,7 +118,7 @@ TEST_F(BodyTest, KeepsTheNearPlaneOutOfWhatIsDrawnOnAHead) {
     }
 }
 
-TEST_F(BodyTest, KeepsTheEyesClearOfMachinesFurnitureAndShutDoors) {
+TEST_F(BodyTest, KeepsTheEyesClearOfMachinesAndFurniture) {
     struct Case {
         const char* what;
         Vec3 start;
@@ -128,13 +128,10 @@ TEST_F(BodyTest, KeepsTheEyesClearOfMachinesFurnitureAndShutDoors) {
         /// The head's clearance above the body, the body's below it.
         float clearance;
     };
-    // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it. A shut door's leaf
-    // is walked up to as a wall is.
+    // The popcorn cart's roof and the coffee machine's plot are at head height; a sofa is below it.
     for (const Case& c :
          {Case{"popcorn cart", {13.2f, 0, 20.5f}, 180, 18.95f, 0.45f},
-          Case{"coffee machine", {-2, 0, 17.4f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f},
-          Case{"the cells room's shut door", {0, 0, 3}, 180, 0.05f, 0.45f},
-          Case{"the registry's shut door", {-12, 0, -4}, 270, -15.95f, 0.45f}}) {
+          Case{"coffee machine", {-2, 0, 17.4f}, 270, -3.995f, 0.45f}, Case{"sofa", {7, 0, 21.5f}, 90, 8.75f, 0.3f}}) {
         const Vec3 end = WalkFrom(c.start, c.yaw);
         const float along = c.yaw == 90 || c.yaw == 270 ? end.x : end.z;
         EXPECT_NEAR(std::abs(along - c.face), c.clearance, 0.03f) << c.what;
@@ -176,10 +173,9 @@ TEST_F(BodyTest, KeepsTheEyesOutOfTheGatesLeverAndACellsChains) {
     }
 }
 
-// A door or a gate shut on him where he stands in its doorway puts him out to the side he stood on, clear of the leaf
-// by as much as a wall keeps him. Shut on him right in its middle, where the head has no room between the leaf and the
-// frame, it holds him no more than it did his body. Either way he walks away from it.
-TEST_F(BodyTest, ADoorOrGateShutOnHimInItsDoorwayLetsHimWalkAway) {
+// A door or a gate shut on him where he stands in its doorway, off its middle, puts him out to the side he stood on,
+// clear of the leaf by as much as a wall keeps him, and he walks on.
+TEST_F(BodyTest, ADoorOrGateShutOnHimInItsDoorwayPutsHimOutOfIt) {
     Door* door = nullptr;
     for (Door* each : DoorInTheWay::Doors()) {
         if (!door || Apart(each->Node().Position(), {}) < Apart(door->Node().Position(), {})) door = each;
@@ -194,35 +190,31 @@ TEST_F(BodyTest, ADoorOrGateShutOnHimInItsDoorwayLetsHimWalkAway) {
     for (Door* shut : {door, gate}) {
         shut->SetLockedStatus(true, false);
         const Vec3 across = Math::Normalized(Math::Flat(shut->Node().Forward()));
-        // From the middle of the leaf, which a gate has off its frame's.
-        const auto side = [&] {
-            return glm::dot(player.Node().Position() - shut->movableParts[0].Part().Position(), across);
-        };
-        const float ahead = glm::degrees(std::atan2(across.x, across.z));
-        for (const float offset : {0.15f, -0.15f, 0.0f}) {
+        for (const float offset : {0.15f, -0.15f}) {
             shut->Open();
             RunSeconds(2);
-            Vec3 start = shut->movableParts[0].Part().Position() + across * offset;
+            Vec3 start = shut->Node().Position() + across * offset;
             start.y = 0;
             player.SetPosition(start);
-            player.SetYaw(ahead);
+            player.SetYaw(glm::degrees(std::atan2(across.x, across.z)) + (offset > 0 ? 0.0f : 180.0f));
             player.SetPitch(0);
             RunFrames(3);
             shut->Close();
             RunSeconds(2);
+            // From the middle of the leaf, which a gate has off its frame's.
+            const auto side = [&] {
+                return glm::dot(player.Node().Position() - shut->movableParts[0].Part().Position(), across);
+            };
             const char* what = shut == door ? "door" : "gate";
             EXPECT_FALSE(shut->IsOpen()) << what;
+            EXPECT_GT(side() * offset, 0) << what << " " << offset;
+            EXPECT_GT(std::abs(side()), 0.49f) << what << " " << offset;
             EXPECT_NEAR(player.Node().Position().y, 0, 0.05f) << what << " " << offset;
-            if (offset != 0) {
-                EXPECT_GT(side() * (offset > 0 ? 1 : -1), 0.49f) << what << " " << offset;
-            }
-            const float away = side() >= 0 ? 1 : -1;
-            player.SetYaw(away > 0 ? ahead : ahead + 180);
             Input::Inject::KeyDown(Key::W);
             RunSeconds(1);
             Input::Inject::KeyUp(Key::W);
             RunFrames(3);
-            EXPECT_GT(side() * away, 1.0f) << what << " " << offset;
+            EXPECT_GT(std::abs(side()), 1.0f) << what << " " << offset;
         }
     }
 }
