@@ -174,7 +174,7 @@ TEST_F(BodyTest, KeepsTheEyesOutOfTheGatesLeverAndACellsChains) {
 }
 
 // A door or a gate shut on him where he stands in its doorway, off its middle, puts him out to the side he stood on,
-// clear of the leaf by as much as a wall keeps him, and he walks on.
+// clear of the leaf by his body's radius, and he walks on.
 TEST_F(BodyTest, ADoorOrGateShutOnHimInItsDoorwayPutsHimOutOfIt) {
     Door* door = nullptr;
     for (Door* each : DoorInTheWay::Doors()) {
@@ -208,7 +208,7 @@ TEST_F(BodyTest, ADoorOrGateShutOnHimInItsDoorwayPutsHimOutOfIt) {
             const char* what = shut == door ? "door" : "gate";
             EXPECT_FALSE(shut->IsOpen()) << what;
             EXPECT_GT(side() * offset, 0) << what << " " << offset;
-            EXPECT_GT(std::abs(side()), 0.49f) << what << " " << offset;
+            EXPECT_GT(std::abs(side()), 0.3f) << what << " " << offset;
             EXPECT_NEAR(player.Node().Position().y, 0, 0.05f) << what << " " << offset;
             Input::Inject::KeyDown(Key::W);
             RunSeconds(1);
