@@ -3,8 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "content/prison/FloorPlan.h"
 #include "needs/contracts/NeedsTypes.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/firstperson/FirstPersonController.h"
 #include "platform/math/Math.h"
 #include "platform/navigation/NavMesh.h"
@@ -17,6 +19,7 @@
 #include "tests/tasks/NeedScene.h"
 #include "ui/markers/OffScreenTarget.h"
 #include "world/doors/Door.h"
+#include "world/rooms/MediaRoomController.h"
 #include "world/rooms/PrisonController.h"
 #include "world/rooms/PrisonRoom.h"
 #include "world/rooms/RegistryRoomController.h"
@@ -214,6 +217,44 @@ TEST_F(SightOfWayTest, HeFollowsTheFootstepsThroughTheDoorway) {
     RunSeconds(0.5f);
     EXPECT_FALSE(footsteps.IsVisible());
     EXPECT_TRUE(security.OffScreenTarget()->IsVisible());
+}
+
+// A newcomer beside the doorway of a room that he has not seen goes through it to what he wants in there, though the
+// doorway's middle lies behind his shoulder and another door that leads somewhere new lies ahead of him, far off.
+TEST_F(SightOfWayTest, ANewcomerBesideTheDoorwayOfTheRoomThatHeWantsGoesThroughIt) {
+    namespace Plan = Content::FloorPlan;
+    StartWith(NeedsTypes::Game);
+    SetUpSight();
+    const auto exitsTo = [this](Vec3 doorway) {
+        return std::ranges::count_if(way->ExitsToUnseenRooms(), [&](const Playtest::ExitSeen& exit) {
+            return glm::distance(exit.middle, Math::Flat(doorway)) < 0.5f;
+        });
+    };
+    StandAt({10, 0, -5}, Plan::Casino.entrance.position + Vec3{0, 1, 0});
+    ASSERT_EQ(exitsTo(Plan::Casino.entrance.position), 1) << "he has not seen the casino's door";
+    const Vec3 doorway = Plan::Media.entrance.position;
+    Prison().MediaRoomController().Door().Open();
+    // Down the hall he sees the door, and beside it nothing of the room.
+    StandAt(doorway + Vec3{-2, 0, -4}, doorway + Vec3{0, 1, 0});
+    StandAt(doorway + Vec3{-0.4f, 0, -0.5f}, doorway + Vec3{-0.4f, 1, 4});
+    const PrisonRoom& media = Prison().MediaRoomController();
+    ASSERT_FALSE(sight->HasSeenRoom(&media)) << "he looked into the media room";
+    ASSERT_EQ(exitsTo(doorway), 1) << "he has not seen the media room's door";
+    const std::optional<Vec3> corner = NavMesh::SamplePosition({6.5f, 0, 19}, 1);
+    ASSERT_TRUE(corner);
+    ASSERT_EQ(sight->RoomAt(*corner), &media);
+
+    RandomStream random(1);
+    Playtest::Controls controls(InputKind::Touch, [this] {
+        RunFrames();
+        sight->Look();
+    });
+    Playtest::Walker newcomer(
+        *game, *sight, controls, random, [] { return false; }, true);
+    const double start = Time::Now();
+    EXPECT_TRUE(newcomer.WalkTo(*corner));
+    EXPECT_EQ(sight->RoomAt(game->Feet()), &media) << game->Feet().x << " " << game->Feet().z;
+    EXPECT_LT(Time::Now() - start, 8) << "he went off to try another door first";
 }
 
 } // namespace

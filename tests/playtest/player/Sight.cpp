@@ -698,6 +698,7 @@ void Sight::Look() {
         if (!isNew && glm::distance(stance->second.place, place) > 0.3f) stance->second = {place, Time::Now()};
     }
     FeelBlows();
+    LookAtRooms();
     if (Time::Now() >= _nextLookAtThings) LookAtThings();
     std::erase_if(_doors, [](const auto& seen) { return !seen.first; });
     for (const Door* door : _game.doors) {
@@ -786,8 +787,7 @@ std::vector<Thing> Sight::Enemies() const {
     return known;
 }
 
-void Sight::LookAtThings() {
-    _nextLookAtThings = Time::Now() + 2;
+void Sight::LookAtRooms() {
     // A room is seen once he stands in it, or once a part of its floor is in view.
     const auto see = [&](const PrisonRoom* room) {
         if (room && !HasSeenRoom(room)) _roomsSeen.emplace_back(room);
@@ -806,6 +806,10 @@ void Sight::LookAtThings() {
             }
         }
     }
+}
+
+void Sight::LookAtThings() {
+    _nextLookAtThings = Time::Now() + 2;
     // What he remembers stays where he saw it until he sees the place without it, whether it went or was used up.
     std::erase_if(_knownThings, [&](const ThingSeen& known) {
         const Component* component = Resolve(known.handle);

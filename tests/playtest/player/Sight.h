@@ -281,6 +281,7 @@ public:
 
 private:
     void OnMarker(OffScreenTarget& marker, bool isLit);
+    void LookAtRooms();
     void LookAtThings();
     void FeelBlows();
     /// He stands in a fight, not knocked out.

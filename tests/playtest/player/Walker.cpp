@@ -36,6 +36,8 @@ constexpr float PassingClearance = 0.7f;
 constexpr int RoundDirections = 12;
 /// Metres in front of and behind a doorway's middle where one stands who goes through it.
 constexpr float DoorwaySide = 0.9f;
+/// As long as a person takes to see where he has come.
+constexpr float LookingInSeconds = 0.3f;
 
 } // namespace
 
@@ -258,12 +260,14 @@ Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isTher
             return tried.first == exit.door && Time::Now() < tried.second;
         };
         if (std::ranges::any_of(_doorsTried, isResting)) continue;
-        const Vec3 toDoor = exit.middle - feet;
-        const float degrees = glm::length(toDoor) < 0.01f || glm::length(wanted) < 0.01f
+        // Which way a door leads is where it leads to: its middle, seen from beside it in the doorway, can lie
+        // behind him while the room beyond lies ahead.
+        const Vec3 toRoom = exit.beyond - feet;
+        const float degrees = glm::length(toRoom) < 0.01f || glm::length(wanted) < 0.01f
                                   ? 0
                                   : glm::degrees(std::acos(std::clamp(
-                                        glm::dot(Math::Normalized(toDoor), Math::Normalized(wanted)), -1.0f, 1.0f)));
-        exits.push_back({exit, glm::length(toDoor), degrees});
+                                        glm::dot(Math::Normalized(toRoom), Math::Normalized(wanted)), -1.0f, 1.0f)));
+        exits.push_back({exit, glm::length(exit.middle - feet), degrees});
     }
     if (exits.empty()) {
         // He knows no door that leads on: he walks through what he knows to where it comes nearest, and looks round.
@@ -295,7 +299,9 @@ Walker::Progress Walker::Explore(Vec3 place, const std::function<bool()>& isTher
     const std::optional<PlannedWay> way = _way.WayTo(best->seen.beyond);
     if (way && !way->shutDoor) {
         const Progress progress = Follow(way->corners, isThere);
-        // Through it and nothing new in view: that door is no way on for now.
+        // Through it, he takes in the room before he judges it.
+        if (progress == Progress::Arrived) _controls.WaitUntil(isThere, LookingInSeconds);
+        // Nothing new in view: that door is no way on for now.
         if (progress == Progress::Arrived && !isThere()) rest(door);
         return progress == Progress::Arrived && !isThere() ? Progress::Walking : progress;
     }
