@@ -243,6 +243,9 @@ TEST_F(SightOfWayTest, ANewcomerBesideTheDoorwayOfTheRoomThatHeWantsGoesThroughI
     const std::optional<Vec3> corner = NavMesh::SamplePosition({6.5f, 0, 19}, 1);
     ASSERT_TRUE(corner);
     ASSERT_EQ(sight->RoomAt(*corner), &media);
+    const Vec3 feet = Math::Flat(game->Feet());
+    ASSERT_GT(Math::Angle(Math::Flat(doorway) - feet, Math::Flat(*corner) - feet), 90)
+        << "the doorway's middle does not lie behind his shoulder";
 
     RandomStream random(1);
     Playtest::Controls controls(InputKind::Touch, [this] {
